@@ -1,0 +1,28 @@
+// Message boxes, confirmations and the beep. Every prompt of the module goes through the
+// installed Prompts object, so tests can read what the user would see and answer it.
+#pragma once
+
+#include <string>
+
+namespace qsx {
+
+enum class PromptKind { Information, Warning, Error };
+
+class Prompts {
+public:
+    virtual ~Prompts() = default;
+    virtual void message(PromptKind kind, const std::string& caption, const std::string& text) = 0;
+    // Yes/No question; true for Yes.
+    virtual bool confirm(const std::string& caption, const std::string& text) = 0;
+    virtual void beep(int frequency, int milliseconds) = 0;
+
+    // The installed prompts; message boxes of the GUI toolkit unless replaced.
+    static Prompts& current();
+    // Installs a replacement (not owned); nullptr restores the default.
+    static void install(Prompts* prompts);
+};
+
+// The caption of message boxes without a window of their own: the executable's file name.
+std::string applicationCaption();
+
+}  // namespace qsx

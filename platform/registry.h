@@ -1,0 +1,30 @@
+// The registry of the host, kept in a settings file in INI form: each key path under
+// HKEY_LOCAL_MACHINE is a section, each named value a key.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace qsx {
+
+class Registry {
+public:
+    // $QSX_REGISTRY, else $XDG_CONFIG_HOME/qsx5020/registry.ini (~/.config when unset).
+    static std::string settingsPath();
+
+    // Opens a key such as "\SOFTWARE\Karvel\Modules\HelpPath". With create, a missing key is
+    // added to the settings file (and the file and its folder are made when missing);
+    // nullopt when the key does not exist (or cannot be created).
+    static std::optional<Registry> openKey(const std::string& keyPath, bool create = false);
+
+    // The string value of the name; empty when absent.
+    std::string readString(const std::string& name) const;
+    std::optional<std::string> value(const std::string& name) const;
+
+private:
+    static std::string sectionName(const std::string& keyPath);
+    std::string path_;
+    std::string section_;
+};
+
+}  // namespace qsx

@@ -1,0 +1,498 @@
+#include "engine.h"
+
+#include <net-snmp/net-snmp-config.h>
+#include <net-snmp/net-snmp-includes.h>
+#include <net-snmp/library/large_fd_set.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QSocketNotifier>
+#include <QTimer>
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+
+#include "oid_text.h"
+#include "status_table.h"
+
+namespace qsx {
+
+struct SnmpEngine::Session {
+    std::string key;
+    void* sessp = nullptr;
+    int fd = -1;
+    std::unique_ptr<QSocketNotifier> notifier;
+};
+
+namespace {
+
+constexpr int kStatusInvalidTarget = -12;
+constexpr int kStatusInvalidOid = -17;
+
+std::string sessionKey(const EngineTarget& t) {
+    std::string key = t.address + '\n' + std::to_string(t.port) + '\n' + std::to_string(t.version);
+    if (t.version == 3)
+        key += '\n' + t.securityName + '\n' + std::to_string(t.securityLevel) + '\n' +
+               std::to_string(t.authProtocol) + '\n' + std::to_string(t.privProtocol) + '\n' +
+               t.authPassword + '\n' + t.privPassword;
+    return key + '\n' + std::to_string(t.timeout) + '\n' + std::to_string(t.retries);
+}
+
+u_char* duplicate(const std::string& s) {
+    auto* p = static_cast<u_char*>(malloc(s.size() + 1));
+    memcpy(p, s.data(), s.size());
+    p[s.size()] = 0;
+    return p;
+}
+
+NxSNMPVarBind fromNetSnmp(const netsnmp_variable_list* v) {
+    NxSNMPVarBind vb;
+    vb.oid = OidText(v->name, v->name_length);
+    vb.type = static_cast<uint8_t>(v->type);
+    switch (v->type) {
+        case ASN_INTEGER:
+            vb.integer = static_cast<int32_t>(*v->val.integer);
+            break;
+        case ASN_COUNTER:
+        case ASN_GAUGE:
+        case ASN_TIMETICKS:
+            vb.integer = static_cast<int64_t>(static_cast<unsigned long>(*v->val.integer) & 0xFFFFFFFFul);
+            break;
+        case ASN_COUNTER64:
+            vb.counter64 = (static_cast<uint64_t>(v->val.counter64->high) << 32) |
+                           (v->val.counter64->low & 0xFFFFFFFFul);
+            break;
+        case ASN_OCTET_STR:
+        case ASN_IPADDRESS:
+        case ASN_OPAQUE:
+            if (v->val.string && v->val_len)
+                vb.octets.assign(reinterpret_cast<const char*>(v->val.string), v->val_len);
+            break;
+        case ASN_OBJECT_ID:
+            if (v->val.objid)
+                for (size_t i = 0; i < v->val_len / sizeof(oid); ++i)
+                    vb.arcs.push_back(static_cast<uint32_t>(v->val.objid[i]));
+            break;
+        default:
+            break;
+    }
+    return vb;
+}
+
+// Adds one binding to a PDU; false when the OID is not a dotted number.
+bool addVarBind(netsnmp_pdu* pdu, const NxSNMPVarBind& vb, bool withValue) {
+    std::vector<uint32_t> arcs;
+    if (!ParseOid(vb.oid, arcs) || arcs.size() > MAX_OID_LEN) return false;
+    std::vector<oid> name(arcs.begin(), arcs.end());
+    if (!withValue || vb.type == asnNull) {
+        snmp_pdu_add_variable(pdu, name.data(), name.size(), ASN_NULL, nullptr, 0);
+        return true;
+    }
+    switch (vb.type) {
+        case asnInteger:
+        case asnCounter32:
+        case asnGauge32:
+        case asnTimeTicks: {
+            long value = vb.type == asnInteger ? static_cast<long>(static_cast<int32_t>(vb.integer))
+                                               : static_cast<long>(vb.integer & 0xFFFFFFFF);
+            snmp_pdu_add_variable(pdu, name.data(), name.size(), vb.type, &value, sizeof value);
+            break;
+        }
+        case asnCounter64: {
+            counter64 c{static_cast<u_long>(vb.counter64 >> 32), static_cast<u_long>(vb.counter64 & 0xFFFFFFFF)};
+            snmp_pdu_add_variable(pdu, name.data(), name.size(), ASN_COUNTER64, &c, sizeof c);
+            break;
+        }
+        case asnObjectId: {
+            std::vector<oid> value(vb.arcs.begin(), vb.arcs.end());
+            snmp_pdu_add_variable(pdu, name.data(), name.size(), ASN_OBJECT_ID, value.data(),
+                                  value.size() * sizeof(oid));
+            break;
+        }
+        default:  // octet strings, IpAddress, Opaque
+            snmp_pdu_add_variable(pdu, name.data(), name.size(), vb.type, vb.octets.data(),
+                                  vb.octets.size());
+            break;
+    }
+    return true;
+}
+
+int commandOf(PduKind kind) {
+    switch (kind) {
+        case PduKind::Get: return SNMP_MSG_GET;
+        case PduKind::GetNext: return SNMP_MSG_GETNEXT;
+        case PduKind::Set: return SNMP_MSG_SET;
+    }
+    return SNMP_MSG_GET;
+}
+
+}  // namespace
+
+SnmpEngine& SnmpEngine::instance() {
+    static SnmpEngine engine;
+    return engine;
+}
+
+SnmpEngine::SnmpEngine() = default;
+
+SnmpEngine::~SnmpEngine() {
+    // The Qt objects may already be gone at process exit; only the library is closed here.
+    for (auto& s : sessions_) {
+        (void)s->notifier.release();
+        if (s->sessp) snmp_sess_close(s->sessp);
+    }
+    (void)timer_;
+}
+
+bool SnmpEngine::start(const std::string& localEngineId, uint32_t boots) {
+    if (started_) return true;
+    // The process must be able to own a UDP socket on an ephemeral port.
+    int probe = socket(AF_INET, SOCK_DGRAM, 0);
+    if (probe < 0) return false;
+    sockaddr_in any{};
+    any.sin_family = AF_INET;
+    bool bound = bind(probe, reinterpret_cast<sockaddr*>(&any), sizeof any) == 0;
+    close(probe);
+    if (!bound) return false;
+
+    // Configuration files, MIB files and persistent state of the host are not ours to use.
+    setenv("MIBS", "", 0);
+    netsnmp_ds_set_boolean(NETSNMP_DS_LIBRARY_ID, NETSNMP_DS_LIB_DISABLE_CONFIG_LOAD, 1);
+    netsnmp_ds_set_boolean(NETSNMP_DS_LIBRARY_ID, NETSNMP_DS_LIB_DONT_PERSIST_STATE, 1);
+    netsnmp_ds_set_boolean(NETSNMP_DS_LIBRARY_ID, NETSNMP_DS_LIB_DISABLE_PERSISTENT_LOAD, 1);
+    netsnmp_ds_set_boolean(NETSNMP_DS_LIBRARY_ID, NETSNMP_DS_LIB_DISABLE_PERSISTENT_SAVE, 1);
+    netsnmp_ds_set_boolean(NETSNMP_DS_LIBRARY_ID, NETSNMP_DS_LIB_DONT_READ_CONFIGS, 1);
+    netsnmp_ds_set_boolean(NETSNMP_DS_LIBRARY_ID, NETSNMP_DS_LIB_DONT_LOAD_HOST_FILES, 1);
+    std::string dir = (std::filesystem::temp_directory_path() / "qsx5020-snmp").string();
+    netsnmp_ds_set_string(NETSNMP_DS_LIBRARY_ID, NETSNMP_DS_LIB_PERSISTENT_DIR, dir.c_str());
+    init_snmp("qsx5020");
+    setup_engineID(nullptr, localEngineId.c_str());
+    snmpv3_set_engineBootsAndTime(static_cast<int>(boots), 0);
+    started_ = true;
+    return true;
+}
+
+void SnmpEngine::shutdown() {
+    // Outstanding exchanges learn that the session is closing; their callers are not called.
+    for (auto& [ticket, o] : pending_)
+        if (o.completion) {
+            EngineResponse r;
+            r.status = statusSessionClosing;
+            ready_.emplace_back(ticket, std::move(r));
+        }
+    dispatch();
+    for (auto& s : sessions_)
+        if (s->sessp) snmp_sess_close(s->sessp);
+    sessions_.clear();
+    pending_.clear();
+    ready_.clear();
+    delete timer_;
+    timer_ = nullptr;
+}
+
+SnmpEngine::Session* SnmpEngine::sessionFor(const EngineTarget& t, int& status) {
+    status = statusSuccess;
+    const std::string key = sessionKey(t);
+    for (auto& s : sessions_)
+        if (s->key == key) return s.get();
+
+    netsnmp_session cfg;
+    snmp_sess_init(&cfg);
+    std::string peer = "udp:" + t.address + ":" + std::to_string(t.port);
+    cfg.peername = peer.data();
+    cfg.retries = t.retries;
+    cfg.timeout = static_cast<long>(t.timeout) * 10000;  // hundredths of a second → µs
+    cfg.callback = &SnmpEngine::onNetSnmp;
+    std::string community = t.community;
+    oid authProto[USM_AUTH_PROTO_MD5_LEN];
+    oid privProto[USM_PRIV_PROTO_DES_LEN];
+    switch (t.version) {
+        case 0: cfg.version = SNMP_VERSION_1; break;
+        case 1: cfg.version = SNMP_VERSION_2c; break;
+        case 3: cfg.version = SNMP_VERSION_3; break;
+        default: status = kStatusInvalidTarget; return nullptr;
+    }
+    std::string name = t.securityName, ctx = t.contextName;
+    if (t.version != 3) {
+        cfg.community = reinterpret_cast<u_char*>(community.data());
+        cfg.community_len = community.size();
+    } else {
+        cfg.securityName = name.data();
+        cfg.securityNameLen = name.size();
+        cfg.securityModel = SNMP_SEC_MODEL_USM;
+        cfg.securityLevel = t.securityLevel;
+        cfg.contextName = ctx.data();
+        cfg.contextNameLen = ctx.size();
+        if (t.securityLevel >= SNMP_SEC_LEVEL_AUTHNOPRIV) {
+            if (t.authProtocol == 2)
+                memcpy(authProto, usmHMACMD5AuthProtocol, sizeof authProto);
+            else if (t.authProtocol == 3)
+                memcpy(authProto, usmHMACSHA1AuthProtocol, sizeof authProto);
+            else {
+                status = statusUsmUnsupportedAuthProtocol;
+                return nullptr;
+            }
+            cfg.securityAuthProto = authProto;
+            cfg.securityAuthProtoLen = USM_AUTH_PROTO_MD5_LEN;
+            cfg.securityAuthKeyLen = USM_AUTH_KU_LEN;
+            if (generate_Ku(authProto, USM_AUTH_PROTO_MD5_LEN,
+                            reinterpret_cast<const u_char*>(t.authPassword.data()),
+                            t.authPassword.size(), cfg.securityAuthKey,
+                            &cfg.securityAuthKeyLen) != SNMPERR_SUCCESS) {
+                status = statusUsmAuthenticationError;
+                return nullptr;
+            }
+        }
+        if (t.securityLevel >= SNMP_SEC_LEVEL_AUTHPRIV) {
+            if (t.privProtocol != 2) {
+                status = statusUsmUnsupportedPrivProtocol;
+                return nullptr;
+            }
+            memcpy(privProto, usmDESPrivProtocol, sizeof privProto);
+            cfg.securityPrivProto = privProto;
+            cfg.securityPrivProtoLen = USM_PRIV_PROTO_DES_LEN;
+            cfg.securityPrivKeyLen = USM_PRIV_KU_LEN;
+            if (generate_Ku(authProto, USM_AUTH_PROTO_MD5_LEN,
+                            reinterpret_cast<const u_char*>(t.privPassword.data()),
+                            t.privPassword.size(), cfg.securityPrivKey,
+                            &cfg.securityPrivKeyLen) != SNMPERR_SUCCESS) {
+                status = statusUsmEncryptionError;
+                return nullptr;
+            }
+        }
+    }
+    // For v3 this discovers the agent's engine ID, waiting for the answer like any exchange.
+    void* sessp = snmp_sess_open(&cfg);
+    if (!sessp) {
+        status = StatusFromNetSnmpError(cfg.s_snmp_errno);
+        return nullptr;
+    }
+    auto s = std::make_unique<Session>();
+    s->key = key;
+    s->sessp = sessp;
+    if (netsnmp_transport* tr = snmp_sess_transport(sessp)) s->fd = tr->sock;
+    sessions_.push_back(std::move(s));
+    return sessions_.back().get();
+}
+
+int SnmpEngine::send(const EngineTarget& t, PduKind kind, const std::vector<NxSNMPVarBind>& vbs,
+                     uint64_t ticket, Session*& session) {
+    int status = statusSuccess;
+    session = sessionFor(t, status);
+    if (!session) return status;
+    netsnmp_pdu* pdu = snmp_pdu_create(commandOf(kind));
+    if (t.version == 3) {
+        pdu->securityLevel = t.securityLevel;
+        if (!t.contextName.empty()) {
+            pdu->contextName = reinterpret_cast<char*>(duplicate(t.contextName));
+            pdu->contextNameLen = t.contextName.size();
+        }
+        if (!t.contextEngineID.empty()) {
+            pdu->contextEngineID = duplicate(t.contextEngineID);
+            pdu->contextEngineIDLen = t.contextEngineID.size();
+        }
+    } else {
+        pdu->community = duplicate(t.community);
+        pdu->community_len = t.community.size();
+    }
+    for (const auto& vb : vbs)
+        if (!addVarBind(pdu, vb, kind == PduKind::Set)) {
+            snmp_free_pdu(pdu);
+            return kStatusInvalidOid;
+        }
+    if (snmp_sess_async_send(session->sessp, pdu, &SnmpEngine::onNetSnmp,
+                             reinterpret_cast<void*>(static_cast<uintptr_t>(ticket))) == 0) {
+        int liberr = 0, syserr = 0;
+        char* text = nullptr;
+        snmp_sess_error(session->sessp, &liberr, &syserr, &text);
+        free(text);
+        snmp_free_pdu(pdu);
+        return liberr ? StatusFromNetSnmpError(liberr) : statusTransportFailed;
+    }
+    return statusSuccess;
+}
+
+int SnmpEngine::onNetSnmp(int op, netsnmp_session*, int, netsnmp_pdu* pdu, void* magic) {
+    SnmpEngine& engine = instance();
+    const auto ticket = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(magic));
+    EngineResponse r;
+    switch (op) {
+        case NETSNMP_CALLBACK_OP_RECEIVED_MESSAGE:
+            if (!pdu) return 1;
+            if (pdu->command == SNMP_MSG_REPORT) {
+                r.status = StatusFromNetSnmpError(snmpv3_get_report_type(pdu));
+            } else if (pdu->command == SNMP_MSG_RESPONSE) {
+                r.status = static_cast<int>(pdu->errstat);
+                r.errorIndex = static_cast<int>(pdu->errindex);
+                for (auto* v = pdu->variables; v; v = v->next_variable)
+                    r.varbinds.push_back(fromNetSnmp(v));
+            } else {
+                r.status = statusInvalidPdu;
+            }
+            break;
+        case NETSNMP_CALLBACK_OP_TIMED_OUT:
+            r.status = statusTimeout;
+            break;
+        case NETSNMP_CALLBACK_OP_DISCONNECT:
+            r.status = statusTransportFailed;
+            break;
+        default:  // a security error is followed by the report itself
+            return 1;
+    }
+    engine.enqueue(ticket, std::move(r));
+    return 1;
+}
+
+void SnmpEngine::enqueue(uint64_t ticket, EngineResponse&& response) {
+    // A late answer to a cancelled exchange has nobody left to hear it.
+    if (pending_.count(ticket)) ready_.emplace_back(ticket, std::move(response));
+}
+
+int SnmpEngine::sendAsync(const EngineTarget& t, PduKind kind, const std::vector<NxSNMPVarBind>& vbs,
+                          EngineCompletion completion, uint64_t& ticket) {
+    ticket = nextTicket_++;
+    Session* session = nullptr;
+    pending_[ticket] = Outstanding{std::move(completion)};
+    int status = send(t, kind, vbs, ticket, session);
+    if (status != statusSuccess) {
+        pending_.erase(ticket);
+        ticket = 0;
+        return status;
+    }
+    watch(*session);
+    rearmTimer();
+    return statusSuccess;
+}
+
+int SnmpEngine::sendSync(const EngineTarget& t, PduKind kind, const std::vector<NxSNMPVarBind>& vbs,
+                         EngineResponse& response) {
+    const uint64_t ticket = nextTicket_++;
+    Session* session = nullptr;
+    pending_[ticket] = Outstanding{};
+    int status = send(t, kind, vbs, ticket, session);
+    if (status != statusSuccess) {
+        pending_.erase(ticket);
+        return status;
+    }
+    for (;;) {
+        auto mine = std::find_if(ready_.begin(), ready_.end(),
+                                 [&](const auto& e) { return e.first == ticket; });
+        if (mine != ready_.end()) {
+            response = std::move(mine->second);
+            ready_.erase(mine);
+            break;
+        }
+        service(*session, false);
+    }
+    pending_.erase(ticket);
+    if (!ready_.empty()) scheduleDispatch();
+    rearmTimer();
+    return statusSuccess;
+}
+
+// Waits for the session's socket or its next time-out (synchronous exchanges), or handles what
+// the pump found readable.
+void SnmpEngine::service(Session& s, bool readable) {
+    netsnmp_large_fd_set fds;
+    netsnmp_large_fd_set_init(&fds, FD_SETSIZE);
+    int numfds = 0, block = 1;
+    timeval tv{0, 0};
+    snmp_sess_select_info2_flags(s.sessp, &numfds, &fds, &tv, &block, NETSNMP_SELECT_NOALARMS);
+    if (readable) {
+        snmp_sess_read2(s.sessp, &fds);
+    } else {
+        if (block) tv = {0, 100000};
+        int n = netsnmp_large_fd_set_select(numfds, &fds, nullptr, nullptr, &tv);
+        if (n > 0)
+            snmp_sess_read2(s.sessp, &fds);
+        else if (n == 0)
+            snmp_sess_timeout(s.sessp);
+    }
+    netsnmp_large_fd_set_cleanup(&fds);
+}
+
+void SnmpEngine::watch(Session& s) {
+    if (s.notifier || s.fd < 0 || !QCoreApplication::instance()) return;
+    s.notifier = std::make_unique<QSocketNotifier>(s.fd, QSocketNotifier::Read);
+    Session* sp = &s;
+    QObject::connect(s.notifier.get(), &QSocketNotifier::activated, [this, sp] {
+        // No completion runs inside another: while one runs, reads only queue their results.
+        sp->notifier->setEnabled(false);
+        service(*sp, true);
+        sp->notifier->setEnabled(true);
+        dispatch();
+        rearmTimer();
+    });
+}
+
+void SnmpEngine::dispatch() {
+    if (dispatching_) return;
+    dispatching_ = true;
+    while (!ready_.empty()) {
+        auto it = std::find_if(ready_.begin(), ready_.end(), [this](const auto& e) {
+            auto p = pending_.find(e.first);
+            return p == pending_.end() || p->second.completion;
+        });
+        if (it == ready_.end()) break;  // only synchronous answers, taken by their waiters
+        auto [ticket, response] = std::move(*it);
+        ready_.erase(it);
+        auto p = pending_.find(ticket);
+        if (p == pending_.end()) continue;
+        EngineCompletion completion = std::move(p->second.completion);
+        pending_.erase(p);
+        try {
+            completion(response);
+        } catch (const std::exception& e) {
+            qWarning("SNMP completion failed: %s", e.what());
+        }
+    }
+    dispatching_ = false;
+}
+
+void SnmpEngine::scheduleDispatch() {
+    if (QCoreApplication::instance()) QTimer::singleShot(0, [this] { dispatch(); });
+}
+
+void SnmpEngine::rearmTimer() {
+    if (!QCoreApplication::instance()) return;
+    if (!timer_) {
+        timer_ = new QTimer;
+        timer_->setSingleShot(true);
+        QObject::connect(timer_, &QTimer::timeout, [this] { onTimer(); });
+    }
+    long best = -1;
+    for (auto& s : sessions_) {
+        netsnmp_large_fd_set fds;
+        netsnmp_large_fd_set_init(&fds, FD_SETSIZE);
+        int numfds = 0, block = 1;
+        timeval tv{0, 0};
+        snmp_sess_select_info2_flags(s->sessp, &numfds, &fds, &tv, &block, NETSNMP_SELECT_NOALARMS);
+        netsnmp_large_fd_set_cleanup(&fds);
+        if (block) continue;
+        long ms = tv.tv_sec * 1000 + (tv.tv_usec + 999) / 1000;
+        if (best < 0 || ms < best) best = ms;
+    }
+    if (best < 0)
+        timer_->stop();
+    else
+        timer_->start(static_cast<int>(best));
+}
+
+void SnmpEngine::onTimer() {
+    for (auto& s : sessions_) snmp_sess_timeout(s->sessp);
+    dispatch();
+    rearmTimer();
+}
+
+void SnmpEngine::cancel(uint64_t ticket) {
+    pending_.erase(ticket);
+    ready_.erase(std::remove_if(ready_.begin(), ready_.end(),
+                                [&](const auto& e) { return e.first == ticket; }),
+                 ready_.end());
+}
+
+}  // namespace qsx

@@ -1,0 +1,104 @@
+// The SNMP engine of the process: the adapter over net-snmp's single-session API and the
+// event pump that delivers asynchronous completions on the Qt event loop.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "varbind.h"
+
+class QTimer;
+struct snmp_session;
+struct snmp_pdu;
+
+namespace qsx {
+
+// Everything needed to address one agent with one PDU.
+struct EngineTarget {
+    std::string address;
+    uint16_t port = 161;
+    uint8_t version = 0;          // 0 v1, 1 v2c, 3 v3
+    std::string community;        // v1/v2c
+    int securityLevel = 1;        // 1 noAuthNoPriv, 2 authNoPriv, 3 authPriv
+    std::string securityName;
+    int authProtocol = 1;         // 1 none, 2 HMAC-MD5, 3 HMAC-SHA
+    int privProtocol = 1;         // 1 none, 2 DES
+    std::string authPassword;
+    std::string privPassword;
+    std::string contextName;
+    std::string contextEngineID;
+    unsigned timeout = 100;       // hundredths of a second
+    int retries = 1;
+};
+
+enum class PduKind { Get, GetNext, Set };
+
+// The outcome of one exchange. status is in the numbering of status_table.h: 0, an agent
+// error status 1..18, a v3 status, or a class status such as -5 for a time-out.
+struct EngineResponse {
+    int status = 0;
+    int errorIndex = 0;
+    std::vector<NxSNMPVarBind> varbinds;
+};
+
+using EngineCompletion = std::function<void(EngineResponse&)>;
+
+class SnmpEngine {
+public:
+    static SnmpEngine& instance();
+
+    // Sets up the SNMP library for this process; false when no UDP socket can be had.
+    bool start(const std::string& localEngineId, uint32_t boots);
+    bool started() const { return started_; }
+    // Closes every session; outstanding exchanges complete with statusSessionClosing.
+    void shutdown();
+
+    // Sends one PDU; the completion runs later on the event loop, never inside another
+    // completion. Returns 0 and the ticket, or the status of a send that failed.
+    int sendAsync(const EngineTarget& target, PduKind kind, const std::vector<NxSNMPVarBind>& vbs,
+                  EngineCompletion completion, uint64_t& ticket);
+    // Sends one PDU and waits for its response or time-out without running the event loop.
+    int sendSync(const EngineTarget& target, PduKind kind, const std::vector<NxSNMPVarBind>& vbs,
+                 EngineResponse& response);
+    // Forgets an outstanding exchange: its completion will never run.
+    void cancel(uint64_t ticket);
+
+    size_t outstanding() const { return pending_.size(); }
+
+    struct Session;
+
+private:
+    SnmpEngine();
+    ~SnmpEngine();
+
+    Session* sessionFor(const EngineTarget& target, int& status);
+    int send(const EngineTarget& target, PduKind kind, const std::vector<NxSNMPVarBind>& vbs,
+             uint64_t ticket, Session*& session);
+    static int onNetSnmp(int op, ::snmp_session* sp, int reqid, ::snmp_pdu* pdu, void* magic);
+    void enqueue(uint64_t ticket, EngineResponse&& response);
+    void service(Session& s, bool readable);
+    void dispatch();
+    void scheduleDispatch();
+    void rearmTimer();
+    void onTimer();
+    void watch(Session& s);
+
+    struct Outstanding {
+        EngineCompletion completion;  // empty for a synchronous exchange
+    };
+
+    bool started_ = false;
+    bool dispatching_ = false;
+    uint64_t nextTicket_ = 1;
+    std::vector<std::unique_ptr<Session>> sessions_;
+    std::unordered_map<uint64_t, Outstanding> pending_;
+    std::deque<std::pair<uint64_t, EngineResponse>> ready_;
+    QTimer* timer_ = nullptr;
+};
+
+}  // namespace qsx

@@ -1,0 +1,263 @@
+#include "request.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <algorithm>
+
+#include "errors.h"
+#include "oid_text.h"
+#include "status_table.h"
+#include "target.h"
+#include "value_codec.h"
+
+using namespace qsx;
+
+namespace {
+
+constexpr char kNotDone[] = "(NOTDONE)";
+constexpr int kNoSuchName = -102;
+constexpr int kDestroyWaitMs = 6000;
+
+[[noreturn]] void raiseStatus(int status) {
+    MappedStatus m = MapStatus(status);
+    throw NxSNMPException(m.message, m.code);
+}
+
+}  // namespace
+
+NxSNMPRequest::NxSNMPRequest()
+    : timeout(RequestTimeout),
+      retries(kRequestRetries),
+      device(SessionDevice),
+      scope(SessionScope),
+      security(SessionSecurity) {}
+
+NxSNMPRequest::~NxSNMPRequest() {
+    alive = false;
+    QElapsedTimer waited;
+    waited.start();
+    while (pending > 0 && waited.elapsed() < kDestroyWaitMs && QCoreApplication::instance())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    // Whatever still comes for this request must not reach it.
+    for (uint64_t t : tickets_) SnmpEngine::instance().cancel(t);
+}
+
+std::vector<NxSNMPVarBind> NxSNMPRequest::BuildPdu(Exchange kind, PduKind& op) {
+    const bool table = varList.IsTable();
+    if (varList.itemType > MVT_UMV) RaiseLibraryError(errBadItemType);
+    op = kind == Exchange::Write ? PduKind::Set : table ? PduKind::GetNext : PduKind::Get;
+    if (kind == Exchange::NextRead && !table) RaiseLibraryError(errGetNextOnSingle);
+
+    std::vector<NxSNMPVarBind> vbs;
+    std::string rowIndex;
+    if (kind == Exchange::Write && table) rowIndex = EncodeRowIndex();
+    for (int i = 0; i < varList.Count(); ++i) {
+        NxSNMPVariable& item = varList.Item(i);
+        NxSNMPVarBind vb;
+        if (kind == Exchange::Write) {
+            if ((table && i < varList.keyCount) || !varList.IsEditable(i)) continue;
+            vb.oid = varList.itemType == SVT_SV ? item.oid + ".0"
+                     : table                    ? item.oid + "." + rowIndex
+                                                : item.oid;
+            vb.syntax = item.syntax;
+            EncodeValue(i, vb);
+        } else {
+            if (!varList.IsReadable(i)) continue;
+            if (kind == Exchange::FirstRead) {
+                item.instance.clear();
+                vb.oid = varList.itemType == SVT_SV ? item.oid + ".0" : item.oid;
+            } else {
+                vb.oid = item.instance;
+            }
+        }
+        vbs.push_back(std::move(vb));
+    }
+    return vbs;
+}
+
+EngineTarget NxSNMPRequest::BuildTarget(Exchange kind) const {
+    return qsx::BuildTarget(device, scope, security, timeout, retries, kind == Exchange::Write);
+}
+
+// A response that does not fit its request ends the exchange as an invalid PDU.
+int NxSNMPRequest::CheckResponse(const EngineResponse& r, size_t asked) const {
+    if (r.status == statusSuccess) return r.varbinds.size() == asked ? statusSuccess : statusInvalidPdu;
+    if (r.status >= 1 && r.status <= 18) {
+        bool indexFits = r.errorIndex >= 0 && static_cast<size_t>(r.errorIndex) <= asked &&
+                         static_cast<size_t>(r.errorIndex) <= r.varbinds.size();
+        bool countFits = r.varbinds.size() == asked;
+        return indexFits && countFits ? r.status : statusInvalidPdu;
+    }
+    return r.status;
+}
+
+bool NxSNMPRequest::ReadRow(int code, const std::vector<NxSNMPVarBind>& vbs, bool& endOfWalk) {
+    endOfWalk = false;
+    size_t k = 0, notDone = 0;
+    std::string rowIndex;
+    for (int i = 0; i < varList.Count(); ++i) {
+        if (!varList.IsReadable(i)) continue;
+        NxSNMPVariable& item = varList.Item(i);
+        const NxSNMPVarBind& vb = vbs[k];
+        if (code == kNoSuchName) {
+            // A version 1 agent at the end of its MIB: the first column repeats itself.
+            if (item.instance == vb.oid) {
+                endOfWalk = true;
+                return false;
+            }
+            raiseStatus(2);
+        }
+        if (IsColumnDone(item.oid, item.instance, vb.oid)) {
+            ++notDone;
+            item.value = kNotDone;
+            // A table without key items has no row index to place the column at; it keeps its
+            // last instance, after which its column is over as well.
+            std::string index = EncodeRowIndex();
+            if (!index.empty()) item.instance = item.oid + "." + index;
+        } else {
+            DecodeValue(i, vb);
+            item.instance = vb.oid;
+        }
+        if (rowIndex.empty() && vb.oid.size() > item.oid.size())
+            rowIndex = vb.oid.substr(item.oid.size() + 1);
+        ++k;
+    }
+    if (notDone == k) return false;
+    if (varList.IsTable()) DecodeRowIndex(rowIndex);
+    for (int i = 0; i < varList.Count(); ++i) ComputeDerived(i, true);
+    return varList.IsTable();
+}
+
+bool NxSNMPRequest::Get(bool fromStart) {
+    if (!alive) return false;
+    PduKind op;
+    auto vbs = BuildPdu(fromStart ? Exchange::FirstRead : Exchange::NextRead, op);
+    EngineTarget target = BuildTarget(Exchange::FirstRead);
+    EngineResponse r;
+    if (int st = SnmpEngine::instance().sendSync(target, op, vbs, r)) raiseStatus(st);
+    int status = CheckResponse(r, vbs.size());
+    MappedStatus m = MapStatus(status);
+    if (m.code != 0 && !(m.code == kNoSuchName && varList.IsTable())) throw NxSNMPException(m.message, m.code);
+    bool end = false;
+    return ReadRow(m.code, r.varbinds, end);
+}
+
+bool NxSNMPRequest::Set() {
+    if (!alive) return false;
+    for (int i = 0; i < varList.Count(); ++i) ComputeDerived(i, false);
+    PduKind op;
+    auto vbs = BuildPdu(Exchange::Write, op);
+    EngineTarget target = BuildTarget(Exchange::Write);
+    EngineResponse r;
+    if (int st = SnmpEngine::instance().sendSync(target, op, vbs, r)) raiseStatus(st);
+    if (int st = CheckResponse(r, vbs.size())) raiseStatus(st);
+    return false;
+}
+
+void NxSNMPRequest::GetAsync(NxSNMPCallback callback, void* context, bool fromStart) {
+    if (!alive) return;
+    Send(fromStart ? Exchange::FirstRead : Exchange::NextRead, callback, context);
+}
+
+void NxSNMPRequest::SetAsync(NxSNMPCallback callback, void* context) {
+    if (!alive) return;
+    for (int i = 0; i < varList.Count(); ++i) ComputeDerived(i, false);
+    Send(Exchange::Write, callback, context);
+}
+
+void NxSNMPRequest::Send(Exchange kind, NxSNMPCallback callback, void* context) {
+    PduKind op;
+    auto vbs = BuildPdu(kind, op);
+    EngineTarget target = BuildTarget(kind);
+    const bool readBack = kind != Exchange::Write;
+    const size_t asked = vbs.size();
+    auto ticket = std::make_shared<uint64_t>(0);
+    int st = SnmpEngine::instance().sendAsync(
+        target, op, vbs,
+        [this, readBack, callback, context, asked, ticket](EngineResponse& r) {
+            if (r.status != statusSessionClosing) r.status = CheckResponse(r, asked);
+            Complete(*ticket, readBack, callback, context, r);
+        },
+        *ticket);
+    if (st) raiseStatus(st);
+    tickets_.push_back(*ticket);
+    ++pending;
+}
+
+void NxSNMPRequest::Complete(uint64_t ticket, bool readBack, NxSNMPCallback callback, void* context,
+                             EngineResponse& r) {
+    tickets_.erase(std::remove(tickets_.begin(), tickets_.end(), ticket), tickets_.end());
+    if (r.status == statusSessionClosing) {
+        --pending;
+        return;
+    }
+    NxSNMPError e;
+    MappedStatus m = MapStatus(r.status);
+    e.code = m.code;
+    e.message = m.message;
+    e.errorIndex = r.errorIndex;
+    e.agentAddress = device.address;
+    e.agentPort = device.port;
+    e.finished = true;
+    if (readBack && (e.code == 0 || (e.code == kNoSuchName && varList.IsTable()))) {
+        try {
+            bool end = false;
+            bool row = ReadRow(e.code, r.varbinds, end);
+            if (end) {
+                MappedStatus ok = MapStatus(0);
+                e.code = ok.code;
+                e.message = ok.message;
+            }
+            e.finished = !row;
+        } catch (const NxSNMPException& ex) {
+            e.code = ex.code();
+            e.message = ex.what();
+            e.finished = true;
+        }
+    }
+    if (callback) callback(context, e, varList);
+    --pending;
+}
+
+bool NxSNMPRequest::IsColumnDone(const std::string& columnOid, const std::string& previousInstance,
+                                 const std::string& returnedOid) {
+    if (!varList.IsTable()) return false;
+    if (!OidInSubtree(returnedOid, columnOid)) return true;
+    // An agent that does not advance (or goes back) ends the column instead of looping.
+    return CompareOid(returnedOid, previousInstance) <= 0 && !previousInstance.empty();
+}
+
+void NxSNMPRequest::DecodeRowIndex(const std::string& indexText) {
+    std::string rest = indexText;
+    for (int i = 0; i < varList.keyCount && i < varList.Count(); ++i) {
+        if (rest.empty()) RaiseLibraryError(errBadKeyCount);
+        NxSNMPVariable& item = varList.Item(i);
+        if (!varList.IsReadable(i)) item.instance = item.oid + "." + indexText;
+        rest = DecodeIndex(i, rest);
+    }
+}
+
+std::string NxSNMPRequest::EncodeRowIndex() {
+    std::string index;
+    for (int i = 0; i < varList.keyCount && i < varList.Count(); ++i) {
+        if (i) index += '.';
+        index += EncodeIndex(i);
+    }
+    return index;
+}
+
+std::string NxSNMPRequest::DecodeIndex(int i, const std::string& oidText) {
+    return DecodeItemIndex(varList.Item(i), varList.IsImpliedKey(i), oidText);
+}
+
+std::string NxSNMPRequest::EncodeIndex(int i) {
+    return EncodeItemIndex(varList.Item(i), varList.IsImpliedKey(i));
+}
+
+void NxSNMPRequest::DecodeValue(int i, const NxSNMPVarBind& varbind) {
+    DecodeItemValue(varList.Item(i), varbind);
+}
+
+void NxSNMPRequest::EncodeValue(int i, NxSNMPVarBind& varbind) {
+    EncodeItemValue(varList.Item(i), varbind);
+}

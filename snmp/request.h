@@ -1,0 +1,77 @@
+// NxSNMPRequest: the SNMP exchanges of one variable list, synchronous or asynchronous.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine.h"
+#include "settings.h"
+#include "var_list.h"
+#include "varbind.h"
+
+// What an asynchronous exchange reports to its caller.
+struct NxSNMPError {
+    int code = 0;
+    int errorIndex = 0;
+    std::string message;
+    std::string agentAddress;
+    uint16_t agentPort = 0;
+    bool finished = true;
+};
+
+using NxSNMPCallback = void (*)(void* context, const NxSNMPError& error, NxSNMPVarList& list);
+
+class NxSNMPRequest {
+public:
+    NxSNMPRequest();
+    virtual ~NxSNMPRequest();
+    NxSNMPRequest(const NxSNMPRequest&) = delete;
+    NxSNMPRequest& operator=(const NxSNMPRequest&) = delete;
+
+    // Reads a scalar group, a row, or the first (fromStart) or next row of a table. True when a
+    // table row was read and the next one may follow.
+    bool Get(bool fromStart);
+    void GetAsync(NxSNMPCallback callback, void* context, bool fromStart);
+    bool Set();
+    void SetAsync(NxSNMPCallback callback, void* context);
+    bool CheckCondition(const std::string& text) { return EvaluateCondition(text); }
+
+    // Row index of the key items: decoded from the arcs after a column OID, and encoded back.
+    void DecodeRowIndex(const std::string& indexText);
+    std::string EncodeRowIndex();
+
+    unsigned timeout;
+    int retries;
+    NxSNMPDevice device;
+    NxSNMPScope scope;
+    NxSNMPSecurity security;
+    NxSNMPVarList varList;
+    bool alive = true;
+    int pending = 0;
+
+protected:
+    virtual std::string ExpandPlaceholders(const std::string& text) { return text; }
+    virtual std::string DecodeIndex(int i, const std::string& oidText);
+    virtual std::string EncodeIndex(int i);
+    virtual void DecodeValue(int i, const NxSNMPVarBind& varbind);
+    virtual void EncodeValue(int i, NxSNMPVarBind& varbind);
+    virtual void ComputeDerived(int, bool) {}
+    virtual bool EvaluateCondition(const std::string& text) { return text.empty(); }
+    virtual bool IsColumnDone(const std::string& columnOid, const std::string& previousInstance,
+                              const std::string& returnedOid);
+
+private:
+    enum class Exchange { FirstRead, NextRead, Write };
+    struct Record;
+
+    std::vector<NxSNMPVarBind> BuildPdu(Exchange kind, qsx::PduKind& op);
+    qsx::EngineTarget BuildTarget(Exchange kind) const;
+    int CheckResponse(const qsx::EngineResponse& r, size_t asked) const;
+    bool ReadRow(int code, const std::vector<NxSNMPVarBind>& vbs, bool& endOfWalk);
+    void Send(Exchange kind, NxSNMPCallback callback, void* context);
+    void Complete(uint64_t ticket, bool readBack, NxSNMPCallback callback, void* context,
+                  qsx::EngineResponse& r);
+
+    std::vector<uint64_t> tickets_;
+};

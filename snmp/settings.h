@@ -1,0 +1,51 @@
+// Session settings of the one agent this process manages, filled at start-up and read-only
+// afterwards; every request copies them when it is created.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+struct NxSNMPDevice {
+    std::string address = "127.0.0.1";  // dotted IPv4 address or DNS name, as received
+    uint16_t port = 161;
+};
+
+struct NxSNMPScope {
+    std::string contextEngineID;
+    std::string contextName;
+};
+
+// Version, security model, level and protocol codes of the engine's vocabulary.
+enum NxVersion : uint8_t { version1 = 0, version2c = 1, version3 = 3 };
+enum NxSecurityLevel { levelNoAuthNoPriv = 1, levelAuthNoPriv = 2, levelAuthPriv = 3 };
+enum NxAuthProtocol { authNone = 1, authMD5 = 2, authSHA = 3 };
+enum NxPrivProtocol { privNone = 1, privDES = 2 };
+
+struct NxSNMPSecurity {
+    uint8_t version = version1;
+    std::string readCommunity;
+    std::string writeCommunity;
+    int securityModel = 1;
+    int securityLevel = levelNoAuthNoPriv;
+    std::string securityName;
+    std::string authPassword;
+    std::string privPassword;
+    int authProtocol = authNone;
+    int privProtocol = privNone;
+};
+
+extern NxSNMPDevice SessionDevice;
+extern NxSNMPScope SessionScope;
+extern NxSNMPSecurity SessionSecurity;
+
+namespace qsx {
+
+// The request timeout in hundredths of a second, and the retry count of every request.
+extern unsigned RequestTimeout;
+constexpr int kRequestRetries = 1;
+
+// Puts the defaults into the three settings objects. The default communities come from the
+// settings file (see DefaultCommunities in startup_parameters.h).
+void ResetSessionSettings();
+
+}  // namespace qsx

@@ -1,0 +1,220 @@
+#include "startup_parameters.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+
+#include "catalogues.h"
+#include "ini_file.h"
+#include "prompts.h"
+#include "registry.h"
+#include "settings.h"
+#include "vendor_oid.h"
+
+namespace qsx {
+
+namespace {
+
+constexpr char kHelpPathKey[] = "\\SOFTWARE\\Karvel\\Modules\\HelpPath";
+constexpr char kExePathKey[] = "\\SOFTWARE\\Karvel\\Orlenta5.1\\ExePath";
+constexpr char kMibFileKey[] = "\\SOFTWARE\\Karvel\\Orlenta5.1\\MibFile";
+constexpr char kModuleKey[] = "\\SOFTWARE\\Karvel\\Modules\\QSX-5020";
+constexpr char kConfigSection[] = "Program Information";
+
+// The host's integer conversion: an optional sign and decimal digits within 32 bits.
+int toInt(const std::string& text) {
+    const char* s = text.c_str();
+    size_t i = (*s == '+' || *s == '-') ? 1 : 0;
+    if (text.size() == i) throw InvalidIntegerError(text);
+    for (size_t k = i; k < text.size(); ++k)
+        if (text[k] < '0' || text[k] > '9') throw InvalidIntegerError(text);
+    errno = 0;
+    long long v = std::strtoll(s, nullptr, 10);
+    if (errno == ERANGE || v < INT_MIN || v > INT_MAX) throw InvalidIntegerError(text);
+    return static_cast<int>(v);
+}
+
+uint16_t toPort(const std::string& text) { return static_cast<uint16_t>(toInt(text)); }
+uint8_t toVersion(const std::string& text) { return static_cast<uint8_t>(toInt(text)); }
+
+// A switch matches when its two characters occur anywhere in the argument; its value is what
+// follows their first occurrence.
+bool match(const std::string& arg, const char* sw, std::string& value) {
+    size_t p = arg.find(sw);
+    if (p == std::string::npos) return false;
+    value = arg.substr(p + 2);
+    return true;
+}
+
+void applyConfigFile(const IniFile& ini, LaunchParameters& lp) {
+    auto key = [&](const char* name) { return ini.readString(kConfigSection, name); };
+    std::string v = key("AgentPort");
+    SessionDevice.port = toPort(v);
+    lp.port = std::to_string(SessionDevice.port);
+
+    lp.version = key("Version");
+    SessionSecurity.version = toVersion(lp.version);
+
+    if (v = key("ContextName"); !v.empty()) {
+        SessionScope.contextName = lp.contextName = v;
+        lp.contextNameGiven = true;
+    }
+    SessionScope.contextEngineID = lp.contextEngineID = key("ContextEngineID");
+
+    SessionSecurity.securityModel = toInt(key("SecurityModel"));
+    lp.securityModel = std::to_string(SessionSecurity.securityModel);
+
+    // The file counts level and protocols from 0; the settings from 1.
+    if (v = key("SecurityLevel"); v != "0") {
+        SessionSecurity.securityLevel = toInt(v) + 1;
+        lp.securityLevel = std::to_string(SessionSecurity.securityLevel);
+        lp.levelGiven = true;
+    }
+    SessionSecurity.securityName = lp.securityName = key("SecurityName");
+    if (v = key("AuthProtocol"); v != "0") {
+        SessionSecurity.authProtocol = toInt(v) + 1;
+        lp.authProtocol = std::to_string(SessionSecurity.authProtocol);
+        lp.authProtocolGiven = true;
+    }
+    if (v = key("PrivProtocol"); v != "0") {
+        SessionSecurity.privProtocol = toInt(v) + 1;
+        lp.privProtocol = std::to_string(SessionSecurity.privProtocol);
+        lp.privProtocolGiven = true;
+    }
+    if (v = key("AuthPassword"); !v.empty()) {
+        SessionSecurity.authPassword = lp.authPassword = v;
+        lp.authPasswordGiven = true;
+    }
+    if (v = key("PrivPassword"); !v.empty()) {
+        SessionSecurity.privPassword = lp.privPassword = v;
+        lp.privPasswordGiven = true;
+    }
+}
+
+// The switches that only count once the version is 3.
+bool applyVersion3Switch(const std::string& arg, LaunchParameters& lp) {
+    std::string v;
+    if (match(arg, "/t", v)) {
+        SessionDevice.port = toPort(v);
+        lp.port = std::to_string(SessionDevice.port);
+    } else if (match(arg, "/c", v)) {
+        SessionScope.contextName = v;
+        if (!v.empty()) {
+            lp.contextName = v;
+            lp.contextNameGiven = true;
+        }
+    } else if (match(arg, "/d", v)) {
+        SessionScope.contextEngineID = lp.contextEngineID = v;
+    } else if (match(arg, "/m", v)) {
+        SessionSecurity.securityModel = toInt(v);
+        lp.securityModel = std::to_string(SessionSecurity.securityModel);
+    } else if (match(arg, "/l", v)) {
+        SessionSecurity.securityLevel = toInt(v);
+        if (SessionSecurity.securityLevel != 0) {
+            lp.securityLevel = std::to_string(SessionSecurity.securityLevel);
+            lp.levelGiven = true;
+        }
+    } else if (match(arg, "/n", v)) {
+        SessionSecurity.securityName = lp.securityName = v;
+    } else if (match(arg, "/A", v)) {
+        SessionSecurity.authPassword = v;
+        if (!v.empty()) {
+            lp.authPassword = v;
+            lp.authPasswordGiven = true;
+        }
+    } else if (match(arg, "/P", v)) {
+        SessionSecurity.privPassword = v;
+        if (!v.empty()) {
+            lp.privPassword = v;
+            lp.privPasswordGiven = true;
+        }
+    } else if (match(arg, "/a", v)) {
+        SessionSecurity.authProtocol = toInt(v);
+        if (lp.authProtocol != "0") {
+            lp.authProtocol = std::to_string(SessionSecurity.authProtocol);
+            lp.authProtocolGiven = true;
+        }
+    } else if (match(arg, "/p", v)) {
+        SessionSecurity.privProtocol = toInt(v);
+        if (lp.privProtocol != "0") {
+            lp.privProtocol = std::to_string(SessionSecurity.privProtocol);
+            lp.privProtocolGiven = true;
+        }
+    } else {
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string HelpPathValueName() { return ExpandVendorOid("vendorMib.11.70.6"); }
+
+Communities DefaultCommunities() {
+    Communities c{"ravelo", "tembord"};
+    if (auto key = Registry::openKey(kModuleKey)) {
+        if (auto v = key->value("DefaultReadCommunity")) c.read = *v;
+        if (auto v = key->value("DefaultWriteCommunity")) c.write = *v;
+    }
+    return c;
+}
+
+StartupDirectories ReadStartupDirectories() {
+    StartupDirectories d;
+    if (auto help = Registry::openKey(kHelpPathKey, true)) {
+        d.helpPathOpened = true;
+        std::string path = help->readString(HelpPathValueName());
+        // The value names the help file (a 12-character name); its folder holds the catalogues.
+        if (path.size() > 12) d.messageDirectory = path.substr(0, path.size() - 12);
+    }
+    if (auto exe = Registry::openKey(kExePathKey)) d.configDirectory = exe->readString("Path") + "../Conf/MBF/";
+    if (auto mib = Registry::openKey(kMibFileKey)) d.configDirectory = mib->readString("Path");
+    return d;
+}
+
+void ApplyArguments(const std::vector<std::string>& args, const std::string& configDirectory,
+                    LaunchParameters& lp) {
+    lp.fileFound = lp.contextNameGiven = lp.levelGiven = lp.authProtocolGiven = false;
+    lp.authPasswordGiven = lp.privProtocolGiven = lp.privPasswordGiven = false;
+    for (const std::string& arg : args) {
+        std::string v;
+        if (match(arg, "/I", v)) {
+            SessionDevice.address = lp.deviceAddress = v;
+            continue;
+        }
+        // An existing configuration file overrides the switches that came before this one.
+        const std::string cfg = configDirectory + lp.deviceAddress + ".cfg";
+        std::error_code ec;
+        lp.fileFound = std::filesystem::is_regular_file(cfg, ec);
+        if (lp.fileFound) applyConfigFile(IniFile::load(cfg), lp);
+
+        if (match(arg, "/R", v)) {
+            SessionSecurity.readCommunity = lp.readCommunity = v;
+        } else if (match(arg, "/W", v)) {
+            SessionSecurity.writeCommunity = lp.writeCommunity = v;
+        } else if (match(arg, "/v", v)) {
+            SessionSecurity.version = toVersion(v);
+            lp.version = std::to_string(SessionSecurity.version);
+        } else if (lp.version == "3" || SessionSecurity.version == version3) {
+            applyVersion3Switch(arg, lp);
+        }
+    }
+}
+
+StartupResult ParseStartupParameters(const std::vector<std::string>& args, LaunchParameters& lp) {
+    StartupResult result;
+    result.directories = ReadStartupDirectories();
+    LoadCatalogues(result.directories.messageDirectory);
+    if (args.empty()) {
+        Prompts::current().message(PromptKind::Information, applicationCaption(),
+                                   "No parameter input");
+        result.terminate = true;
+        return result;
+    }
+    ApplyArguments(args, result.directories.configDirectory, lp);
+    return result;
+}
+
+}  // namespace qsx

@@ -1,0 +1,57 @@
+#include "target.h"
+
+#include <arpa/inet.h>
+#include <netdb.h>
+
+#include <map>
+
+#include "errors.h"
+
+namespace qsx {
+
+bool IsValidAgentAddress(const std::string& address) {
+    if (address.empty()) return false;
+    in_addr a{};
+    if (inet_pton(AF_INET, address.c_str(), &a) == 1) return true;
+    // A name is looked up once; settings never change while the module runs.
+    static std::map<std::string, bool> resolved;
+    auto it = resolved.find(address);
+    if (it != resolved.end()) return it->second;
+    bool digitsAndDots = address.find_first_not_of("0123456789.") == std::string::npos;
+    bool ok = false;
+    if (!digitsAndDots) {
+        addrinfo hints{};
+        hints.ai_family = AF_INET;
+        hints.ai_socktype = SOCK_DGRAM;
+        addrinfo* found = nullptr;
+        ok = getaddrinfo(address.c_str(), nullptr, &hints, &found) == 0;
+        if (found) freeaddrinfo(found);
+    }
+    return resolved[address] = ok;
+}
+
+EngineTarget BuildTarget(const NxSNMPDevice& device, const NxSNMPScope& scope,
+                         const NxSNMPSecurity& security, unsigned timeout, int retries, bool write) {
+    if (!IsValidAgentAddress(device.address)) RaiseLibraryError(errInvalidAddress);
+    EngineTarget t;
+    t.address = device.address;
+    t.port = device.port;
+    t.version = security.version;
+    t.timeout = timeout;
+    t.retries = retries;
+    t.contextName = scope.contextName;
+    t.contextEngineID = scope.contextEngineID;
+    if (security.version == version3) {
+        t.securityLevel = security.securityLevel;
+        t.securityName = security.securityName;
+        t.authProtocol = security.authProtocol;
+        t.privProtocol = security.privProtocol;
+        t.authPassword = security.authPassword;
+        t.privPassword = security.privPassword;
+    } else {
+        t.community = write ? security.writeCommunity : security.readCommunity;
+    }
+    return t;
+}
+
+}  // namespace qsx
