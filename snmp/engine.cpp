@@ -23,6 +23,7 @@ namespace qsx {
 
 struct SnmpEngine::Session {
     std::string key;
+    std::string securityName;  // v3 sessions only
     void* sessp = nullptr;
     int fd = -1;
     std::unique_ptr<QSocketNotifier> notifier;
@@ -32,6 +33,16 @@ namespace {
 
 constexpr int kStatusInvalidTarget = -12;
 constexpr int kStatusInvalidOid = -17;
+
+// The USM keys of a user are kept by the library per engine and name, and a new session with
+// the same name would reuse the old keys: forget them before new pass phrases are used.
+void forgetUsmUser(const std::string& name) {
+    for (usmUser* u = usm_get_userList(); u;) {
+        usmUser* next = u->next;
+        if (u->name && name == u->name) usm_free_user(usm_remove_user(u));
+        u = next;
+    }
+}
 
 std::string sessionKey(const EngineTarget& t) {
     std::string key = t.address + '\n' + std::to_string(t.port) + '\n' + std::to_string(t.version);
@@ -170,10 +181,28 @@ bool SnmpEngine::start(const std::string& localEngineId, uint32_t boots) {
     std::string dir = (std::filesystem::temp_directory_path() / "qsx5020-snmp").string();
     netsnmp_ds_set_string(NETSNMP_DS_LIBRARY_ID, NETSNMP_DS_LIB_PERSISTENT_DIR, dir.c_str());
     init_snmp("qsx5020");
+    // The boots count matters only to an authoritative engine; as a command generator the
+    // module sends the agent's boots, so the count is kept in the file alone.
+    (void)boots;
     setup_engineID(nullptr, localEngineId.c_str());
-    snmpv3_set_engineBootsAndTime(static_cast<int>(boots), 0);
     started_ = true;
     return true;
+}
+
+// Closes a session whose settings are no longer in force; its outstanding exchanges end as
+// if the session were destroyed.
+void SnmpEngine::closeSession(Session& s) {
+    for (auto& [ticket, o] : pending_)
+        if (o.session == &s && o.completion) {
+            EngineResponse r;
+            r.status = statusSessionClosing;
+            ready_.emplace_back(ticket, std::move(r));
+            o.session = nullptr;
+        }
+    scheduleDispatch();
+    snmp_sess_close(s.sessp);
+    sessions_.erase(std::find_if(sessions_.begin(), sessions_.end(),
+                                 [&](const auto& p) { return p.get() == &s; }));
 }
 
 void SnmpEngine::shutdown() {
@@ -199,6 +228,12 @@ SnmpEngine::Session* SnmpEngine::sessionFor(const EngineTarget& t, int& status) 
     const std::string key = sessionKey(t);
     for (auto& s : sessions_)
         if (s->key == key) return s.get();
+
+    if (t.version == 3) {
+        for (size_t i = sessions_.size(); i-- > 0;)
+            if (sessions_[i]->securityName == t.securityName) closeSession(*sessions_[i]);
+        forgetUsmUser(t.securityName);
+    }
 
     netsnmp_session cfg;
     snmp_sess_init(&cfg);
@@ -273,6 +308,7 @@ SnmpEngine::Session* SnmpEngine::sessionFor(const EngineTarget& t, int& status) 
     }
     auto s = std::make_unique<Session>();
     s->key = key;
+    if (t.version == 3) s->securityName = t.securityName;
     s->sessp = sessp;
     if (netsnmp_transport* tr = snmp_sess_transport(sessp)) s->fd = tr->sock;
     sessions_.push_back(std::move(s));
@@ -363,6 +399,7 @@ int SnmpEngine::sendAsync(const EngineTarget& t, PduKind kind, const std::vector
         ticket = 0;
         return status;
     }
+    pending_[ticket].session = session;
     watch(*session);
     rearmTimer();
     return statusSuccess;
@@ -374,6 +411,7 @@ int SnmpEngine::sendSync(const EngineTarget& t, PduKind kind, const std::vector<
     Session* session = nullptr;
     pending_[ticket] = Outstanding{};
     int status = send(t, kind, vbs, ticket, session);
+    pending_[ticket].session = session;
     if (status != statusSuccess) {
         pending_.erase(ticket);
         return status;

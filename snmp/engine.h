@@ -77,6 +77,7 @@ private:
     ~SnmpEngine();
 
     Session* sessionFor(const EngineTarget& target, int& status);
+    void closeSession(Session& s);
     int send(const EngineTarget& target, PduKind kind, const std::vector<NxSNMPVarBind>& vbs,
              uint64_t ticket, Session*& session);
     static int onNetSnmp(int op, ::snmp_session* sp, int reqid, ::snmp_pdu* pdu, void* magic);
@@ -90,6 +91,7 @@ private:
 
     struct Outstanding {
         EngineCompletion completion;  // empty for a synchronous exchange
+        Session* session = nullptr;
     };
 
     bool started_ = false;

@@ -102,69 +102,67 @@ CommandResult runCommand(const std::vector<std::string>& argv, std::chrono::mill
     return result;
 }
 
-ChildProcess::~ChildProcess() { stop(); }
+ChildProcess::~ChildProcess() {
+    stop();
+    if (!outPath_.empty()) unlink(outPath_.c_str());
+}
 
 bool ChildProcess::start(const std::vector<std::string>& argv) {
-    int fds[2];
-    if (pipe(fds) != 0) return false;
-    pid_ = spawn(argv, fds[1], fds[1]);
-    close(fds[1]);
-    outFd_ = fds[0];
-    setNonBlocking(outFd_);
+    if (outPath_.empty()) {
+        char path[] = "/tmp/qsxchild.XXXXXX";
+        int fd = mkstemp(path);
+        if (fd < 0) return false;
+        close(fd);
+        outPath_ = path;
+    }
+    int fd = open(outPath_.c_str(), O_WRONLY | O_TRUNC);
+    if (fd < 0) return false;
+    pid_ = spawn(argv, fd, fd);
+    close(fd);
     return pid_ > 0;
 }
 
-void ChildProcess::drain(int timeoutMs) {
-    pollfd p{outFd_, POLLIN, 0};
-    if (poll(&p, 1, timeoutMs) > 0)
-        while (readSome(outFd_, output_)) {
-        }
+std::string ChildProcess::output() const {
+    std::string text;
+    int fd = outPath_.empty() ? -1 : open(outPath_.c_str(), O_RDONLY);
+    if (fd < 0) return text;
+    while (readSome(fd, text)) {
+    }
+    close(fd);
+    return text;
 }
 
 bool ChildProcess::waitForOutput(const std::string& text, std::chrono::milliseconds limit) {
     auto deadline = std::chrono::steady_clock::now() + limit;
-    while (std::chrono::steady_clock::now() < deadline) {
-        if (output_.find(text) != std::string::npos) return true;
+    for (;;) {
+        if (output().find(text) != std::string::npos) return true;
         int status = 0;
-        if (waitpid(pid_, &status, WNOHANG) == pid_) {
-            drain(0);
+        if (pid_ > 0 && waitpid(pid_, &status, WNOHANG) == pid_) {
             pid_ = -1;
-            return output_.find(text) != std::string::npos;
+            return output().find(text) != std::string::npos;
         }
-        drain(50);
+        if (pid_ <= 0 || std::chrono::steady_clock::now() >= deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
-    return output_.find(text) != std::string::npos;
 }
 
 int ChildProcess::stop(std::chrono::milliseconds limit) {
-    int result = -1;
-    if (pid_ > 0) {
-        kill(pid_, SIGTERM);
-        auto deadline = std::chrono::steady_clock::now() + limit;
-        int status = 0;
-        bool exited = false;
-        while (std::chrono::steady_clock::now() < deadline) {
-            if (waitpid(pid_, &status, WNOHANG) == pid_) {
-                exited = true;
-                break;
-            }
-            drain(20);
-        }
-        if (!exited) {
-            kill(-pid_, SIGKILL);
-            kill(pid_, SIGKILL);
-            waitpid(pid_, &status, 0);
-        } else if (WIFEXITED(status)) {
-            result = WEXITSTATUS(status);
-        }
-        drain(0);
-        pid_ = -1;
+    if (pid_ <= 0) return -1;
+    kill(pid_, SIGTERM);
+    auto deadline = std::chrono::steady_clock::now() + limit;
+    int status = 0;
+    bool exited = false;
+    while (!exited && std::chrono::steady_clock::now() < deadline) {
+        exited = waitpid(pid_, &status, WNOHANG) == pid_;
+        if (!exited) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    if (outFd_ >= 0) {
-        close(outFd_);
-        outFd_ = -1;
+    if (!exited) {
+        kill(-pid_, SIGKILL);
+        kill(pid_, SIGKILL);
+        waitpid(pid_, &status, 0);
     }
-    return result;
+    pid_ = -1;
+    return exited && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 bool waitForAgent(int port, const std::string& community, std::chrono::milliseconds limit) {

@@ -33,7 +33,7 @@ public:
     ChildProcess& operator=(const ChildProcess&) = delete;
     ~ChildProcess();
 
-    // Starts the program; its stdout and stderr are captured.
+    // Starts the program; its stdout and stderr go to a file, so a chatty child never blocks.
     bool start(const std::vector<std::string>& argv);
     // Waits until a line of its standard output or error contains the text.
     bool waitForOutput(const std::string& text,
@@ -42,14 +42,12 @@ public:
     int stop(std::chrono::milliseconds limit = std::chrono::seconds(5));
     bool running() const { return pid_ > 0; }
     pid_t pid() const { return pid_; }
-    const std::string& output() const { return output_; }
+    // Everything the child has written so far.
+    std::string output() const;
 
 private:
-    void drain(int timeoutMs);
-
     pid_t pid_ = -1;
-    int outFd_ = -1;
-    std::string output_;
+    std::string outPath_;
 };
 
 // Waits until an SNMP agent answers a v2c GET of sysUpTime (or any reply) on the port.

@@ -45,7 +45,7 @@ bool SnmpdAgent::start(const std::vector<std::string>& extraConfig,
     std::ostringstream conf;
     conf << "rocommunity " << kReadCommunity << " 127.0.0.1\n"
          << "rwcommunity " << kWriteCommunity << " 127.0.0.1\n"
-         << "sysLocation lab\nsysContact tester\nsysName qsxtest\n";
+         << "sysLocation lab\nsysName qsxtest\ndontLogTCPWrappersConnects yes\n";
     for (const auto& u : users) {
         conf << "createUser " << u.name;
         if (!u.authProtocol.empty()) conf << " " << u.authProtocol << " \"" << u.authPass << "\"";

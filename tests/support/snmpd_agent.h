@@ -35,7 +35,7 @@ public:
     int port() const { return port_; }
     std::string peer() const { return "127.0.0.1:" + std::to_string(port_); }
     const std::string& directory() const { return dir_; }
-    std::string output() const { return process_.output(); }
+    std::string output() const { return process_.output(); }  // snmpd's log
 
 private:
     ChildProcess process_;

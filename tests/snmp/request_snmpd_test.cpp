@@ -1,0 +1,398 @@
+// The request engine against net-snmp's own agent, judged by net-snmp's own tools.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <map>
+#include <memory>
+#include <sstream>
+
+#include "errors.h"
+#include "request.h"
+#include "settings.h"
+#include "snmpd_agent.h"
+#include "syntax.h"
+
+using namespace qsx;
+using qsxtest::SnmpdAgent;
+
+namespace {
+
+const NxSNMPVarDesc kSystemGroup[] = {
+    {"1.3.6.1.2.1.1.1", "Description", syn_displaystr, acc_readonly},
+    {"1.3.6.1.2.1.1.3", "Up Time", syn_timeticks, acc_readonly},
+    {"1.3.6.1.2.1.1.5", "Name", syn_displaystr, acc_readwrite},
+    {"1.3.6.1.2.1.1.2", "Object ID", syn_objectid, acc_readonly},
+    {nullptr},
+};
+
+const NxSNMPVarDesc kContact[] = {
+    {"1.3.6.1.2.1.1.4", "Contact", syn_displaystr, acc_readwrite},
+    {nullptr},
+};
+
+// ifTable: index, description, type, MTU, physical address, admin status.
+const NxSNMPVarDesc kInterfaces[] = {
+    {"1.3.6.1.2.1.2.2.1.1", "Index", syn_integer, acc_readonly},
+    {"1.3.6.1.2.1.2.2.1.2", "Description", syn_displaystr, acc_readonly},
+    {"1.3.6.1.2.1.2.2.1.3", "Type", syn_integer, acc_readonly},
+    {"1.3.6.1.2.1.2.2.1.4", "MTU", syn_integer, acc_readonly},
+    {"1.3.6.1.2.1.2.2.1.6", "Address", syn_macaddress, acc_readonly},
+    {"1.3.6.1.2.1.2.2.1.7", "Admin Status", syn_integer, acc_readwrite},
+    {nullptr},
+};
+
+// The last column of the agent's view for the "lastview" community: sysORUpTime.
+const NxSNMPVarDesc kLastColumn[] = {
+    {"1.3.6.1.2.1.1.9.1.1", "Index", syn_integer, acc_notaccess},
+    {"1.3.6.1.2.1.1.9.1.4", "Up Time", syn_timeticks, acc_readonly},
+    {nullptr},
+};
+
+constexpr char kViewCommunity[] = "lastview";
+
+// The values snmpwalk prints for a subtree, in the module's text forms: octet strings as
+// characters, or in hexadecimal without blanks when hex is asked for.
+std::vector<std::string> walkTool(const std::string& peer, const std::string& oid,
+                                  const std::string& community = SnmpdAgent::kReadCommunity,
+                                  bool hex = false) {
+    std::vector<std::string> argv = {"snmpwalk", "-v2c", "-c", community, "-On", "-Oq", "-Oe",
+                                     "-Ot", hex ? "-Ox" : "-Oa", peer, oid};
+    std::istringstream in(qsxtest::runCommand(argv).out);
+    std::vector<std::string> values;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.rfind(".1.3.6.", 0) != 0) {  // a hexadecimal value continued on the next line
+            if (!values.empty()) values.back() += line;
+            continue;
+        }
+        if (line.find("No more variables left") != std::string::npos) break;  // end of the view
+        size_t sp = line.find(' ');
+        values.push_back(sp == std::string::npos ? std::string() : line.substr(sp + 1));
+    }
+    for (auto& v : values) {
+        if (v.size() >= 2 && v.front() == '"' && v.back() == '"') v = v.substr(1, v.size() - 2);
+        if (hex) std::erase(v, ' ');
+    }
+    return values;
+}
+
+int64_t counterOf(const std::string& oid) {
+    NxSNMPVarDesc table[] = {{oid.c_str(), "c", syn_counter, acc_readonly}, {nullptr}};
+    NxSNMPRequest r;
+    r.varList = NxSNMPVarList(table, SVT_SV, 0);
+    r.Get(true);
+    return std::stoll(r.varList.Item(0).value);
+}
+
+class SnmpdTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        agent = new SnmpdAgent;
+        ASSERT_TRUE(agent->start({"view lastview included 1.3.6.1.2.1.1",
+                                  std::string("rocommunity ") + kViewCommunity +
+                                      " 127.0.0.1 -V lastview"}))
+            << agent->output();
+    }
+    static void TearDownTestSuite() {
+        delete agent;
+        agent = nullptr;
+    }
+    void SetUp() override {
+        ResetSessionSettings();
+        SessionDevice.address = "127.0.0.1";
+        SessionDevice.port = static_cast<uint16_t>(agent->port());
+        SessionSecurity.version = version2c;
+        SessionSecurity.readCommunity = SnmpdAgent::kReadCommunity;
+        SessionSecurity.writeCommunity = SnmpdAgent::kWriteCommunity;
+    }
+    static void useV3(const std::string& user, int level, int auth, const std::string& authPass,
+                      int priv = privNone, const std::string& privPass = "") {
+        SessionSecurity.version = version3;
+        SessionSecurity.securityModel = 3;
+        SessionSecurity.securityName = user;
+        SessionSecurity.securityLevel = level;
+        SessionSecurity.authProtocol = auth;
+        SessionSecurity.authPassword = authPass;
+        SessionSecurity.privProtocol = priv;
+        SessionSecurity.privPassword = privPass;
+    }
+    // Walks the table synchronously; one vector of value texts per row.
+    static std::vector<std::vector<std::string>> walk(NxSNMPRequest& r) {
+        std::vector<std::vector<std::string>> rows;
+        for (bool more = r.Get(true); more; more = r.Get(false)) {
+            rows.emplace_back();
+            for (int i = 0; i < r.varList.Count(); ++i) rows.back().push_back(r.varList.Item(i).value);
+        }
+        return rows;
+    }
+    static SnmpdAgent* agent;
+};
+
+SnmpdAgent* SnmpdTest::agent = nullptr;
+
+TEST_F(SnmpdTest, ReadsScalarGroup) {
+    NxSNMPRequest r;
+    r.varList = NxSNMPVarList(kSystemGroup, SVT_SV, 0);
+    EXPECT_FALSE(r.Get(true));
+    EXPECT_EQ(r.varList.Item(2).value, "qsxtest");
+    EXPECT_EQ(r.varList.Item(0).instance, "1.3.6.1.2.1.1.1.0");
+    EXPECT_EQ(r.varList.Item(0).value, walkTool(agent->peer(), "1.3.6.1.2.1.1.1.0").at(0));
+    EXPECT_EQ("." + r.varList.Item(3).value, walkTool(agent->peer(), "1.3.6.1.2.1.1.2.0").at(0));
+    EXPECT_NE(r.varList.Item(1).value.find(':'), std::string::npos);
+}
+
+TEST_F(SnmpdTest, WalksInterfacesTableLikeSnmpwalk) {
+    NxSNMPRequest r;
+    r.varList = NxSNMPVarList(kInterfaces, MVT_FMV, 1);
+    auto rows = walk(r);
+    for (int c = 0; c < r.varList.Count(); ++c) {
+        const NxSNMPVariable& item = r.varList.Item(c);
+        auto expected = walkTool(agent->peer(), item.oid, SnmpdAgent::kReadCommunity,
+                                 item.syntax == syn_macaddress);
+        ASSERT_EQ(rows.size(), expected.size()) << "column " << c;
+        for (size_t row = 0; row < rows.size(); ++row)
+            EXPECT_EQ(rows[row][static_cast<size_t>(c)], expected[row]) << "row " << row;
+    }
+    EXPECT_EQ(r.varList.Item(0).value, "(NOTDONE)");  // the walk ended outside every column
+}
+
+TEST_F(SnmpdTest, ColumnsEndingAtDifferentRowsAreMarkedNotDone) {
+    // Two columns of different tables: interfaces (a few rows) and sysORTable (more rows).
+    const NxSNMPVarDesc columns[] = {
+        {"1.3.6.1.2.1.1.9.1.3", "Description", syn_displaystr, acc_readonly},
+        {"1.3.6.1.2.1.2.2.1.1", "Index", syn_integer, acc_readonly},
+        {nullptr},
+    };
+    NxSNMPRequest r;
+    r.varList = NxSNMPVarList(columns, MVT_FMV, 0);
+    auto rows = walk(r);
+    auto longer = walkTool(agent->peer(), columns[0].oid);
+    auto shorter = walkTool(agent->peer(), columns[1].oid);
+    ASSERT_GT(longer.size(), shorter.size());
+    ASSERT_EQ(rows.size(), longer.size());
+    for (size_t row = 0; row < rows.size(); ++row)
+        EXPECT_EQ(rows[row][1], row < shorter.size() ? shorter[row] : "(NOTDONE)");
+}
+
+TEST_F(SnmpdTest, WalkEndsAtTheEndOfTheView) {
+    auto expected = walkTool(agent->peer(), "1.3.6.1.2.1.1.9.1.4", kViewCommunity);
+    ASSERT_FALSE(expected.empty());
+    for (uint8_t version : {version1, version2c}) {
+        SessionSecurity.version = version;
+        SessionSecurity.readCommunity = kViewCommunity;
+        NxSNMPRequest r;
+        r.varList = NxSNMPVarList(kLastColumn, MVT_FMV, 1);
+        EXPECT_EQ(walk(r).size(), expected.size()) << "version code " << int(version);
+        EXPECT_EQ(r.varList.Item(0).value, std::to_string(expected.size()));
+    }
+}
+
+TEST_F(SnmpdTest, WalkOfNRowsSendsNPlusOneRequests) {
+    NxSNMPRequest r;
+    r.varList = NxSNMPVarList(kInterfaces, MVT_FMV, 1);
+    const std::string inPkts = "1.3.6.1.2.1.11.1";
+    int64_t before = counterOf(inPkts);
+    size_t rows = walk(r).size();
+    int64_t after = counterOf(inPkts);
+    EXPECT_EQ(after - before, static_cast<int64_t>(rows) + 1 + 1);  // + the second counter read
+}
+
+TEST_F(SnmpdTest, SetIsReadBack) {
+    for (const std::string text : {"noc@example.net", "second value"}) {
+        NxSNMPRequest w;
+        w.varList = NxSNMPVarList(kContact, SVT_SV, 0);
+        w.varList.Item(0).value = text;
+        EXPECT_FALSE(w.Set());
+        NxSNMPRequest r;
+        r.varList = NxSNMPVarList(kContact, SVT_SV, 0);
+        r.Get(true);
+        EXPECT_EQ(r.varList.Item(0).value, text);
+    }
+}
+
+TEST_F(SnmpdTest, RefusedSetReportsTheAgentError) {
+    NxSNMPRequest w;
+    w.varList = NxSNMPVarList(kSystemGroup, SVT_SV, 0);  // sysName is fixed by the configuration
+    w.varList.Item(2).value = "renamed";
+    try {
+        w.Set();
+        FAIL() << "the set succeeded";
+    } catch (const NxSNMPException& e) {
+        EXPECT_EQ(e.code(), -117);
+        EXPECT_STREQ(e.what(), "(SNMP) Cannot create/set variable, Not Writable!");
+    }
+}
+
+TEST_F(SnmpdTest, WrongCommunityTimesOutAfterOneRetry) {
+    const std::string badCommunities = "1.3.6.1.2.1.11.4";
+    int64_t before = counterOf(badCommunities);
+    SessionSecurity.readCommunity = "wrong-community";
+    NxSNMPRequest r;
+    r.varList = NxSNMPVarList(kSystemGroup, SVT_SV, 0);
+    try {
+        r.Get(true);
+        FAIL() << "answered";
+    } catch (const NxSNMPException& e) {
+        EXPECT_EQ(e.code(), -405);
+        EXPECT_STREQ(e.what(), "(SNMPClass) SNMP request timed out!");
+        EXPECT_EQ(std::string(e.what()).find("wrong-community"), std::string::npos);
+    }
+    SessionSecurity.readCommunity = SnmpdAgent::kReadCommunity;
+    EXPECT_EQ(counterOf(badCommunities) - before, 2);  // the request and its one retry
+}
+
+struct V3Case {
+    const char* user;
+    int level, auth;
+    const char* authPass;
+    int priv;
+    const char* privPass;
+    int code;  // 0 for success
+    const char* message;
+};
+
+TEST_F(SnmpdTest, Version3SecurityLevelsAndErrors) {
+    const V3Case cases[] = {
+        {"md5des", levelAuthPriv, authMD5, "md5authpass", privDES, "desprivpass", 0, "(NxSNMP++) Ok!"},
+        // The user is allowed in with privacy only.
+        {"md5des", levelAuthNoPriv, authMD5, "md5authpass", privNone, "", -116,
+         "(SNMP) Cannot perform operation, Authorization Error!"},
+        {"shaonly", levelAuthNoPriv, authSHA, "shaauthpass", privNone, "", 0, "(NxSNMP++) Ok!"},
+        {"noauth", levelNoAuthNoPriv, authNone, "", privNone, "", 0, "(NxSNMP++) Ok!"},
+        {"md5des", levelAuthPriv, authMD5, "wrongpassphrase", privDES, "desprivpass", -308,
+         "(SNMPv3USM) Authentication failure!"},
+        {"shaonly", levelAuthNoPriv, authSHA, "not-the-phrase", privNone, "", -308,
+         "(SNMPv3USM) Authentication failure!"},
+        {"nobody", levelAuthNoPriv, authMD5, "md5authpass", privNone, "", -304,
+         "(SNMPv3USM) Unknown SecurityName!"},
+    };
+    for (const V3Case& c : cases) {
+        useV3(c.user, c.level, c.auth, c.authPass, c.priv, c.privPass);
+        NxSNMPRequest r;
+        r.varList = NxSNMPVarList(kSystemGroup, SVT_SV, 0);
+        int code = 0;
+        std::string message = MapStatus(0).message;
+        try {
+            r.Get(true);
+        } catch (const NxSNMPException& e) {
+            code = e.code();
+            message = e.what();
+        }
+        EXPECT_EQ(code, c.code) << c.user << " " << c.authPass;
+        EXPECT_EQ(message, c.message) << c.user << " " << c.authPass;
+        if (*c.authPass) {
+            EXPECT_EQ(message.find(c.authPass), std::string::npos);
+        }
+        if (c.code == 0) {
+            EXPECT_EQ(r.varList.Item(2).value, "qsxtest");
+        }
+    }
+}
+
+TEST_F(SnmpdTest, InvalidAddressIsRefusedBeforeSending) {
+    for (const char* address : {"300.1.2.3", "", "1.2.3", "no such host"}) {
+        SessionDevice.address = address;
+        NxSNMPRequest r;
+        r.varList = NxSNMPVarList(kSystemGroup, SVT_SV, 0);
+        try {
+            r.Get(true);
+            ADD_FAILURE() << address;
+        } catch (const NxSNMPException& e) {
+            EXPECT_EQ(e.code(), -509) << address;
+            EXPECT_STREQ(e.what(), "(NxSNMP++) Invalid IP Address or DNS name!");
+        }
+    }
+}
+
+// Asynchronous walks through the event pump.
+struct AsyncWalk {
+    std::vector<std::vector<std::string>> rows;
+    NxSNMPError last;
+    bool done = false;
+    NxSNMPRequest* request = nullptr;
+
+    static void onRow(void* context, const NxSNMPError& e, NxSNMPVarList& list) {
+        auto* w = static_cast<AsyncWalk*>(context);
+        w->last = e;
+        if (e.code == 0 && !e.finished) {
+            w->rows.emplace_back();
+            for (int i = 0; i < list.Count(); ++i) w->rows.back().push_back(list.Item(i).value);
+            w->request->GetAsync(&AsyncWalk::onRow, w, false);
+        } else {
+            w->done = true;
+        }
+    }
+    void run() {
+        request->GetAsync(&AsyncWalk::onRow, this, true);
+        QElapsedTimer t;
+        t.start();
+        while (!done && t.elapsed() < 20000) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+    }
+};
+
+TEST_F(SnmpdTest, AsyncWalkMatchesSynchronousWalk) {
+    NxSNMPRequest sync;
+    sync.varList = NxSNMPVarList(kInterfaces, MVT_FMV, 1);
+    auto expected = walk(sync);
+
+    for (uint8_t version : {version1, version2c, version3}) {
+        if (version == version3)
+            useV3("md5des", levelAuthPriv, authMD5, "md5authpass", privDES, "desprivpass");
+        else
+            SessionSecurity.version = version;
+        NxSNMPRequest r;
+        r.varList = NxSNMPVarList(kInterfaces, MVT_FMV, 1);
+        AsyncWalk w;
+        w.request = &r;
+        w.run();
+        ASSERT_TRUE(w.done);
+        EXPECT_EQ(w.last.code, 0) << w.last.message;
+        EXPECT_EQ(w.last.agentAddress, "127.0.0.1");
+        EXPECT_EQ(w.last.agentPort, agent->port());
+        EXPECT_EQ(w.rows, expected) << "version code " << int(version);
+        EXPECT_EQ(r.pending, 0);
+    }
+}
+
+TEST_F(SnmpdTest, AsyncSetReportsThroughTheCallback) {
+    NxSNMPRequest w;
+    w.varList = NxSNMPVarList(kContact, SVT_SV, 0);
+    w.varList.Item(0).value = "async contact";
+    NxSNMPError seen;
+    bool called = false;
+    struct Ctx {
+        NxSNMPError* seen;
+        bool* called;
+    } ctx{&seen, &called};
+    w.SetAsync(
+        [](void* c, const NxSNMPError& e, NxSNMPVarList&) {
+            *static_cast<Ctx*>(c)->seen = e;
+            *static_cast<Ctx*>(c)->called = true;
+        },
+        &ctx);
+    EXPECT_EQ(w.pending, 1);
+    QElapsedTimer t;
+    t.start();
+    while (!called && t.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+    ASSERT_TRUE(called);
+    EXPECT_EQ(seen.code, 0);
+    EXPECT_TRUE(seen.finished);
+    EXPECT_EQ(w.pending, 0);
+    NxSNMPRequest r;
+    r.varList = NxSNMPVarList(kContact, SVT_SV, 0);
+    r.Get(true);
+    EXPECT_EQ(r.varList.Item(0).value, "async contact");
+}
+
+TEST_F(SnmpdTest, StoppedWalkSendsNothingMore) {
+    NxSNMPRequest r;
+    r.varList = NxSNMPVarList(kInterfaces, MVT_FMV, 1);
+    ASSERT_TRUE(r.Get(true));
+    r.alive = false;
+    EXPECT_FALSE(r.Get(false));
+    r.GetAsync(&AsyncWalk::onRow, nullptr, false);
+    EXPECT_EQ(r.pending, 0);
+}
+
+}  // namespace
