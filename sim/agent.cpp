@@ -1,0 +1,262 @@
+#include "agent.h"
+
+#include <net-snmp/agent/net-snmp-agent-includes.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <thread>
+
+extern "C" {
+// Security modules of libnetsnmpmibs, which installs no headers for them.
+void init_vacm_conf(void);
+void init_usmConf(void);
+void init_usmUser(void);
+void init_usmStats(void);
+void init_snmpEngine(void);
+void init_vacm_vars(void);
+// The agent's own check of an incoming message (counting, logging); not in its headers.
+int netsnmp_agent_check_packet(netsnmp_session*, netsnmp_transport*, void*, int);
+}
+
+namespace qsxsim {
+
+namespace {
+
+const char* const kAppName = "qsx-switchsim";
+Agent* runningAgent = nullptr;
+
+// Faults that act on whole messages run before net-snmp parses them.
+int checkPacket(netsnmp_session* session, netsnmp_transport* transport, void* data, int length) {
+    if (runningAgent) {
+        if (runningAgent->dropNext())
+            return 0;
+        if (runningAgent->delayMs() > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(runningAgent->delayMs()));
+    }
+    return netsnmp_agent_check_packet(session, transport, data, length);
+}
+
+Oid nameOf(const netsnmp_variable_list* vb) {
+    return Oid(vb->name, vb->name + vb->name_length);
+}
+
+// One registration per top-level group, so the agent's own SNMPv3 tables stay apart.
+Oid registrationRoot(const Oid& name) {
+    static const Oid mib2 = {1, 3, 6, 1, 2, 1};
+    if (startsWith(name, vendorMib()))
+        return vendorMib();
+    size_t length = startsWith(name, mib2) ? mib2.size() + 1 : 6;
+    return Oid(name.begin(),
+               name.begin() + static_cast<std::ptrdiff_t>(std::min(length, name.size() - 1)));
+}
+
+}  // namespace
+
+Agent::Agent(MibStore& store, const Options& options)
+    : store_(store), options_(options), random_(std::random_device{}()) {}
+
+Agent::~Agent() {
+    if (runningAgent == this) {
+        runningAgent = nullptr;
+        snmp_shutdown(kAppName);
+    }
+    std::error_code ignored;
+    if (!privateDir_.empty())
+        std::filesystem::remove_all(privateDir_, ignored);
+}
+
+bool Agent::dropNext() {
+    return options_.dropPercent > 0 &&
+           std::uniform_int_distribution<int>(0, 99)(random_) < options_.dropPercent;
+}
+
+void Agent::start() {
+    // No MIB files are read: every OID is numeric, and Debian ships none of the standard ones.
+    setenv("MIBS", "", 1);
+    // net-snmp wants a folder of its own for files it may keep; it goes with the agent.
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "qsx-switchsim.XXXXXX").string();
+    if (!mkdtemp(pattern.data()))
+        throw std::runtime_error("cannot create a temporary folder");
+    privateDir_ = pattern;
+    netsnmp_ds_set_boolean(NETSNMP_DS_APPLICATION_ID, NETSNMP_DS_AGENT_ROLE, 0);
+    netsnmp_ds_set_boolean(NETSNMP_DS_LIBRARY_ID, NETSNMP_DS_LIB_DISABLE_CONFIG_LOAD, 1);
+    netsnmp_ds_set_boolean(NETSNMP_DS_LIBRARY_ID, NETSNMP_DS_LIB_DONT_PERSIST_STATE, 1);
+    netsnmp_ds_set_string(NETSNMP_DS_LIBRARY_ID, NETSNMP_DS_LIB_PERSISTENT_DIR,
+                          privateDir_.c_str());
+    netsnmp_ds_set_string(NETSNMP_DS_APPLICATION_ID, NETSNMP_DS_AGENT_PORTS, "none");
+    // Errors only: no line per incoming message, no advice about configuration files.
+    snmp_disable_log();
+    netsnmp_register_loghandler(NETSNMP_LOGHANDLER_STDERR, LOG_ERR);
+
+    init_agent(kAppName);
+    init_vacm_conf();
+    init_usmConf();
+    init_usmUser();
+    init_usmStats();
+    init_snmpEngine();
+    init_vacm_vars();
+    init_snmp(kAppName);
+    runningAgent = this;
+
+    std::vector<std::string> config = {"rocommunity " + options_.readCommunity,
+                                       "rwcommunity " + options_.writeCommunity};
+    for (const auto& user : options_.users)
+        for (const auto& line : configLines(user))
+            config.push_back(line);
+    for (const auto& line : config)
+        netsnmp_config(const_cast<char*>(line.c_str()));
+
+    std::set<Oid> roots;
+    for (const auto& [name, value] : store_.instances())
+        roots.insert(registrationRoot(name));
+    for (const auto& root : roots)
+        registerSubtree(root);
+
+    if (init_master_agent() != 0)
+        throw std::runtime_error("the agent could not be set up");
+    std::string spec = "udp:" + options_.address + ":" + std::to_string(options_.port);
+    netsnmp_transport* transport = netsnmp_transport_open_server(kAppName, spec.c_str());
+    if (!transport)
+        throw std::runtime_error("cannot listen on " + spec);
+    netsnmp_session session;
+    snmp_sess_init(&session);
+    session.version = SNMP_DEFAULT_VERSION;
+    session.callback = handle_snmp_packet;
+    session.isAuthoritative = SNMP_SESS_AUTHORITATIVE;
+    if (!snmp_add(&session, transport, checkPacket, netsnmp_agent_check_parse))
+        throw std::runtime_error("cannot serve on " + spec);
+}
+
+void Agent::registerSubtree(const Oid& root) {
+    std::string name = "qsx-" + formatOid(root);
+    netsnmp_handler_registration* reg = netsnmp_create_handler_registration(
+        name.c_str(), handle, root.data(), root.size(), HANDLER_CAN_RWRITE);
+    reg->handler->myvoid = this;
+    if (netsnmp_register_handler(reg) != MIB_REGISTERED_OK)
+        throw std::runtime_error("cannot register " + formatOid(root));
+}
+
+void Agent::run(const volatile std::sig_atomic_t& stopRequested) {
+    while (!stopRequested)
+        agent_check_and_process(1);
+}
+
+int Agent::handle(netsnmp_mib_handler* handler, netsnmp_handler_registration* reg,
+                  netsnmp_agent_request_info* info, netsnmp_request_info* requests) {
+    auto* self = static_cast<Agent*>(handler->myvoid);
+    Oid root(reg->rootoid, reg->rootoid + reg->rootoid_len);
+    switch (info->mode) {
+        case MODE_GET:
+            for (auto* r = requests; r; r = r->next)
+                if (!r->processed)
+                    self->answerGet(info, r);
+            break;
+        case MODE_GETNEXT:
+            for (auto* r = requests; r; r = r->next)
+                if (!r->processed)
+                    self->answerGetNext(root, r);
+            break;
+        default:
+            self->handleSet(info->mode, info, requests);
+    }
+    return SNMP_ERR_NOERROR;
+}
+
+void Agent::fill(netsnmp_variable_list* vb, const Oid& name, const Value& stored) const {
+    Value value = stored;
+    if (store_.isUptime(name))
+        value.number = netsnmp_get_agent_uptime();
+    if (options_.misbehaves(Misbehaviour::WrongType)) {
+        if (value.type == ASN_INTEGER) {
+            value.octets = std::to_string(value.integer());
+            value.type = ASN_OCTET_STR;
+        } else if (value.type == ASN_OCTET_STR) {
+            value.number = value.octets.size();
+            value.type = ASN_INTEGER;
+        }
+    }
+    if (options_.misbehaves(Misbehaviour::ShortOctets) && value.type == ASN_OCTET_STR)
+        value.octets.resize(value.octets.size() / 2);
+    setVarbind(vb, value);
+}
+
+void Agent::answerGet(netsnmp_agent_request_info* info, netsnmp_request_info* r) {
+    Oid name = nameOf(r->requestvb);
+    if (const Value* value = store_.find(name))
+        fill(r->requestvb, name, *value);
+    else
+        netsnmp_set_request_error(info, r,
+                                  store_.objectOf(name) ? SNMP_NOSUCHINSTANCE : SNMP_NOSUCHOBJECT);
+}
+
+void Agent::answerGetNext(const Oid& root, netsnmp_request_info* r) {
+    Oid asked = nameOf(r->requestvb);
+    auto found = store_.next(asked, r->inclusive != 0);
+    if (options_.misbehaves(Misbehaviour::WrapToFirstRow)) {
+        // Past the last row of a column, start that column again.
+        auto column = store_.objectOf(asked);
+        bool tableColumn = column && store_.tableOf(asked);
+        if (tableColumn &&
+            (found == store_.instances().end() || !startsWith(found->first, *column)))
+            found = store_.next(*column, false);
+    }
+    // Nothing left in this subtree: the agent goes on in the next registration.
+    if (found == store_.instances().end() || !startsWith(found->first, root))
+        return;
+    Oid answered = options_.misbehaves(Misbehaviour::NonIncreasingOid) ? asked : found->first;
+    snmp_set_var_objid(r->requestvb, answered.data(), answered.size());
+    fill(r->requestvb, found->first, found->second);
+}
+
+void Agent::handleSet(int mode, netsnmp_agent_request_info* info, netsnmp_request_info* requests) {
+    switch (mode) {
+        case MODE_SET_RESERVE1: {
+            std::vector<Write> writes;
+            std::vector<netsnmp_request_info*> order;
+            for (auto* r = requests; r; r = r->next) {
+                writes.push_back({nameOf(r->requestvb), fromVarbind(*r->requestvb)});
+                order.push_back(r);
+            }
+            SetPlan plan = planSet(store_, writes);
+            if (plan.status != SNMP_ERR_NOERROR)
+                netsnmp_set_request_error(info, order[plan.failedIndex], plan.status);
+            plans_[requests] = std::move(plan);
+            break;
+        }
+        case MODE_SET_ACTION:
+            undo_[requests] = store_.apply(plans_[requests].changes);
+            break;
+        case MODE_SET_UNDO:
+            store_.apply(undo_[requests]);
+            undo_.erase(requests);
+            plans_.erase(requests);
+            break;
+        case MODE_SET_COMMIT:
+            saveState();
+            undo_.erase(requests);
+            plans_.erase(requests);
+            break;
+        case MODE_SET_FREE:
+            undo_.erase(requests);
+            plans_.erase(requests);
+            break;
+        default:
+            break;
+    }
+}
+
+void Agent::saveState() {
+    if (options_.statePath.empty())
+        return;
+    try {
+        writeState(options_.statePath, store_.changesSinceImage());
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "qsx-switchsim: %s\n", e.what());
+    }
+}
+
+}  // namespace qsxsim

@@ -1,0 +1,54 @@
+// The SNMP agent: net-snmp's message processing, USM and access control in front of the store.
+#pragma once
+
+#include <csignal>
+#include <map>
+#include <random>
+
+#include <net-snmp/agent/net-snmp-agent-includes.h>
+#include <net-snmp/net-snmp-config.h>
+#include <net-snmp/net-snmp-includes.h>
+
+#include "mib_store.h"
+#include "options.h"
+#include "set_request.h"
+
+namespace qsxsim {
+
+class Agent {
+public:
+    Agent(MibStore& store, const Options& options);
+    ~Agent();
+    Agent(const Agent&) = delete;
+    Agent& operator=(const Agent&) = delete;
+
+    // Sets net-snmp up, registers the image's subtrees and opens the listening socket;
+    // throws std::runtime_error when it cannot.
+    void start();
+    // Answers requests until the flag is set (by a signal handler).
+    void run(const volatile std::sig_atomic_t& stopRequested);
+
+    // What the faults on demand decide for one incoming message.
+    bool dropNext();
+    int delayMs() const { return options_.delayMs; }
+
+private:
+    static int handle(netsnmp_mib_handler* handler, netsnmp_handler_registration* reg,
+                      netsnmp_agent_request_info* info, netsnmp_request_info* requests);
+    void answerGet(netsnmp_agent_request_info* info, netsnmp_request_info* r);
+    void answerGetNext(const Oid& root, netsnmp_request_info* r);
+    void handleSet(int mode, netsnmp_agent_request_info* info, netsnmp_request_info* requests);
+    void fill(netsnmp_variable_list* vb, const Oid& name, const Value& value) const;
+    void saveState();
+    void registerSubtree(const Oid& root);
+
+    MibStore& store_;
+    const Options& options_;
+    std::mt19937 random_;
+    std::string privateDir_;
+    // Changes planned or made by the SET in progress, by the first request of each handler call.
+    std::map<netsnmp_request_info*, SetPlan> plans_;
+    std::map<netsnmp_request_info*, std::vector<Change>> undo_;
+};
+
+}  // namespace qsxsim

@@ -1,0 +1,268 @@
+#include "image.h"
+
+#include <unistd.h>
+
+#include <charconv>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+namespace qsxsim {
+
+namespace {
+
+// Whitespace-separated words; a double-quoted word may hold blanks and \" or \\ escapes;
+// "#" outside quotes starts a comment.
+std::vector<std::string> tokenize(const std::string& line) {
+    std::vector<std::string> words;
+    size_t i = 0;
+    while (i < line.size()) {
+        char c = line[i];
+        if (c == ' ' || c == '\t' || c == '\r') {
+            ++i;
+        } else if (c == '#') {
+            break;
+        } else if (c == '"') {
+            std::string word;
+            for (++i;; ++i) {
+                if (i >= line.size())
+                    throw std::invalid_argument("unterminated quoted string");
+                if (line[i] == '"')
+                    break;
+                if (line[i] == '\\' && i + 1 < line.size())
+                    ++i;
+                word += line[i];
+            }
+            ++i;
+            words.push_back(word);
+        } else {
+            size_t end = line.find_first_of(" \t\r#", i);
+            if (end == std::string::npos)
+                end = line.size();
+            words.push_back(line.substr(i, end - i));
+            i = end;
+        }
+    }
+    return words;
+}
+
+long long parseInteger(const std::string& text) {
+    long long n = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+    if (ec != std::errc() || end != text.data() + text.size())
+        throw std::invalid_argument("bad number '" + text + "'");
+    return n;
+}
+
+std::pair<long long, long long> parseBounds(const std::string& text) {
+    size_t dots = text.find("..");
+    if (dots == std::string::npos) {
+        long long n = parseInteger(text);
+        return {n, n};
+    }
+    auto bounds =
+        std::make_pair(parseInteger(text.substr(0, dots)), parseInteger(text.substr(dots + 2)));
+    if (bounds.first > bounds.second)
+        throw std::invalid_argument("empty range '" + text + "'");
+    return bounds;
+}
+
+// "range LO..HI", "values A,B,...", "size LO..HI" or "size N" from words[at], or nothing.
+Constraint parseConstraint(const std::vector<std::string>& words, size_t at) {
+    Constraint c;
+    if (words.size() == at)
+        return c;
+    if (words.size() != at + 2)
+        throw std::invalid_argument("a constraint is a kind and a value");
+    const std::string& kind = words[at];
+    const std::string& text = words[at + 1];
+    if (kind == "range" || kind == "size") {
+        c.kind = kind == "range" ? Constraint::Range : Constraint::Size;
+        std::tie(c.low, c.high) = parseBounds(text);
+    } else if (kind == "values") {
+        c.kind = Constraint::Values;
+        std::stringstream list(text);
+        for (std::string item; std::getline(list, item, ',');)
+            c.values.push_back(parseInteger(item));
+    } else {
+        throw std::invalid_argument("unknown constraint '" + kind + "' (range, values or size)");
+    }
+    return c;
+}
+
+void expectCount(const std::vector<std::string>& words, size_t low, size_t high, const char* form) {
+    if (words.size() < low || words.size() > high)
+        throw std::invalid_argument(std::string("expected: ") + form);
+}
+
+bool isObjectLine(const std::string& first) {
+    return !first.empty() && (isdigit(static_cast<unsigned char>(first[0])) || first[0] == '.' ||
+                              first.starts_with("vendorMib"));
+}
+
+TableDecl& tableOf(Image& image, const Oid& entry) {
+    for (auto& t : image.tables)
+        if (t.entry == entry)
+            return t;
+    throw std::invalid_argument("no table declared for " + formatOid(entry));
+}
+
+void parseTable(Image& image, const std::vector<std::string>& w) {
+    TableDecl t;
+    t.entry = parseOid(w[1]);
+    if (w.size() == 4 && w[2] == "rowstatus") {
+        t.status = TableDecl::RowStatus;
+        t.statusColumn = static_cast<oid>(parseInteger(w[3]));
+    } else if (w.size() == 6 && w[2] == "state") {
+        t.status = TableDecl::State;
+        t.statusColumn = static_cast<oid>(parseInteger(w[3]));
+        t.valid = static_cast<long>(parseInteger(w[4]));
+        t.invalid = static_cast<long>(parseInteger(w[5]));
+    } else if (w.size() != 2) {
+        throw std::invalid_argument(
+            "expected: table ENTRY [rowstatus COLUMN | state COLUMN VALID INVALID]");
+    }
+    for (const auto& other : image.tables)
+        if (other.entry == t.entry)
+            throw std::invalid_argument("table declared twice");
+    image.tables.push_back(t);
+}
+
+struct PendingColumn {
+    Oid entry;
+    oid column;
+    ColumnDecl decl;
+    int line;
+};
+
+PendingColumn parseColumn(const std::vector<std::string>& w, int line) {
+    expectCount(w, 5, 7, "column ENTRY COLUMN SYNTAX DEFAULT|required [CONSTRAINT VALUE]");
+    PendingColumn p{parseOid(w[1]), static_cast<oid>(parseInteger(w[2])), {}, line};
+    p.decl.type = typeOfSyntax(w[3]);
+    if (w[4] != "required")
+        p.decl.defaultValue = parseValue(w[3], w[4]);
+    p.decl.constraint = parseConstraint(w, 5);
+    return p;
+}
+
+void parseLive(Image& image, const std::vector<std::string>& w) {
+    if (w.size() == 3 && w[1] == "uptime") {
+        image.uptime.push_back(parseOid(w[2]));
+    } else if (w.size() == 4 && w[1] == "counters") {
+        image.counters.push_back({parseOid(w[2]), static_cast<unsigned long>(parseInteger(w[3]))});
+    } else if (w.size() == 4 && w[1] == "leds") {
+        image.leds.push_back({parseOid(w[2]), static_cast<size_t>(parseInteger(w[3]))});
+    } else {
+        throw std::invalid_argument(
+            "expected: live uptime OID | live counters PREFIX PER-SECOND | live leds OID "
+            "FIRST-PORT-OCTET");
+    }
+}
+
+void addObject(std::map<Oid, Value>& objects, const std::vector<std::string>& w) {
+    expectCount(w, 3, 3, "OID SYNTAX VALUE");
+    Oid name = parseOid(w[0]);
+    if (!objects.emplace(name, parseValue(w[1], w[2])).second)
+        throw std::invalid_argument("instance " + formatOid(name) + " given twice");
+}
+
+template <typename LineParser>
+void forEachLine(const std::string& text, const std::string& source, LineParser parse) {
+    std::istringstream in(text);
+    int number = 0;
+    for (std::string line; std::getline(in, line);) {
+        ++number;
+        try {
+            auto words = tokenize(line);
+            if (!words.empty())
+                parse(words, number);
+        } catch (const std::exception& e) {
+            throw ImageError(source + ":" + std::to_string(number) + ": " + e.what());
+        }
+    }
+}
+
+std::string readWhole(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        throw ImageError(path + ": cannot be read");
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+}  // namespace
+
+Image parseImage(const std::string& text, const std::string& source) {
+    Image image;
+    std::vector<PendingColumn> columns;
+    forEachLine(text, source, [&](const std::vector<std::string>& w, int line) {
+        const std::string& word = w[0];
+        if (isObjectLine(word)) {
+            addObject(image.objects, w);
+        } else if (word == "writable") {
+            expectCount(w, 2, 4, "writable OID [CONSTRAINT VALUE]");
+            image.writable.emplace_back(parseOid(w[1]), parseConstraint(w, 2));
+        } else if (word == "table") {
+            parseTable(image, w);
+        } else if (word == "column") {
+            columns.push_back(parseColumn(w, line));
+        } else if (word == "live") {
+            parseLive(image, w);
+        } else if (word == "huge-table") {
+            expectCount(w, 3, 3, "huge-table ENTRY ROWS");
+            image.hugeTable = HugeTable{parseOid(w[1]), static_cast<size_t>(parseInteger(w[2]))};
+        } else {
+            throw std::invalid_argument("unknown directive '" + word + "'");
+        }
+    });
+    // Columns may be declared before their table.
+    for (auto& c : columns) {
+        try {
+            tableOf(image, c.entry).columns[c.column] = c.decl;
+        } catch (const std::exception& e) {
+            throw ImageError(source + ":" + std::to_string(c.line) + ": " + e.what());
+        }
+    }
+    return image;
+}
+
+Image loadImage(const std::string& path) {
+    return parseImage(readWhole(path), path);
+}
+
+StateChanges loadState(const std::string& path) {
+    StateChanges changes;
+    forEachLine(readWhole(path), path, [&](const std::vector<std::string>& w, int) {
+        if (w[0] == "deleted") {
+            expectCount(w, 2, 2, "deleted OID");
+            changes[parseOid(w[1])] = std::nullopt;
+        } else {
+            std::map<Oid, Value> one;
+            addObject(one, w);
+            changes[one.begin()->first] = one.begin()->second;
+        }
+    });
+    return changes;
+}
+
+void writeState(const std::string& path, const StateChanges& changes) {
+    std::string text = "# changes made by SET since the image was first served\n";
+    for (const auto& [name, value] : changes)
+        text +=
+            (value ? formatOid(name) + " " + formatValue(*value) : "deleted " + formatOid(name)) +
+            "\n";
+    std::string temporary = path + ".new";
+    FILE* out = std::fopen(temporary.c_str(), "wb");
+    if (!out)
+        throw ImageError(temporary + ": cannot be written");
+    bool written = std::fwrite(text.data(), 1, text.size(), out) == text.size() &&
+                   std::fflush(out) == 0 && fsync(fileno(out)) == 0;
+    written = std::fclose(out) == 0 && written;
+    if (!written || std::rename(temporary.c_str(), path.c_str()) != 0) {
+        std::remove(temporary.c_str());
+        throw ImageError(path + ": cannot be written");
+    }
+}
+
+}  // namespace qsxsim

@@ -1,0 +1,77 @@
+// A device image: the object instances an agent serves and the declarations that say which of
+// them may change, how rows come and go, and which values live.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "value.h"
+
+namespace qsxsim {
+
+struct ImageError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// What a SET may write into an object: any value of its type, or only some.
+struct Constraint {
+    enum Kind { Any, Range, Values, Size } kind = Any;
+    long long low = 0, high = 0;  // Range of integers, Size of octet strings
+    std::vector<long long> values;
+};
+
+struct ColumnDecl {
+    u_char type = ASN_INTEGER;
+    std::optional<Value> defaultValue;  // none: a new row must be given a value
+    Constraint constraint;
+};
+
+struct TableDecl {
+    enum Status { Plain, RowStatus, State };
+    Oid entry;
+    Status status = Plain;
+    oid statusColumn = 0;
+    long valid = 0, invalid = 0;        // the State column's two values
+    std::map<oid, ColumnDecl> columns;  // the columns a new row carries
+};
+
+struct LiveCounters {
+    Oid prefix;
+    unsigned long perSecond = 0;
+};
+
+struct LiveLeds {
+    Oid object;
+    size_t firstPortOctet = 0;  // the octets before it are single system LEDs
+};
+
+struct HugeTable {
+    Oid entry;
+    size_t rows = 0;
+};
+
+struct Image {
+    std::map<Oid, Value> objects;
+    std::vector<std::pair<Oid, Constraint>> writable;
+    std::vector<TableDecl> tables;
+    std::vector<Oid> uptime;
+    std::vector<LiveCounters> counters;
+    std::vector<LiveLeds> leds;
+    std::optional<HugeTable> hugeTable;
+};
+
+// Reads an image file; throws ImageError naming the file and line of the first fault.
+Image loadImage(const std::string& path);
+Image parseImage(const std::string& text, const std::string& source);
+
+// Changes kept across restarts: a value for each written or created instance, none for each
+// removed one.
+using StateChanges = std::map<Oid, std::optional<Value>>;
+StateChanges loadState(const std::string& path);
+// Writes beside the file and renames it over, so a crash leaves the old or the new state.
+void writeState(const std::string& path, const StateChanges& changes);
+
+}  // namespace qsxsim

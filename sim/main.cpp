@@ -1,0 +1,64 @@
+// qsx-switchsim: a simulated switch stack that serves a device image over SNMP.
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+
+#include "agent.h"
+#include "live.h"
+
+namespace {
+
+volatile std::sig_atomic_t stopRequested = 0;
+
+void requestStop(int) {
+    stopRequested = 1;
+}
+
+// Without SA_RESTART, so the agent's select() returns at once.
+void catchSignals() {
+    struct sigaction action = {};
+    action.sa_handler = requestStop;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace qsxsim;
+    Options options;
+    try {
+        options = parseOptions(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const OptionError& e) {
+        std::fprintf(stderr, "qsx-switchsim: %s\n%s", e.what(), kUsage);
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    try {
+        MibStore store(loadImage(options.imagePath));
+        if (options.misbehaves(Misbehaviour::HugeTable))
+            store.growHugeTable();
+        if (!options.statePath.empty() && std::filesystem::exists(options.statePath)) {
+            std::vector<Change> changes;
+            for (auto& [name, value] : loadState(options.statePath))
+                changes.push_back({name, value});
+            store.apply(changes);
+        }
+        catchSignals();
+        Agent agent(store, options);
+        agent.start();
+        LiveBehaviour live(store);
+        live.schedule();
+        std::printf("ready\n");
+        std::fflush(stdout);
+        agent.run(stopRequested);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "qsx-switchsim: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,138 @@
+#include "options.h"
+
+#include <arpa/inet.h>
+
+#include <charconv>
+#include <map>
+
+namespace qsxsim {
+
+const char* const kUsage =
+    "usage: qsx-switchsim --listen ADDRESS:PORT --image FILE [options]\n"
+    "  --state FILE              keep SET changes in FILE across restarts\n"
+    "  --allow-remote            listen on an address outside 127.0.0.0/8\n"
+    "  --read-community NAME     v1/v2c read community (default ravelo)\n"
+    "  --write-community NAME    v1/v2c write community (default tembord)\n"
+    "  --user \"NAME [MD5|SHA AUTHPASS [DES PRIVPASS]] [ro|rw]\"   an SNMPv3 user (repeatable)\n"
+    "  --users FILE              SNMPv3 users, one a line\n"
+    "  --delay-ms N              answer every request N milliseconds late\n"
+    "  --drop PERCENT            leave that share of requests unanswered\n"
+    "  --misbehave NAME          non-increasing-oid, wrap-to-first-row, wrong-type,\n"
+    "                            short-octets or huge-table (repeatable)\n";
+
+namespace {
+
+int parseInt(const std::string& option, const std::string& text, int low, int high) {
+    int n = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+    if (ec != std::errc() || end != text.data() + text.size() || n < low || n > high)
+        throw OptionError(option + " wants a number from " + std::to_string(low) + " to " +
+                          std::to_string(high) + ", not '" + text + "'");
+    return n;
+}
+
+void parseListen(Options& o, const std::string& text) {
+    size_t colon = text.rfind(':');
+    if (colon == std::string::npos)
+        throw OptionError("--listen wants ADDRESS:PORT, not '" + text + "'");
+    o.address = text.substr(0, colon);
+    in_addr a{};
+    if (inet_pton(AF_INET, o.address.c_str(), &a) != 1)
+        throw OptionError("--listen: '" + o.address + "' is not an IPv4 address");
+    o.port = parseInt("--listen", text.substr(colon + 1), 1, 65535);
+}
+
+bool isLoopback(const std::string& address) {
+    in_addr a{};
+    return inet_pton(AF_INET, address.c_str(), &a) == 1 && (ntohl(a.s_addr) >> 24) == 127;
+}
+
+Misbehaviour parseMisbehaviour(const std::string& name) {
+    static const std::map<std::string, Misbehaviour> names = {
+        {"non-increasing-oid", Misbehaviour::NonIncreasingOid},
+        {"wrap-to-first-row", Misbehaviour::WrapToFirstRow},
+        {"wrong-type", Misbehaviour::WrongType},
+        {"short-octets", Misbehaviour::ShortOctets},
+        {"huge-table", Misbehaviour::HugeTable},
+    };
+    auto it = names.find(name);
+    if (it == names.end())
+        throw OptionError("--misbehave: unknown misbehaviour '" + name + "'");
+    return it->second;
+}
+
+}  // namespace
+
+Options parseOptions(const std::vector<std::string>& args) {
+    Options o;
+    bool allowRemote = false;
+    bool usersGiven = false;
+    for (size_t i = 0; i < args.size(); ++i) {
+        std::string option = args[i];
+        std::string value;
+        bool hasValue = false;
+        if (size_t eq = option.find('='); option.starts_with("--") && eq != std::string::npos) {
+            value = option.substr(eq + 1);
+            option.resize(eq);
+            hasValue = true;
+        }
+        auto takeValue = [&]() -> const std::string& {
+            if (hasValue)
+                return value;
+            if (i + 1 >= args.size())
+                throw OptionError(option + " needs a value");
+            return value = args[++i];
+        };
+        if (option == "--help" || option == "-h") {
+            o.help = true;
+        } else if (option == "--allow-remote") {
+            allowRemote = true;
+        } else if (option == "--listen") {
+            parseListen(o, takeValue());
+        } else if (option == "--image") {
+            o.imagePath = takeValue();
+        } else if (option == "--state") {
+            o.statePath = takeValue();
+        } else if (option == "--read-community") {
+            o.readCommunity = takeValue();
+        } else if (option == "--write-community") {
+            o.writeCommunity = takeValue();
+        } else if (option == "--user" || option == "--users") {
+            try {
+                if (option == "--user") {
+                    o.users.push_back(parseUser(takeValue()));
+                } else {
+                    auto more = loadUsers(takeValue());
+                    o.users.insert(o.users.end(), more.begin(), more.end());
+                }
+            } catch (const std::invalid_argument& e) {
+                throw OptionError(option + ": " + e.what());
+            }
+            usersGiven = true;
+        } else if (option == "--delay-ms") {
+            o.delayMs = parseInt(option, takeValue(), 0, 600000);
+        } else if (option == "--drop") {
+            o.dropPercent = parseInt(option, takeValue(), 0, 100);
+        } else if (option == "--misbehave") {
+            o.misbehaviours.insert(parseMisbehaviour(takeValue()));
+        } else {
+            throw OptionError("unknown option '" + option + "'");
+        }
+    }
+    if (o.help)
+        return o;
+    if (o.address.empty())
+        throw OptionError("--listen ADDRESS:PORT is required");
+    if (o.imagePath.empty())
+        throw OptionError("--image FILE is required");
+    if (!allowRemote && !isLoopback(o.address))
+        throw OptionError("--listen: " + o.address +
+                          " is not a loopback address; give --allow-remote to listen on it");
+    if (o.readCommunity.empty() || o.writeCommunity.empty())
+        throw OptionError("a community may not be empty");
+    if (!usersGiven)
+        o.users = defaultUsers();
+    return o;
+}
+
+}  // namespace qsxsim

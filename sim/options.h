@@ -1,0 +1,40 @@
+// Command-line options of qsx-switchsim.
+#pragma once
+
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "users.h"
+
+namespace qsxsim {
+
+enum class Misbehaviour { NonIncreasingOid, WrapToFirstRow, WrongType, ShortOctets, HugeTable };
+
+struct Options {
+    std::string address;  // IPv4 address to listen on
+    int port = 0;
+    std::string imagePath;
+    std::string statePath;
+    std::string readCommunity = "ravelo";
+    std::string writeCommunity = "tembord";
+    std::vector<UsmUser> users;  // empty: the default users
+    int delayMs = 0;
+    int dropPercent = 0;
+    std::set<Misbehaviour> misbehaviours;
+    bool help = false;
+
+    bool misbehaves(Misbehaviour m) const { return misbehaviours.count(m) != 0; }
+};
+
+struct OptionError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Throws OptionError with a message for the user.
+Options parseOptions(const std::vector<std::string>& args);
+
+extern const char* const kUsage;
+
+}  // namespace qsxsim
