@@ -39,7 +39,11 @@ constexpr int kStatusInvalidOid = -17;
 void forgetUsmUser(const std::string& name) {
     for (usmUser* u = usm_get_userList(); u;) {
         usmUser* next = u->next;
-        if (u->name && name == u->name) usm_free_user(usm_remove_user(u));
+        if (u->name && name == u->name) {
+            usm_remove_user(u);  // answers the new head of the list, not the user
+            u->next = u->prev = nullptr;
+            usm_free_user(u);
+        }
         u = next;
     }
 }
