@@ -2,6 +2,7 @@
 #pragma once
 
 #include <net-snmp/net-snmp-config.h>
+
 #include <net-snmp/net-snmp-includes.h>
 
 #include <string>
