@@ -1,0 +1,211 @@
+// Agents that answer badly: every exchange ends with a clear error, never a crash or a hang.
+#include <gtest/gtest.h>
+#include <net-snmp/net-snmp-config.h>
+#include <net-snmp/net-snmp-includes.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include "errors.h"
+#include "request.h"
+#include "scripted_agent.h"
+#include "settings.h"
+#include "syntax.h"
+
+using namespace qsx;
+using qsxtest::ScriptedAgent;
+using qsxtest::ScriptStep;
+
+namespace {
+
+constexpr char kColA[] = "1.3.6.1.4.1.32473.9.1.1";
+constexpr char kColB[] = "1.3.6.1.4.1.32473.9.1.2";
+
+const NxSNMPVarDesc kTable[] = {
+    {kColA, "A", syn_integer, acc_readonly},
+    {kColB, "B", syn_integer, acc_readonly},
+    {nullptr},
+};
+
+// Answers row r of the two-column table with the values r and 10 r.
+ScriptStep row(int r) {
+    return {ScriptStep::Answer, [r](snmp_pdu* p) {
+                qsxtest::SetInteger(p, 0, std::string(kColA) + "." + std::to_string(r), r);
+                qsxtest::SetInteger(p, 1, std::string(kColB) + "." + std::to_string(r), 10 * r);
+            }};
+}
+
+ScriptStep endOfTable() {
+    return {ScriptStep::Answer, [](snmp_pdu* p) {
+                qsxtest::SetInteger(p, 0, "1.3.6.1.4.1.32473.10.1", 0);
+                qsxtest::SetInteger(p, 1, "1.3.6.1.4.1.32473.10.1", 0);
+            }};
+}
+
+struct Outcome {
+    int rows = 0;
+    int code = 0;
+    std::string message;
+};
+
+class MisbehavingAgentTest : public ::testing::Test {
+protected:
+    void use(ScriptedAgent& agent) {
+        ResetSessionSettings();
+        SessionDevice.address = "127.0.0.1";
+        SessionDevice.port = static_cast<uint16_t>(agent.port());
+        SessionSecurity.version = version2c;
+    }
+    static Outcome walkSync(NxSNMPRequest& r) {
+        Outcome o;
+        try {
+            for (bool more = r.Get(true); more; more = r.Get(false)) ++o.rows;
+        } catch (const NxSNMPException& e) {
+            o.code = e.code();
+            o.message = e.what();
+        }
+        return o;
+    }
+    // The same walk through the event pump, continued from the completion callback.
+    static Outcome walkAsync(NxSNMPRequest& r) {
+        struct Walk {
+            NxSNMPRequest* request;
+            Outcome outcome;
+            bool done = false;
+            static void onRow(void* context, const NxSNMPError& e, NxSNMPVarList&) {
+                auto* w = static_cast<Walk*>(context);
+                if (e.code == 0 && !e.finished) {
+                    ++w->outcome.rows;
+                    w->request->GetAsync(&Walk::onRow, w, false);
+                    return;
+                }
+                w->outcome.code = e.code;
+                w->outcome.message = e.message;
+                w->done = true;
+            }
+        } w{&r, {}, false};
+        r.GetAsync(&Walk::onRow, &w, true);
+        QElapsedTimer t;
+        t.start();
+        while (!w.done && t.elapsed() < 15000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        EXPECT_TRUE(w.done) << "the walk never finished";
+        EXPECT_EQ(r.pending, 0);
+        return w.outcome;
+    }
+};
+
+struct Case {
+    const char* name;
+    std::vector<ScriptStep> script;
+    int rows;
+    int code;
+};
+
+std::vector<Case> cases() {
+    using qsxtest::AddVarBind;
+    using qsxtest::DropVarBinds;
+    const int invalidPdu = -411, timedOut = -405;
+    return {
+        {"well-behaved", {row(1), row(2), endOfTable()}, 2, 0},
+        {"empty varbind list", {row(1), {ScriptStep::Answer, [](snmp_pdu* p) { DropVarBinds(p, 0); }}}, 1, invalidPdu},
+        {"fewer varbinds", {{ScriptStep::Answer, [](snmp_pdu* p) { DropVarBinds(p, 1); }}}, 0, invalidPdu},
+        {"more varbinds", {{ScriptStep::Answer, [](snmp_pdu* p) {
+              qsxtest::SetInteger(p, 0, std::string(kColA) + ".1", 1);
+              qsxtest::SetInteger(p, 1, std::string(kColB) + ".1", 1);
+              AddVarBind(p, std::string(kColB) + ".2", 2);
+          }}}, 0, invalidPdu},
+        {"error index outside the list", {{ScriptStep::Answer, [](snmp_pdu* p) {
+              p->errstat = SNMP_ERR_GENERR;
+              p->errindex = 9;
+          }}}, 0, invalidPdu},
+        {"agent error", {{ScriptStep::Answer, [](snmp_pdu* p) {
+              p->errstat = SNMP_ERR_GENERR;
+              p->errindex = 2;
+          }}}, 0, -105},
+        {"truncated message", {{ScriptStep::Truncated}}, 0, timedOut},
+        {"garbage", {{ScriptStep::RawBytes, {}, std::string("\x30\x82\xff\xff\x02\x01", 6)}}, 0, timedOut},
+        {"another request id", {{ScriptStep::OtherRequest}}, 0, timedOut},
+        {"no answer", {{ScriptStep::Silence}}, 0, timedOut},
+        // The column goes back to an earlier row: it ends instead of walking forever.
+        {"lower OID", {row(5), row(3)}, 1, 0},
+        {"same OID", {row(5), row(5)}, 1, 0},
+        // An answer that comes after the time-out belongs to nobody; the next one is the row's.
+        {"late answer", {{ScriptStep::Answer, [](snmp_pdu* p) {
+              qsxtest::SetInteger(p, 0, std::string(kColA) + ".7", 7);
+              qsxtest::SetInteger(p, 1, std::string(kColB) + ".7", 70);
+          }, {}, 2500}, row(1), endOfTable()}, 0, timedOut},
+    };
+}
+
+TEST_F(MisbehavingAgentTest, EveryExchangeEndsWithAClearOutcome) {
+    for (bool async : {false, true}) {
+        for (const Case& c : cases()) {
+            ScriptedAgent agent;
+            ASSERT_TRUE(agent.start(c.script));
+            use(agent);
+            NxSNMPRequest r;
+            r.varList = NxSNMPVarList(kTable, MVT_FMV, 0);
+            Outcome o = async ? walkAsync(r) : walkSync(r);
+            const std::string what = std::string(c.name) + (async ? " (async)" : " (sync)");
+            EXPECT_EQ(o.rows, c.rows) << what;
+            EXPECT_EQ(o.code, c.code) << what << ": " << o.message;
+            if (c.code) {
+                EXPECT_EQ(o.message, MapStatus(c.code == -411 ? -11 : c.code == -405 ? -5 : 5).message) << what;
+            }
+        }
+    }
+}
+
+TEST_F(MisbehavingAgentTest, LateAnswerAfterTimeOutDoesNotReachTheNextExchange) {
+    ScriptedAgent agent;
+    ASSERT_TRUE(agent.start({{ScriptStep::Answer, [](snmp_pdu* p) {
+                                  qsxtest::SetInteger(p, 0, std::string(kColA) + ".7", 7);
+                                  qsxtest::SetInteger(p, 1, std::string(kColB) + ".7", 70);
+                              }, {}, 2300},
+                             {ScriptStep::Silence}, row(1), endOfTable()}));
+    use(agent);
+    NxSNMPRequest r;
+    r.varList = NxSNMPVarList(kTable, MVT_FMV, 0);
+    Outcome first = walkSync(r);
+    EXPECT_EQ(first.code, -405);
+    Outcome second = walkSync(r);  // its own answer is row 1, not the late row 7
+    EXPECT_EQ(second.rows, 1);
+    EXPECT_EQ(second.code, 0);
+}
+
+TEST_F(MisbehavingAgentTest, DestroyedRequestNeverHearsItsAnswer) {
+    ScriptedAgent agent;
+    ASSERT_TRUE(agent.start({{ScriptStep::Answer, {}, {}, 6500}}));
+    use(agent);
+    int calls = 0;
+    auto count = [](void* c, const NxSNMPError&, NxSNMPVarList&) { ++*static_cast<int*>(c); };
+    {
+        NxSNMPRequest r;
+        r.timeout = 1000;  // ten seconds: the answer comes after the destructor stopped waiting
+        r.retries = 0;
+        r.varList = NxSNMPVarList(kTable, MVT_FMV, 0);
+        r.GetAsync(count, &calls, true);
+        EXPECT_EQ(r.pending, 1);
+    }
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 1500) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    EXPECT_EQ(calls, 0);
+}
+
+TEST_F(MisbehavingAgentTest, DestructionWaitsForAnOutstandingAnswer) {
+    ScriptedAgent agent;
+    ASSERT_TRUE(agent.start({{row(1)}, {ScriptStep::Answer, {}, {}, 300}}));
+    use(agent);
+    int calls = 0;
+    auto count = [](void* c, const NxSNMPError&, NxSNMPVarList&) { ++*static_cast<int*>(c); };
+    {
+        NxSNMPRequest r;
+        r.varList = NxSNMPVarList(kTable, MVT_FMV, 0);
+        r.GetAsync(count, &calls, true);
+    }
+    EXPECT_EQ(calls, 1);
+}
+
+}  // namespace
