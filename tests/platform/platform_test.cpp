@@ -1,0 +1,46 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "ini_file.h"
+#include "registry.h"
+#include "snmpd_agent.h"
+
+using namespace qsx;
+
+namespace {
+
+TEST(IniFileTest, ReadsAsProfileFunctionsDo) {
+    IniFile ini = IniFile::parse(
+        "; comment\n[Program Information]\r\n  AgentPort =  1161  \r\nversion=3\n"
+        "Long=" + std::string(5000, 'x') + "\n[other]\nAgentPort=9\n");
+    EXPECT_EQ(ini.readString("PROGRAM INFORMATION", "agentport"), "1161");
+    EXPECT_EQ(ini.readString("Program Information", "Version"), "3");
+    EXPECT_EQ(ini.readString("Program Information", "Missing"), "");
+    EXPECT_EQ(ini.readString("Other", "AgentPort"), "9");
+    EXPECT_EQ(ini.readString("Program Information", "Long").size(), IniFile::kMaxValueLength);
+    EXPECT_FALSE(ini.hasSection("none"));
+    EXPECT_EQ(IniFile::load("/no/such/file.ini").readString("a", "b"), "");
+}
+
+TEST(RegistryTest, KeysAreSectionsOfTheSettingsFile) {
+    qsxtest::TempDir dir;
+    const std::string path = dir.file("sub/registry.ini");
+    setenv("QSX_REGISTRY", path.c_str(), 1);
+    EXPECT_EQ(Registry::settingsPath(), path);
+    EXPECT_FALSE(Registry::openKey("\\SOFTWARE\\Karvel\\Orlenta5.1\\ExePath"));
+    auto created = Registry::openKey("\\SOFTWARE\\Karvel\\Modules\\HelpPath", true);
+    ASSERT_TRUE(created);
+    EXPECT_EQ(created->readString("anything"), "");
+
+    qsxtest::writeFile(path, qsxtest::readFile(path) + "[software\\karvel\\orlenta5.1\\exepath]\nPath=/opt/o/\n");
+    auto exe = Registry::openKey("\\SOFTWARE\\Karvel\\Orlenta5.1\\ExePath");
+    ASSERT_TRUE(exe);
+    EXPECT_EQ(exe->readString("Path"), "/opt/o/");
+    // Opening with creation keeps what is stored.
+    ASSERT_TRUE(Registry::openKey("\\SOFTWARE\\Karvel\\Modules\\Another", true));
+    EXPECT_EQ(Registry::openKey("\\SOFTWARE\\Karvel\\Orlenta5.1\\ExePath")->readString("Path"), "/opt/o/");
+    unsetenv("QSX_REGISTRY");
+}
+
+}  // namespace

@@ -1,0 +1,34 @@
+// Prompts that record what the user would be shown and answer confirmations as told.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "prompts.h"
+
+namespace qsxtest {
+
+class RecordingPrompts : public qsx::Prompts {
+public:
+    struct Shown {
+        qsx::PromptKind kind;
+        std::string caption, text;
+    };
+    RecordingPrompts() { qsx::Prompts::install(this); }
+    ~RecordingPrompts() override { qsx::Prompts::install(nullptr); }
+
+    void message(qsx::PromptKind kind, const std::string& caption, const std::string& text) override {
+        shown.push_back({kind, caption, text});
+    }
+    bool confirm(const std::string& caption, const std::string& text) override {
+        shown.push_back({qsx::PromptKind::Information, caption, text});
+        return answer;
+    }
+    void beep(int, int) override { ++beeps; }
+
+    std::vector<Shown> shown;
+    bool answer = true;
+    int beeps = 0;
+};
+
+}  // namespace qsxtest
