@@ -1,0 +1,106 @@
+// What changes on its own (uptime, counters, LEDs) and the faults given on the command line.
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "switchsim.h"
+
+namespace qsxtest {
+namespace {
+
+const std::string kVendor = "1.3.6.1.4.1." + std::to_string(VENDOR_ENTERPRISE_NUMBER);
+const std::string kUptime = "1.3.6.1.2.1.1.3.0";
+const std::string kUnitModels = kVendor + ".12.11.1.9.4.1.9";
+const Args kQuick = {"-t", "0.4", "-r", "0"};
+
+// The number in "TYPE: (n)" or "TYPE: n" of a one-varbind answer.
+unsigned long long numberIn(const std::string& out) {
+    size_t colon = out.find(": ");
+    if (colon == std::string::npos)
+        return 0;
+    size_t digit = out.find_first_of("0123456789", colon);
+    return digit == std::string::npos ? 0 : std::stoull(out.substr(digit));
+}
+
+TEST(SwitchSimLive, UptimeCountersAndLedsChange) {
+    SwitchSim sim;
+    ASSERT_TRUE(sim.start(simImage("stack.img"))) << sim.output();
+    const std::string led = kVendor + ".12.11.1.9.4.1.5.1";
+    const std::string inOctets = "1.3.6.1.2.1.2.2.1.10.2";  // port 2 of unit 1 has a link
+    auto first = sim.run("snmpget", kV2cRead, {kUptime, inOctets, led}).out;
+    std::string later;
+    // LED activity is random: look a few times, a second apart.
+    for (int i = 0; i < 10; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+        later = sim.run("snmpget", kV2cRead, {kUptime, inOctets, led}).out;
+        if (later.substr(later.find("Hex-STRING")) != first.substr(first.find("Hex-STRING")))
+            break;
+    }
+    EXPECT_GT(numberIn(later), numberIn(first) + 100) << first << later;
+    size_t second = later.find('\n') + 1, firstSecond = first.find('\n') + 1;
+    EXPECT_GT(numberIn(later.substr(second)), numberIn(first.substr(firstSecond)))
+        << first << later;
+    EXPECT_NE(later.substr(later.find("Hex-STRING")), first.substr(first.find("Hex-STRING")));
+}
+
+TEST(SwitchSimFaults, DropAndDelayLeaveRequestsUnansweredInTime) {
+    SwitchSim dropping;
+    ASSERT_TRUE(dropping.start(simImage("standalone.img"), {"--drop", "100"})) << dropping.output();
+    EXPECT_NE(dropping.run("snmpget", kV2cRead, {kUptime}, kQuick).err.find("Timeout"),
+              std::string::npos);
+
+    SwitchSim slow;
+    ASSERT_TRUE(slow.start(simImage("standalone.img"), {"--delay-ms", "800"})) << slow.output();
+    EXPECT_NE(slow.run("snmpget", kV2cRead, {kUptime}, kQuick).err.find("Timeout"),
+              std::string::npos);
+    EXPECT_EQ(slow.run("snmpget", kV2cRead, {kUptime}, {"-t", "3", "-r", "0"}).exitCode, 0);
+}
+
+class Misbehaviour : public ::testing::Test {
+protected:
+    SwitchSim sim;
+    void start(const std::string& name) {
+        ASSERT_TRUE(sim.start(simImage("stack.img"), {"--misbehave", name})) << sim.output();
+    }
+};
+
+TEST_F(Misbehaviour, NonIncreasingOidRepeatsTheAskedOid) {
+    start("non-increasing-oid");
+    auto next = sim.run("snmpgetnext", kV2cRead, {kUnitModels + ".1"});
+    EXPECT_EQ(next.out, "." + kUnitModels + ".1 = STRING: \"QSX-5040\"\n");
+    auto walk = sim.run("snmpwalk", kV2cRead, {kUnitModels});
+    EXPECT_NE(walk.err.find("OID not increasing"), std::string::npos) << walk.err;
+}
+
+TEST_F(Misbehaviour, WrapToFirstRowStartsTheColumnAgain) {
+    start("wrap-to-first-row");
+    auto next = sim.run("snmpgetnext", kV2cRead, {kUnitModels + ".4"});
+    EXPECT_EQ(next.out, "." + kUnitModels + ".1 = STRING: \"QSX-5020\"\n");
+    auto walk = sim.run("snmpwalk", kV2cRead, {kUnitModels});
+    EXPECT_NE(walk.err.find("OID not increasing"), std::string::npos) << walk.err;
+}
+
+TEST_F(Misbehaviour, WrongTypeSwapsIntegersAndStrings) {
+    start("wrong-type");
+    auto r = sim.run("snmpget", kV2cRead, {kVendor + ".12.11.1.2.0", kUnitModels + ".1"});
+    EXPECT_EQ(r.out, "." + kVendor + ".12.11.1.2.0 = STRING: \"1\"\n." + kUnitModels +
+                         ".1 = INTEGER: 8\n");
+}
+
+TEST_F(Misbehaviour, ShortOctetsHalvesStrings) {
+    start("short-octets");
+    auto r = sim.run("snmpget", kV2cRead, {kVendor + ".12.11.1.9.4.1.2.1", kUnitModels + ".2"});
+    EXPECT_EQ(r.out, "." + kVendor + ".12.11.1.9.4.1.2.1 = Hex-STRING: 00 1A 2B \n." + kUnitModels +
+                         ".2 = STRING: \"QSX-\"\n");
+}
+
+TEST_F(Misbehaviour, HugeTableGrowsThePortInformationTable) {
+    start("huge-table");
+    auto walk = sim.run("snmpbulkwalk", kV2cRead, {kVendor + ".11.70.6.2.3.1.1.3"},
+                        {"-t", "5", "-r", "0", "-Cr60"});
+    EXPECT_EQ(walk.exitCode, 0) << walk.err;
+    EXPECT_EQ(std::count(walk.out.begin(), walk.out.end(), '\n'), 20000);
+}
+
+}  // namespace
+}  // namespace qsxtest

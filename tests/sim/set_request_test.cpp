@@ -1,0 +1,154 @@
+// SET planning against a small store: the error and failing index of a refused SET, and the
+// row life cycles of row status and state columns.
+#include <gtest/gtest.h>
+
+#include "set_request.h"
+
+namespace qsxsim {
+namespace {
+
+// A writable scalar, a read-only one, a row status table (name required, level defaulted)
+// and a state table (valid 3, invalid 2).
+const char* const kImage = R"(
+1.3.6.1.2.1.1.1.0 STRING "read only"
+1.3.6.1.2.1.1.5.0 STRING "name"
+writable 1.3.6.1.2.1.1.5 size 1..8
+vendorMib.1.2.0 INTEGER 1
+writable vendorMib.1.2 values 1,2
+table vendorMib.5.1 rowstatus 9
+column vendorMib.5.1 2 STRING required size 1..8
+column vendorMib.5.1 3 INTEGER 7 range 0..100
+vendorMib.5.1.2.1 STRING "one"
+vendorMib.5.1.3.1 INTEGER 5
+vendorMib.5.1.9.1 INTEGER 1
+table vendorMib.6.1 state 4 3 2
+column vendorMib.6.1 2 IpAddress required
+vendorMib.6.1.2.1 IpAddress 10.0.0.1
+vendorMib.6.1.4.1 INTEGER 3
+)";
+
+Value integer(long n) {
+    Value v;
+    v.number = static_cast<unsigned long long>(n);
+    return v;
+}
+
+Value text(const std::string& s) {
+    Value v;
+    v.type = ASN_OCTET_STR;
+    v.octets = s;
+    return v;
+}
+
+Write w(const std::string& oidText, Value value) {
+    return {parseOid(oidText), std::move(value)};
+}
+
+class SetRequest : public ::testing::Test {
+protected:
+    MibStore store{parseImage(kImage, "t.img")};
+
+    // Plans and applies; returns the refusal, or noError.
+    SetPlan set(const std::vector<Write>& writes) {
+        SetPlan plan = planSet(store, writes);
+        if (plan.status == SNMP_ERR_NOERROR)
+            store.apply(plan.changes);
+        return plan;
+    }
+    const Value* at(const std::string& oidText) { return store.find(parseOid(oidText)); }
+};
+
+TEST_F(SetRequest, RefusedVarbindNamesErrorAndIndexAndChangesNothing) {
+    struct Case {
+        std::vector<Write> writes;
+        int status;
+        size_t index;
+    };
+    const Case cases[] = {
+        {{w("1.3.6.1.2.1.1.5.0", text("ok")), w("1.3.6.1.2.1.1.1.0", text("x"))},
+         SNMP_ERR_NOTWRITABLE,
+         1},
+        {{w("1.3.6.1.2.1.1.5.0", integer(3))}, SNMP_ERR_WRONGTYPE, 0},
+        {{w("1.3.6.1.2.1.1.5.0", text("far too long"))}, SNMP_ERR_WRONGLENGTH, 0},
+        {{w("1.3.6.1.2.1.1.5.0", text("ok")), w("vendorMib.1.2.0", integer(9))},
+         SNMP_ERR_WRONGVALUE,
+         1},
+        {{w("1.3.6.1.2.1.1.9.0", integer(1))}, SNMP_ERR_NOCREATION, 0},
+        {{w("vendorMib.5.1.3.1", integer(101))}, SNMP_ERR_WRONGVALUE, 0},
+        {{w("vendorMib.5.1.2.4", text("new"))}, SNMP_ERR_INCONSISTENTNAME, 0},
+        {{w("vendorMib.5.1.3.2", integer(1)), w("vendorMib.5.1.9.2", integer(4))},
+         SNMP_ERR_INCONSISTENTVALUE,
+         1},
+        {{w("vendorMib.5.1.9.1", integer(4))}, SNMP_ERR_INCONSISTENTVALUE, 0},
+        {{w("vendorMib.5.1.9.2", integer(1))}, SNMP_ERR_INCONSISTENTVALUE, 0},
+        {{w("vendorMib.5.1.9.1", integer(3))}, SNMP_ERR_WRONGVALUE, 0},
+        {{w("vendorMib.5.1.9.1", integer(2)), w("vendorMib.5.1.9.1", integer(1))},
+         SNMP_ERR_INCONSISTENTVALUE,
+         1},
+        {{w("vendorMib.6.1.4.2", integer(3))}, SNMP_ERR_INCONSISTENTVALUE, 0},
+        {{w("vendorMib.6.1.4.1", integer(1))}, SNMP_ERR_WRONGVALUE, 0},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(i);
+        SetPlan plan = set(cases[i].writes);
+        EXPECT_EQ(plan.status, cases[i].status);
+        EXPECT_EQ(plan.failedIndex, cases[i].index);
+        EXPECT_TRUE(plan.changes.empty());
+    }
+    EXPECT_EQ(at("1.3.6.1.2.1.1.5.0")->octets, "name");
+    EXPECT_EQ(at("vendorMib.1.2.0")->integer(), 1);
+}
+
+TEST_F(SetRequest, CreateAndGoInAnyVarbindOrderFillsDefaults) {
+    for (bool statusFirst : {true, false}) {
+        SCOPED_TRACE(statusFirst);
+        std::vector<Write> writes = {w("vendorMib.5.1.2.7", text("seven")),
+                                     w("vendorMib.5.1.9.7", integer(4))};
+        if (statusFirst)
+            std::swap(writes[0], writes[1]);
+        ASSERT_EQ(set(writes).status, SNMP_ERR_NOERROR);
+        EXPECT_EQ(at("vendorMib.5.1.2.7")->octets, "seven");
+        EXPECT_EQ(at("vendorMib.5.1.3.7")->integer(), 7);
+        EXPECT_EQ(at("vendorMib.5.1.9.7")->integer(), 1);
+        ASSERT_EQ(set({w("vendorMib.5.1.9.7", integer(6))}).status, SNMP_ERR_NOERROR);
+        EXPECT_EQ(at("vendorMib.5.1.2.7"), nullptr);
+        EXPECT_EQ(at("vendorMib.5.1.3.7"), nullptr);
+        EXPECT_EQ(at("vendorMib.5.1.9.7"), nullptr);
+    }
+}
+
+TEST_F(SetRequest, CreateAndWaitStaysNotReadyUntilComplete) {
+    ASSERT_EQ(set({w("vendorMib.5.1.9.3", integer(5))}).status, SNMP_ERR_NOERROR);
+    EXPECT_EQ(at("vendorMib.5.1.9.3")->integer(), 3);  // notReady: no name yet
+    EXPECT_EQ(set({w("vendorMib.5.1.9.3", integer(1))}).status, SNMP_ERR_INCONSISTENTVALUE);
+    ASSERT_EQ(set({w("vendorMib.5.1.2.3", text("three"))}).status, SNMP_ERR_NOERROR);
+    ASSERT_EQ(set({w("vendorMib.5.1.9.3", integer(2))}).status, SNMP_ERR_NOERROR);
+    EXPECT_EQ(at("vendorMib.5.1.9.3")->integer(), 2);
+    ASSERT_EQ(set({w("vendorMib.5.1.9.3", integer(1))}).status, SNMP_ERR_NOERROR);
+    EXPECT_EQ(at("vendorMib.5.1.9.3")->integer(), 1);
+}
+
+TEST_F(SetRequest, StateColumnCreatesWithValidAndRemovesWithInvalid) {
+    Value address;
+    address.type = ASN_IPADDRESS;
+    address.octets = std::string("\x0a\x00\x00\x02", 4);
+    ASSERT_EQ(set({w("vendorMib.6.1.4.2", integer(3)), w("vendorMib.6.1.2.2", address)}).status,
+              SNMP_ERR_NOERROR);
+    EXPECT_EQ(at("vendorMib.6.1.2.2")->octets, address.octets);
+    ASSERT_EQ(set({w("vendorMib.6.1.4.1", integer(2))}).status, SNMP_ERR_NOERROR);
+    EXPECT_EQ(at("vendorMib.6.1.2.1"), nullptr);
+    EXPECT_EQ(at("vendorMib.6.1.4.1"), nullptr);
+}
+
+TEST_F(SetRequest, UndoRestoresADestroyedRow) {
+    SetPlan plan = planSet(store, {w("vendorMib.5.1.9.1", integer(6))});
+    auto undo = store.apply(plan.changes);
+    EXPECT_EQ(at("vendorMib.5.1.2.1"), nullptr);
+    store.apply(undo);
+    EXPECT_EQ(at("vendorMib.5.1.2.1")->octets, "one");
+    EXPECT_EQ(at("vendorMib.5.1.9.1")->integer(), 1);
+    EXPECT_TRUE(store.changesSinceImage().empty());
+}
+
+}  // namespace
+}  // namespace qsxsim
