@@ -54,3 +54,7 @@ enum NxItemType : uint8_t {
 
 // Whether the code is one of the syntaxes of the vocabulary (partial syntaxes excluded).
 bool IsKnownSyntax(uint32_t syntax);
+// The syntax's name in the library's vocabulary ("integer", "displaystr", "guage"...), and back;
+// 0 and null for unknown ones.
+uint32_t SyntaxFromName(const char* name);
+const char* SyntaxName(uint32_t code);

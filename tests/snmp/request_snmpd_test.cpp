@@ -5,11 +5,11 @@
 #include <QElapsedTimer>
 #include <map>
 #include <memory>
-#include <sstream>
 
 #include "errors.h"
 #include "request.h"
 #include "settings.h"
+#include "net_snmp_tools.h"
 #include "snmpd_agent.h"
 #include "syntax.h"
 
@@ -51,30 +51,10 @@ const NxSNMPVarDesc kLastColumn[] = {
 
 constexpr char kViewCommunity[] = "lastview";
 
-// The values snmpwalk prints for a subtree, in the module's text forms: octet strings as
-// characters, or in hexadecimal without blanks when hex is asked for.
 std::vector<std::string> walkTool(const std::string& peer, const std::string& oid,
                                   const std::string& community = SnmpdAgent::kReadCommunity,
                                   bool hex = false) {
-    std::vector<std::string> argv = {"snmpwalk", "-v2c", "-c", community, "-On", "-Oq", "-Oe",
-                                     "-Ot", hex ? "-Ox" : "-Oa", peer, oid};
-    std::istringstream in(qsxtest::runCommand(argv).out);
-    std::vector<std::string> values;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.rfind(".1.3.6.", 0) != 0) {  // a hexadecimal value continued on the next line
-            if (!values.empty()) values.back() += line;
-            continue;
-        }
-        if (line.find("No more variables left") != std::string::npos) break;  // end of the view
-        size_t sp = line.find(' ');
-        values.push_back(sp == std::string::npos ? std::string() : line.substr(sp + 1));
-    }
-    for (auto& v : values) {
-        if (v.size() >= 2 && v.front() == '"' && v.back() == '"') v = v.substr(1, v.size() - 2);
-        if (hex) std::erase(v, ' ');
-    }
-    return values;
+    return qsxtest::walkValues(peer, oid, community, hex);
 }
 
 int64_t counterOf(const std::string& oid) {
