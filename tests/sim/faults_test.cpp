@@ -56,46 +56,51 @@ TEST(SwitchSimFaults, DropAndDelayLeaveRequestsUnansweredInTime) {
     EXPECT_EQ(slow.run("snmpget", kV2cRead, {kUptime}, {"-t", "3", "-r", "0"}).exitCode, 0);
 }
 
-class Misbehaviour : public ::testing::Test {
-protected:
-    SwitchSim sim;
-    void start(const std::string& name) {
-        ASSERT_TRUE(sim.start(simImage("stack.img"), {"--misbehave", name})) << sim.output();
+TEST(SwitchSimMisbehaviour, EachAnswersAsDocumented) {
+    struct Case {
+        std::string name, tool;
+        Args oids;
+        std::string out;
+        bool walkFails;  // a walk of the unit models reports a non-increasing OID
+    };
+    const std::string mac = kVendor + ".12.11.1.9.4.1.2.1";
+    const std::string mode = kVendor + ".12.11.1.2.0";
+    const Case cases[] = {
+        {"non-increasing-oid",
+         "snmpgetnext",
+         {kUnitModels + ".1"},
+         "." + kUnitModels + ".1 = STRING: \"QSX-5040\"\n",
+         true},
+        {"wrap-to-first-row",
+         "snmpgetnext",
+         {kUnitModels + ".4"},
+         "." + kUnitModels + ".1 = STRING: \"QSX-5020\"\n",
+         true},
+        {"wrong-type",
+         "snmpget",
+         {mode, kUnitModels + ".1"},
+         "." + mode + " = STRING: \"1\"\n." + kUnitModels + ".1 = INTEGER: 8\n",
+         false},
+        {"short-octets",
+         "snmpget",
+         {mac, kUnitModels + ".2"},
+         "." + mac + " = Hex-STRING: 00 1A 2B \n." + kUnitModels + ".2 = STRING: \"QSX-\"\n",
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SwitchSim sim;
+        ASSERT_TRUE(sim.start(simImage("stack.img"), {"--misbehave", c.name})) << sim.output();
+        EXPECT_EQ(sim.run(c.tool, kV2cRead, c.oids).out, c.out);
+        auto walk = sim.run("snmpwalk", kV2cRead, {kUnitModels});
+        EXPECT_EQ(walk.err.find("OID not increasing") != std::string::npos, c.walkFails)
+            << walk.err;
     }
-};
-
-TEST_F(Misbehaviour, NonIncreasingOidRepeatsTheAskedOid) {
-    start("non-increasing-oid");
-    auto next = sim.run("snmpgetnext", kV2cRead, {kUnitModels + ".1"});
-    EXPECT_EQ(next.out, "." + kUnitModels + ".1 = STRING: \"QSX-5040\"\n");
-    auto walk = sim.run("snmpwalk", kV2cRead, {kUnitModels});
-    EXPECT_NE(walk.err.find("OID not increasing"), std::string::npos) << walk.err;
 }
 
-TEST_F(Misbehaviour, WrapToFirstRowStartsTheColumnAgain) {
-    start("wrap-to-first-row");
-    auto next = sim.run("snmpgetnext", kV2cRead, {kUnitModels + ".4"});
-    EXPECT_EQ(next.out, "." + kUnitModels + ".1 = STRING: \"QSX-5020\"\n");
-    auto walk = sim.run("snmpwalk", kV2cRead, {kUnitModels});
-    EXPECT_NE(walk.err.find("OID not increasing"), std::string::npos) << walk.err;
-}
-
-TEST_F(Misbehaviour, WrongTypeSwapsIntegersAndStrings) {
-    start("wrong-type");
-    auto r = sim.run("snmpget", kV2cRead, {kVendor + ".12.11.1.2.0", kUnitModels + ".1"});
-    EXPECT_EQ(r.out, "." + kVendor + ".12.11.1.2.0 = STRING: \"1\"\n." + kUnitModels +
-                         ".1 = INTEGER: 8\n");
-}
-
-TEST_F(Misbehaviour, ShortOctetsHalvesStrings) {
-    start("short-octets");
-    auto r = sim.run("snmpget", kV2cRead, {kVendor + ".12.11.1.9.4.1.2.1", kUnitModels + ".2"});
-    EXPECT_EQ(r.out, "." + kVendor + ".12.11.1.9.4.1.2.1 = Hex-STRING: 00 1A 2B \n." + kUnitModels +
-                         ".2 = STRING: \"QSX-\"\n");
-}
-
-TEST_F(Misbehaviour, HugeTableGrowsThePortInformationTable) {
-    start("huge-table");
+TEST(SwitchSimMisbehaviour, HugeTableGrowsThePortInformationTable) {
+    SwitchSim sim;
+    ASSERT_TRUE(sim.start(simImage("stack.img"), {"--misbehave", "huge-table"})) << sim.output();
     auto walk = sim.run("snmpbulkwalk", kV2cRead, {kVendor + ".11.70.6.2.3.1.1.3"},
                         {"-t", "5", "-r", "0", "-Cr60"});
     EXPECT_EQ(walk.exitCode, 0) << walk.err;
