@@ -16,25 +16,31 @@ int scanNumbers(const std::string& text, const char* format, long* out) {
     int count = 0;
     for (const char* f = format; *f; ++f) {
         if (*f != '%') {
-            if (p >= text.size() || text[p] != *f) return count;
+            if (p >= text.size() || text[p] != *f)
+                return count;
             ++p;
             continue;
         }
         ++f;  // the 'd' of "%d"
-        while (p < text.size() && std::isspace(static_cast<unsigned char>(text[p]))) ++p;
+        while (p < text.size() && std::isspace(static_cast<unsigned char>(text[p])))
+            ++p;
         const bool negative = p < text.size() && text[p] == '-';
-        if (p < text.size() && (text[p] == '-' || text[p] == '+')) ++p;
-        if (p >= text.size() || !std::isdigit(static_cast<unsigned char>(text[p]))) return count;
+        if (p < text.size() && (text[p] == '-' || text[p] == '+'))
+            ++p;
+        if (p >= text.size() || !std::isdigit(static_cast<unsigned char>(text[p])))
+            return count;
         long v = 0;
         for (; p < text.size() && std::isdigit(static_cast<unsigned char>(text[p])); ++p)
-            if (v < kCap) v = v * 10 + (text[p] - '0');
+            if (v < kCap)
+                v = v * 10 + (text[p] - '0');
         out[count++] = negative ? -v : v;
     }
     return count;
 }
 
 uint8_t octetField(long v) {
-    if (v < 0 || v > 255) throw qsx::RangeException("0", "255");
+    if (v < 0 || v > 255)
+        throw qsx::RangeException("0", "255");
     return static_cast<uint8_t>(v);
 }
 
@@ -65,11 +71,13 @@ NxDateTime NxDateTime::FromText(const std::string& text) {
         if (scanNumbers(text, "%d-%d-%d,%d:%d:%d.%d,-%d:%d", f) == 9) {
             direction = '-';
         } else {
-            for (long& v : f) v = 0;
+            for (long& v : f)
+                v = 0;
             scanNumbers(text, "%d-%d-%d,%d:%d:%d.%d", f);
         }
     }
-    if (f[0] < 0 || f[0] > 65535) throw qsx::RangeException("0", "65535");
+    if (f[0] < 0 || f[0] > 65535)
+        throw qsx::RangeException("0", "65535");
     NxDateTime d;
     d.year = static_cast<uint16_t>(f[0]);
     d.month = octetField(f[1]);

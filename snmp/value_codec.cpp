@@ -1,259 +1,273 @@
 #include "value_codec.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <vector>
 
 #include "errors.h"
+#include "nx_date_time.h"
 #include "oid_text.h"
+#include "option_list.h"
+#include "status_table.h"
 #include "syntax.h"
+#include "value_text.h"
 
 namespace qsx {
 
 namespace {
 
 constexpr char kNull[] = "(NULL)";
+// The class status of an OID text that is not a dotted number ("Invalid Object Identifier").
+constexpr int kStatusInvalidOid = -17;
 
-std::string hexText(const std::string& octets) {
-    static const char digits[] = "0123456789ABCDEF";
-    std::string s;
-    s.reserve(octets.size() * 2);
-    for (unsigned char c : octets) {
-        s += digits[c >> 4];
-        s += digits[c & 15];
+bool isHexSyntax(uint32_t s) {
+    return s == syn_bitstr || s == syn_octetstr || s == syn_macaddress || s == syn_ipv6address;
+}
+
+// Syntaxes whose values travel as OCTET STRING.
+bool isStringSyntax(uint32_t s) {
+    return isHexSyntax(s) || s == syn_displaystr || s == syn_datetime;
+}
+
+void checkSyntax(uint32_t s) {
+    if (!IsKnownSyntax(s))
+        RaiseLibraryError(errBadSyntax);
+}
+
+// The text of a value carried as octets; display strings keep every octet.
+std::string octetsText(uint32_t syntax, const std::string& octets) {
+    if (syntax == syn_displaystr)
+        return octets;
+    if (syntax == syn_datetime)
+        return NxDateTime::FromOctets(octets).Text();
+    return HexText(octets);
+}
+
+std::string textOctets(uint32_t syntax, const std::string& text) {
+    if (syntax == syn_displaystr)
+        return text;
+    if (syntax == syn_datetime)
+        return NxDateTime::FromText(text).Octets();
+    return HexOctets(text);
+}
+
+// A value in the form of its own type on the wire.
+std::string varBindText(const NxSNMPVarBind& vb) {
+    switch (vb.type) {
+        case asnInteger:
+            return std::to_string(vb.integer);
+        case asnCounter32:
+        case asnGauge32:
+            return std::to_string(static_cast<uint32_t>(vb.integer));
+        case asnTimeTicks:
+            return TimeTicksText(static_cast<uint32_t>(vb.integer));
+        case asnCounter64:
+            return std::to_string(vb.counter64);
+        case asnIpAddress:
+            return IpText(vb.octets);
+        case asnObjectId:
+            return OidText(vb.arcs);
+        default:  // OCTET STRING, Opaque
+            return HexText(vb.octets);
     }
-    return s;
 }
 
-int hexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    return 0;
-}
-
-// Blanks removed; an odd count makes the first digit an octet of its own.
-std::string hexOctets(const std::string& text) {
-    std::string digits;
-    for (char c : text)
-        if (c != ' ') digits += c;
-    std::string out;
-    size_t i = 0;
-    if (digits.size() % 2) out += static_cast<char>(hexDigit(digits[i++]));
-    for (; i + 1 < digits.size(); i += 2)
-        out += static_cast<char>(hexDigit(digits[i]) * 16 + hexDigit(digits[i + 1]));
-    return out;
-}
-
-std::string timeTicksText(uint32_t t) {
-    unsigned long days = t / 8640000, rest = t % 8640000;
-    unsigned long h = rest / 360000, m = rest / 6000 % 60, s = rest / 100 % 60, c = rest % 100;
-    char buf[64];
-    if (days == 0)
-        snprintf(buf, sizeof buf, "%lu:%02lu:%02lu.%02lu", h, m, s, c);
-    else if (days == 1)
-        snprintf(buf, sizeof buf, "1 day %lu:%02lu:%02lu.%02lu", h, m, s, c);
-    else
-        snprintf(buf, sizeof buf, "%lu days, %lu:%02lu:%02lu.%02lu", days, h, m, s, c);
-    return buf;
-}
-
-std::string ipText(const std::string& octets) {
-    char buf[32];
-    auto o = [&](size_t i) { return i < octets.size() ? static_cast<unsigned char>(octets[i]) : 0; };
-    snprintf(buf, sizeof buf, "%u.%u.%u.%u", o(0), o(1), o(2), o(3));
-    return buf;
+[[noreturn]] void raiseStatus(int status) {
+    const MappedStatus m = MapStatus(status);
+    throw NxSNMPException(m.message, m.code);
 }
 
 std::string ipOctets(const std::string& text) {
-    std::string out(4, '\0');
-    unsigned a[4] = {0, 0, 0, 0};
-    sscanf(text.c_str(), "%u.%u.%u.%u", &a[0], &a[1], &a[2], &a[3]);
-    for (int i = 0; i < 4; ++i) out[static_cast<size_t>(i)] = static_cast<char>(a[i] & 0xFF);
-    return out;
+    std::string octets;
+    if (!ParseIpAddress(text, octets))
+        raiseStatus(statusInvalidAddress);
+    return octets;
 }
 
-int64_t leadingSigned(const std::string& text) {
-    return static_cast<int32_t>(std::strtol(text.c_str(), nullptr, 10));
+std::vector<uint32_t> oidArcs(const std::string& text) {
+    std::vector<uint32_t> arcs;
+    if (!ParseOid(text, arcs))
+        raiseStatus(kStatusInvalidOid);
+    return arcs;
 }
 
-int64_t leadingUnsigned(const std::string& text) {
-    return static_cast<int64_t>(std::strtoul(text.c_str(), nullptr, 10) & 0xFFFFFFFFul);
+std::string withOptions(const NxSNMPVariable& item, std::string text, bool toText) {
+    if (!item.options)
+        return text;
+    return toText ? item.options->ValueToText(text) : item.options->TextToValue(text);
 }
 
-[[noreturn]] void badSyntax() { RaiseLibraryError(errBadSyntax); }
+// Dotted arcs of octets, after a length arc unless the key is implied.
+std::string octetArcs(const std::string& octets, bool withLength) {
+    std::vector<uint32_t> arcs;
+    if (withLength)
+        arcs.push_back(static_cast<uint32_t>(octets.size()));
+    for (unsigned char c : octets)
+        arcs.push_back(c);
+    return OidText(arcs);
+}
 
 }  // namespace
 
 void DecodeItemValue(NxSNMPVariable& item, const NxSNMPVarBind& vb) {
-    std::string& v = item.value;
-    const bool noValue = vb.HasNoValue();
-    switch (item.syntax) {
-        case syn_integer:
-            v = noValue ? kNull : std::to_string(vb.integer);
-            break;
-        case syn_counter:
-        case syn_guage:
-            v = noValue ? kNull : std::to_string(static_cast<uint32_t>(vb.integer));
-            break;
-        case syn_timeticks:
-            v = noValue ? kNull : timeTicksText(static_cast<uint32_t>(vb.integer));
-            break;
-        case syn_counter64:
-            v = noValue ? kNull : std::to_string(vb.counter64);
-            break;
-        case syn_bitstr:
-        case syn_octetstr:
-        case syn_macaddress:
-        case syn_ipv6address:
-            v = hexText(vb.octets);
-            break;
-        case syn_displaystr:
-            v = vb.octets.substr(0, vb.octets.find('\0'));
-            break;
-        case syn_ipaddress:
-            v = noValue ? kNull : ipText(vb.octets);
-            break;
-        case syn_objectid:
-            v = noValue ? kNull : OidText(vb.arcs);
-            break;
-        default:
-            badSyntax();
-    }
+    const uint32_t s = item.syntax;
+    checkSyntax(s);
+    std::string text;
+    if (vb.HasNoValue())
+        text = isHexSyntax(s) || s == syn_displaystr ? "" : kNull;
+    else if (isStringSyntax(s) && vb.type == asnOctetString)
+        text = octetsText(
+            s, s == syn_displaystr ? vb.octets.substr(0, vb.octets.find('\0')) : vb.octets);
+    else
+        text = varBindText(vb);
+    item.value = withOptions(item, std::move(text), true);
 }
 
 void EncodeItemValue(const NxSNMPVariable& item, NxSNMPVarBind& vb) {
-    const std::string& t = item.value;
-    if (!IsKnownSyntax(item.syntax)) badSyntax();
-    if (t == kNull) {
+    const uint32_t s = item.syntax;
+    checkSyntax(s);
+    const std::string text = withOptions(item, item.value, false);
+    if (text == kNull) {
         vb.SetNull();
         return;
     }
-    switch (item.syntax) {
+    // The value first: a text that is refused leaves the varbind as it was.
+    switch (s) {
         case syn_integer:
+            vb.integer = LeadingSigned32(text);
             vb.type = asnInteger;
-            vb.integer = leadingSigned(t);
             break;
         case syn_counter:
         case syn_guage:
+            vb.integer = LeadingUnsigned32(text);
             vb.type = asnGauge32;
-            vb.integer = leadingUnsigned(t);
             break;
         case syn_timeticks:
+            vb.integer = ParseTimeTicks(text);
             vb.type = asnTimeTicks;
-            vb.integer = leadingUnsigned(t);
             break;
         case syn_counter64:
+            vb.counter64 = LeadingUnsigned64(text);
             vb.type = asnCounter64;
-            vb.counter64 = std::strtoull(t.c_str(), nullptr, 10);
-            break;
-        case syn_bitstr:
-        case syn_octetstr:
-        case syn_macaddress:
-        case syn_ipv6address:
-            vb.type = asnOctetString;
-            vb.octets = hexOctets(t);
-            break;
-        case syn_displaystr:
-            vb.type = asnOctetString;
-            vb.octets = t;
             break;
         case syn_ipaddress:
+            vb.octets = ipOctets(text);
             vb.type = asnIpAddress;
-            vb.octets = ipOctets(t);
             break;
         case syn_objectid:
+            vb.arcs = oidArcs(text);
             vb.type = asnObjectId;
-            if (!ParseOid(t, vb.arcs)) vb.arcs.clear();
             break;
         default:
-            badSyntax();
+            if (!isStringSyntax(s))
+                RaiseLibraryError(errBadSyntax);
+            vb.octets = textOctets(s, text);
+            vb.type = asnOctetString;
     }
 }
 
 std::string DecodeItemIndex(NxSNMPVariable& item, bool implied, const std::string& oidText) {
+    const uint32_t s = item.syntax;
+    checkSyntax(s);
     std::vector<uint32_t> arcs;
-    if (!ParseOid(oidText, arcs)) RaiseLibraryError(errBadKeyCount);
+    if (!ParseOid(oidText, arcs))
+        RaiseLibraryError(errBadKeyCount);
     size_t pos = 0;
-    auto need = [&](size_t n) {
-        if (arcs.size() - pos < n) RaiseLibraryError(errBadKeyCount);
+    auto remaining = [&] { return arcs.size() - pos; };
+    auto take = [&](size_t n) {
+        if (remaining() < n)
+            RaiseLibraryError(errBadKeyCount);
+        pos += n;
+        return arcs.data() + pos - n;
     };
-    auto octetsOf = [&](size_t n) {
-        need(n);
-        std::string s;
-        for (size_t k = 0; k < n; ++k) s += static_cast<char>(arcs[pos++] & 0xFF);
-        return s;
+    auto octets = [&](size_t n) {
+        const uint32_t* a = take(n);
+        std::string o(n, '\0');
+        for (size_t k = 0; k < n; ++k)
+            o[k] = static_cast<char>(a[k] & 0xFF);
+        return o;
     };
-    switch (item.syntax) {
+    // The length arc of a string or OID key, or everything left for an implied one.
+    auto length = [&]() -> size_t { return implied ? remaining() : *take(1); };
+
+    std::string text;
+    switch (s) {
         case syn_integer:
-            need(1);
-            item.value = std::to_string(static_cast<int32_t>(arcs[pos++]));
+            text = std::to_string(static_cast<int32_t>(*take(1)));
             break;
         case syn_counter:
         case syn_guage:
-            need(1);
-            item.value = std::to_string(arcs[pos++]);
+            text = std::to_string(*take(1));
             break;
-        case syn_ipaddress:
-            item.value = ipText(octetsOf(4));
+        case syn_timeticks:
+            text = TimeTicksText(*take(1));
             break;
-        case syn_bitstr:
-        case syn_octetstr:
-        case syn_displaystr: {
-            size_t n = implied ? arcs.size() - pos : (need(1), arcs[pos++]);
-            std::string s = octetsOf(n);
-            item.value = item.syntax == syn_displaystr ? s : hexText(s);
+        case syn_counter64: {
+            const uint32_t* a = take(2);
+            text = std::to_string(uint64_t{a[0]} << 32 | a[1]);
             break;
         }
+        case syn_ipaddress:
+            text = IpText(octets(4));
+            break;
+        case syn_macaddress:
+            text = HexText(octets(6));
+            break;
+        case syn_ipv6address:
+            text = HexText(octets(implied ? remaining() : 16));
+            break;
         case syn_objectid: {
-            size_t n = implied ? arcs.size() - pos : (need(1), arcs[pos++]);
-            need(n);
-            item.value = OidText(arcs.data() + pos, n);
-            pos += n;
+            const size_t n = length();
+            text = OidText(take(n), n);
             break;
         }
         default:
-            badSyntax();
+            if (!isStringSyntax(s))
+                RaiseLibraryError(errBadSyntax);
+            text = octetsText(s, octets(length()));
     }
-    return OidText(arcs.data() + pos, arcs.size() - pos);
+    item.value = withOptions(item, std::move(text), true);
+    return OidText(arcs.data() + pos, remaining());
 }
 
 std::string EncodeItemIndex(const NxSNMPVariable& item, bool implied) {
-    const std::string& t = item.value;
-    auto octetArcs = [&](const std::string& octets) {
-        std::string s = implied ? std::string() : std::to_string(octets.size());
-        for (unsigned char c : octets) {
-            if (!s.empty()) s += '.';
-            s += std::to_string(c);
-        }
-        return s;
-    };
-    switch (item.syntax) {
+    const uint32_t s = item.syntax;
+    checkSyntax(s);
+    const std::string text = withOptions(item, item.value, false);
+    switch (s) {
         case syn_integer:
-            return std::to_string(static_cast<uint32_t>(leadingSigned(t)));
+            return std::to_string(static_cast<uint32_t>(LeadingSigned32(text)));
         case syn_counter:
         case syn_guage:
-            return std::to_string(static_cast<uint32_t>(leadingUnsigned(t)));
-        case syn_ipaddress: {
-            std::string o = ipOctets(t), s;
-            for (unsigned char c : o) s += (s.empty() ? "" : ".") + std::to_string(c);
-            return s;
+            return std::to_string(LeadingUnsigned32(text));
+        case syn_timeticks:
+            return std::to_string(ParseTimeTicks(text));
+        case syn_counter64: {
+            const uint64_t v = LeadingUnsigned64(text);
+            return std::to_string(v >> 32) + "." + std::to_string(v & 0xFFFFFFFFu);
         }
-        case syn_bitstr:
-        case syn_octetstr:
-            return octetArcs(hexOctets(t));
-        case syn_displaystr:
-            return octetArcs(t);
+        case syn_ipaddress:
+            return octetArcs(ipOctets(text), false);
+        case syn_macaddress:
+        case syn_ipv6address: {
+            // Too short an address contributes nothing; a longer one its fixed size, unless it
+            // is an implied address, which takes every octet.
+            const size_t size = s == syn_macaddress ? 6 : 16;
+            std::string o = HexOctets(text);
+            if (o.size() < size)
+                return {};
+            if (s == syn_macaddress || !implied)
+                o.resize(size);
+            return octetArcs(o, false);
+        }
         case syn_objectid: {
-            std::vector<uint32_t> arcs;
-            ParseOid(t, arcs);
-            std::string s = implied ? std::string() : std::to_string(arcs.size());
-            std::string value = OidText(arcs);
-            if (!value.empty()) s += (s.empty() ? "" : ".") + value;
-            return s;
+            std::vector<uint32_t> arcs = oidArcs(text);
+            if (!implied)
+                arcs.insert(arcs.begin(), static_cast<uint32_t>(arcs.size()));
+            return OidText(arcs);
         }
         default:
-            badSyntax();
+            if (!isStringSyntax(s))
+                RaiseLibraryError(errBadSyntax);
+            return octetArcs(textOctets(s, text), !implied);
     }
 }
 

@@ -10,33 +10,42 @@ namespace qsx {
 
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 void replaceFirst(std::string& s, const std::string& what, const std::string& with) {
     size_t p = s.find(what);
-    if (p != std::string::npos) s.replace(p, what.size(), with);
+    if (p != std::string::npos)
+        s.replace(p, what.size(), with);
 }
 
 // The sign and magnitude of the number at the start of a text (after blanks), as strtol reads
 // it; no digits read as 0. False when the magnitude does not fit in 64 bits.
 bool leadingNumber(const std::string& text, bool& negative, uint64_t& magnitude) {
     size_t p = 0;
-    while (p < text.size() && std::isspace(static_cast<unsigned char>(text[p]))) ++p;
+    while (p < text.size() && std::isspace(static_cast<unsigned char>(text[p])))
+        ++p;
     negative = p < text.size() && text[p] == '-';
-    if (p < text.size() && (text[p] == '-' || text[p] == '+')) ++p;
+    if (p < text.size() && (text[p] == '-' || text[p] == '+'))
+        ++p;
     magnitude = 0;
     for (; p < text.size() && isDigit(text[p]); ++p) {
         const unsigned d = static_cast<unsigned>(text[p] - '0');
-        if (magnitude > (std::numeric_limits<uint64_t>::max() - d) / 10) return false;
+        if (magnitude > (std::numeric_limits<uint64_t>::max() - d) / 10)
+            return false;
         magnitude = magnitude * 10 + d;
     }
     return true;
 }
 
 int hexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
     return 0;
 }
 
@@ -47,7 +56,8 @@ constexpr uint64_t kTicksNumberCap = 1000000000000ull;
 uint64_t digitsAt(const std::string& s, size_t& p) {
     uint64_t v = 0;
     for (; p < s.size() && isDigit(s[p]); ++p)
-        if (v < kTicksNumberCap) v = v * 10 + static_cast<uint64_t>(s[p] - '0');
+        if (v < kTicksNumberCap)
+            v = v * 10 + static_cast<uint64_t>(s[p] - '0');
     return v < kTicksNumberCap ? v : kTicksNumberCap;
 }
 
@@ -100,11 +110,13 @@ std::string HexOctets(const std::string& text) {
     std::string digits;
     digits.reserve(text.size());
     for (char c : text)
-        if (c != ' ') digits += c;
+        if (c != ' ')
+            digits += c;
     std::string out;
     out.reserve(digits.size() / 2 + 1);
     size_t i = 0;
-    if (digits.size() % 2) out += static_cast<char>(hexDigit(digits[i++]));
+    if (digits.size() % 2)
+        out += static_cast<char>(hexDigit(digits[i++]));
     for (; i + 1 < digits.size(); i += 2)
         out += static_cast<char>(hexDigit(digits[i]) * 16 + hexDigit(digits[i + 1]));
     return out;
@@ -112,7 +124,8 @@ std::string HexOctets(const std::string& text) {
 
 std::string TimeTicksText(uint32_t t) {
     const unsigned long days = t / kTicksPerDay, rest = t % kTicksPerDay;
-    const unsigned long h = rest / 360000, m = rest / 6000 % 60, s = rest / 100 % 60, c = rest % 100;
+    const unsigned long h = rest / 360000, m = rest / 6000 % 60, s = rest / 100 % 60,
+                        c = rest % 100;
     char buf[64];
     if (days == 0)
         snprintf(buf, sizeof buf, "%lu:%02lu:%02lu.%02lu", h, m, s, c);
@@ -129,15 +142,19 @@ uint32_t ParseTimeTicks(const std::string& text) {
     const size_t mark = text.find("day");
     if (mark != std::string::npos) {
         size_t end = mark;
-        while (end > 0 && text[end - 1] == ' ') --end;
+        while (end > 0 && text[end - 1] == ' ')
+            --end;
         size_t begin = end;
-        while (begin > 0 && isDigit(text[begin - 1])) --begin;
+        while (begin > 0 && isDigit(text[begin - 1]))
+            --begin;
         days = digitsAt(text, begin);
         start = mark + 3;
-        if (start < text.size() && text[start] == 's') ++start;
+        if (start < text.size() && text[start] == 's')
+            ++start;
     }
     const size_t comma = text.find(',', start);
-    if (comma != std::string::npos) start = comma + 1;
+    if (comma != std::string::npos)
+        start = comma + 1;
 
     // Each ":" takes the number before it as hours, then minutes; "." takes seconds before it
     // and hundredths after it.
@@ -155,7 +172,8 @@ uint32_t ParseTimeTicks(const std::string& text) {
         }
         ++p;
         if (c == ':') {
-            if (colons < 2) fields[colons] = number;
+            if (colons < 2)
+                fields[colons] = number;
             ++colons;
             number = 0;
             numberSeen = false;
@@ -167,17 +185,21 @@ uint32_t ParseTimeTicks(const std::string& text) {
         }
     }
     // "h:mm:ss" without hundredths keeps its seconds.
-    if (colons == 2 && numberSeen) fields[2] = number;
+    if (colons == 2 && numberSeen)
+        fields[2] = number;
 
-    const uint64_t total = days * kTicksPerDay + fields[0] * 360000 + fields[1] * 6000 +
-                           fields[2] * 100 + fields[3];
-    if (total > 0xFFFFFFFFull) throw RangeException(TimeTicksText(0), TimeTicksText(0xFFFFFFFFu));
+    const uint64_t total =
+        days * kTicksPerDay + fields[0] * 360000 + fields[1] * 6000 + fields[2] * 100 + fields[3];
+    if (total > 0xFFFFFFFFull)
+        throw RangeException(TimeTicksText(0), TimeTicksText(0xFFFFFFFFu));
     return static_cast<uint32_t>(total);
 }
 
 std::string IpText(const std::string& octets) {
     char buf[32];
-    auto o = [&](size_t i) { return i < octets.size() ? static_cast<unsigned char>(octets[i]) : 0; };
+    auto o = [&](size_t i) {
+        return i < octets.size() ? static_cast<unsigned char>(octets[i]) : 0;
+    };
     snprintf(buf, sizeof buf, "%u.%u.%u.%u", o(0), o(1), o(2), o(3));
     return buf;
 }
@@ -187,14 +209,16 @@ bool ParseIpAddress(const std::string& text, std::string& octets) {
     size_t p = 0;
     for (int part = 0; part < 4; ++part) {
         if (part > 0) {
-            if (p >= text.size() || text[p] != '.') return false;
+            if (p >= text.size() || text[p] != '.')
+                return false;
             ++p;
         }
         const size_t begin = p;
         unsigned v = 0;
         while (p < text.size() && isDigit(text[p]) && p - begin < 3)
             v = v * 10 + static_cast<unsigned>(text[p++] - '0');
-        if (p == begin || v > 255 || (p < text.size() && isDigit(text[p]))) return false;
+        if (p == begin || v > 255 || (p < text.size() && isDigit(text[p])))
+            return false;
         octets += static_cast<char>(v);
     }
     return p == text.size();

@@ -1,0 +1,21 @@
+// Dotted OID and IP address texts: what parses prints back to a text that parses the same.
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "oid_text.h"
+#include "value_text.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    std::vector<uint32_t> arcs, again;
+    if (qsx::ParseOid(text, arcs) && (!qsx::ParseOid(qsx::OidText(arcs), again) || again != arcs))
+        abort();
+    std::string octets, octetsAgain;
+    if (qsx::ParseIpAddress(text, octets) &&
+        (octets.size() != 4 || !qsx::ParseIpAddress(qsx::IpText(octets), octetsAgain) ||
+         octetsAgain != octets))
+        abort();
+    return 0;
+}

@@ -1,0 +1,16 @@
+// Hexadecimal input: any text gives octets whose printed form reads back as the same octets.
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "value_text.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    const std::string octets = qsx::HexOctets(text);
+    if (octets.size() > (size + 1) / 2)
+        abort();
+    if (qsx::HexOctets(qsx::HexText(octets)) != octets)
+        abort();
+    return 0;
+}

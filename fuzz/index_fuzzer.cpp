@@ -1,0 +1,55 @@
+// Index arcs of every key syntax: the first byte picks the syntax and whether the key is
+// implied, the rest is the instance OID text. Decoding refuses with an error or takes a prefix
+// of the arcs; its text encodes to arcs that decode to the same text.
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "errors.h"
+#include "oid_text.h"
+#include "syntax.h"
+#include "value_codec.h"
+
+namespace {
+
+const uint32_t kKeySyntaxes[] = {syn_integer,   syn_counter,   syn_guage,      syn_timeticks,
+                                 syn_counter64, syn_ipaddress, syn_macaddress, syn_ipv6address,
+                                 syn_bitstr,    syn_octetstr,  syn_displaystr, syn_objectid,
+                                 syn_datetime};
+constexpr size_t kCount = sizeof kKeySyntaxes / sizeof kKeySyntaxes[0];
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size < 1)
+        return 0;
+    NxSNMPVariable item;
+    item.syntax = kKeySyntaxes[(data[0] & 0x7F) % kCount];
+    const bool implied = data[0] & 0x80;
+    const std::string oid(reinterpret_cast<const char*>(data + 1), size - 1);
+    std::string rest;
+    try {
+        rest = qsx::DecodeItemIndex(item, implied, oid);
+    } catch (const qsx::NxSNMPException&) {
+        return 0;
+    }
+    std::vector<uint32_t> all, tail;
+    qsx::ParseOid(oid, all);
+    if (!rest.empty() && (!qsx::ParseOid(rest, tail) || tail.size() >= all.size() ||
+                          !std::equal(tail.begin(), tail.end(), all.end() - tail.size())))
+        abort();
+    const std::string text = item.value;
+    std::string arcs;
+    try {
+        arcs = qsx::EncodeItemIndex(item, implied);
+    } catch (const qsx::NxSNMPException&) {
+        return 0;  // e.g. an empty OID value, which has no text form to encode
+    }
+    if (arcs.empty())
+        return 0;  // an implied address shorter than its size
+    if (!qsx::DecodeItemIndex(item, implied, arcs).empty() || item.value != text)
+        abort();
+    return 0;
+}

@@ -1,0 +1,55 @@
+// Value texts of every syntax: the first byte picks the syntax, the rest is the text. Writing
+// refuses with an error or gives a value whose text, read back and written again, gives the
+// same text and (but for the forms that normalise) the same value on the wire.
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "errors.h"
+#include "syntax.h"
+#include "value_codec.h"
+
+namespace {
+
+const uint32_t kSyntaxes[] = {syn_integer,   syn_counter,   syn_guage,      syn_timeticks,
+                              syn_counter64, syn_ipaddress, syn_macaddress, syn_ipv6address,
+                              syn_bitstr,    syn_octetstr,  syn_displaystr, syn_objectid,
+                              syn_datetime};
+constexpr size_t kCount = sizeof kSyntaxes / sizeof kSyntaxes[0];
+
+bool sameValue(const NxSNMPVarBind& a, const NxSNMPVarBind& b) {
+    return a.type == b.type && a.integer == b.integer && a.counter64 == b.counter64 &&
+           a.octets == b.octets && a.arcs == b.arcs;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size < 1)
+        return 0;
+    NxSNMPVariable item;
+    item.syntax = kSyntaxes[data[0] % kCount];
+    item.value.assign(reinterpret_cast<const char*>(data + 1), size - 1);
+    NxSNMPVarBind first, second;
+    try {
+        qsx::EncodeItemValue(item, first);
+    } catch (const qsx::NxSNMPException&) {
+        return 0;
+    }
+    qsx::DecodeItemValue(item, first);
+    const std::string text = item.value;
+    if (text == "(NULL)")
+        return 0;  // the marker of no value, whatever octets read as it
+    qsx::EncodeItemValue(item, second);
+    qsx::DecodeItemValue(item, second);
+    if (item.value != text)
+        abort();
+    // A display string ends at its first zero octet, a DateAndTime without offset loses its
+    // direction, and "(NULL)" of a string reads as an empty text: those normalise on the
+    // first trip.
+    const bool normalises =
+        item.syntax == syn_displaystr || item.syntax == syn_datetime || first.type == asnNull;
+    if (!normalises && !sameValue(first, second))
+        abort();
+    return 0;
+}
