@@ -118,17 +118,17 @@ void Agent::start() {
 
     if (init_master_agent() != 0)
         throw std::runtime_error("the agent could not be set up");
-    std::string spec = "udp:" + options_.address + ":" + std::to_string(options_.port);
-    netsnmp_transport* transport = netsnmp_transport_open_server(kAppName, spec.c_str());
+    std::string endpoint = "udp:" + options_.address + ":" + std::to_string(options_.port);
+    netsnmp_transport* transport = netsnmp_transport_open_server(kAppName, endpoint.c_str());
     if (!transport)
-        throw std::runtime_error("cannot listen on " + spec);
+        throw std::runtime_error("cannot listen on " + endpoint);
     netsnmp_session session;
     snmp_sess_init(&session);
     session.version = SNMP_DEFAULT_VERSION;
     session.callback = handle_snmp_packet;
     session.isAuthoritative = SNMP_SESS_AUTHORITATIVE;
     if (!snmp_add(&session, transport, checkPacket, netsnmp_agent_check_parse))
-        throw std::runtime_error("cannot serve on " + spec);
+        throw std::runtime_error("cannot serve on " + endpoint);
 }
 
 void Agent::registerSubtree(const Oid& root) {
