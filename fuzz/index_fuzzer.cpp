@@ -8,25 +8,15 @@
 #include <vector>
 
 #include "errors.h"
+#include "fuzzed_syntaxes.h"
 #include "oid_text.h"
-#include "syntax.h"
 #include "value_codec.h"
-
-namespace {
-
-const uint32_t kKeySyntaxes[] = {syn_integer,   syn_counter,   syn_guage,      syn_timeticks,
-                                 syn_counter64, syn_ipaddress, syn_macaddress, syn_ipv6address,
-                                 syn_bitstr,    syn_octetstr,  syn_displaystr, syn_objectid,
-                                 syn_datetime};
-constexpr size_t kCount = sizeof kKeySyntaxes / sizeof kKeySyntaxes[0];
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1)
         return 0;
     NxSNMPVariable item;
-    item.syntax = kKeySyntaxes[(data[0] & 0x7F) % kCount];
+    item.syntax = FuzzedSyntax(data[0] & 0x7F);
     const bool implied = data[0] & 0x80;
     const std::string oid(reinterpret_cast<const char*>(data + 1), size - 1);
     std::string rest;

@@ -6,16 +6,10 @@
 #include <string>
 
 #include "errors.h"
-#include "syntax.h"
+#include "fuzzed_syntaxes.h"
 #include "value_codec.h"
 
 namespace {
-
-const uint32_t kSyntaxes[] = {syn_integer,   syn_counter,   syn_guage,      syn_timeticks,
-                              syn_counter64, syn_ipaddress, syn_macaddress, syn_ipv6address,
-                              syn_bitstr,    syn_octetstr,  syn_displaystr, syn_objectid,
-                              syn_datetime};
-constexpr size_t kCount = sizeof kSyntaxes / sizeof kSyntaxes[0];
 
 bool sameValue(const NxSNMPVarBind& a, const NxSNMPVarBind& b) {
     return a.type == b.type && a.integer == b.integer && a.counter64 == b.counter64 &&
@@ -28,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1)
         return 0;
     NxSNMPVariable item;
-    item.syntax = kSyntaxes[data[0] % kCount];
+    item.syntax = FuzzedSyntax(data[0]);
     item.value.assign(reinterpret_cast<const char*>(data + 1), size - 1);
     NxSNMPVarBind first, second;
     try {
