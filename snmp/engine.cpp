@@ -155,12 +155,12 @@ SnmpEngine& SnmpEngine::instance() {
 SnmpEngine::SnmpEngine() = default;
 
 SnmpEngine::~SnmpEngine() {
-    // The Qt objects may already be gone at process exit; only the library is closed here.
+    // At process exit the Qt objects may be gone already: they are left alone, and only the
+    // library's sessions are closed.
     for (auto& s : sessions_) {
         (void)s->notifier.release();
         if (s->sessp) snmp_sess_close(s->sessp);
     }
-    (void)timer_;
 }
 
 bool SnmpEngine::start(const std::string& localEngineId, uint32_t boots) {
@@ -207,24 +207,6 @@ void SnmpEngine::closeSession(Session& s) {
     snmp_sess_close(s.sessp);
     sessions_.erase(std::find_if(sessions_.begin(), sessions_.end(),
                                  [&](const auto& p) { return p.get() == &s; }));
-}
-
-void SnmpEngine::shutdown() {
-    // Outstanding exchanges learn that the session is closing; their callers are not called.
-    for (auto& [ticket, o] : pending_)
-        if (o.completion) {
-            EngineResponse r;
-            r.status = statusSessionClosing;
-            ready_.emplace_back(ticket, std::move(r));
-        }
-    dispatch();
-    for (auto& s : sessions_)
-        if (s->sessp) snmp_sess_close(s->sessp);
-    sessions_.clear();
-    pending_.clear();
-    ready_.clear();
-    delete timer_;
-    timer_ = nullptr;
 }
 
 SnmpEngine::Session* SnmpEngine::sessionFor(const EngineTarget& t, int& status) {

@@ -55,8 +55,6 @@ public:
     // Sets up the SNMP library for this process; false when no UDP socket can be had.
     bool start(const std::string& localEngineId, uint32_t boots);
     bool started() const { return started_; }
-    // Closes every session; outstanding exchanges complete with statusSessionClosing.
-    void shutdown();
 
     // Sends one PDU; the completion runs later on the event loop, never inside another
     // completion. Returns 0 and the ticket, or the status of a send that failed.

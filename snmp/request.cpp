@@ -215,8 +215,10 @@ void NxSNMPRequest::Complete(uint64_t ticket, bool readBack, NxSNMPCallback call
             e.finished = true;
         }
     }
-    if (callback) callback(context, e, varList);
+    // The exchange counts as done before the caller hears of it: a caller that destroys the
+    // request in its callback must not wait for this very completion.
     --pending;
+    if (callback) callback(context, e, varList);
 }
 
 bool NxSNMPRequest::IsColumnDone(const std::string& columnOid, const std::string& previousInstance,

@@ -365,6 +365,28 @@ TEST_F(SnmpdTest, AsyncSetReportsThroughTheCallback) {
     EXPECT_EQ(r.varList.Item(0).value, "async contact");
 }
 
+TEST_F(SnmpdTest, CallbackMayDestroyItsRequest) {
+    struct Owner {
+        NxSNMPRequest* request = new NxSNMPRequest;
+        int calls = 0;
+    } owner;
+    owner.request->varList = NxSNMPVarList(kSystemGroup, SVT_SV, 0);
+    owner.request->GetAsync(
+        [](void* c, const NxSNMPError&, NxSNMPVarList&) {
+            auto* o = static_cast<Owner*>(c);
+            ++o->calls;
+            delete o->request;  // a window closing from its completion
+            o->request = nullptr;
+        },
+        &owner, true);
+    QElapsedTimer t;
+    t.start();
+    while (owner.request && t.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    EXPECT_EQ(owner.calls, 1);
+    EXPECT_EQ(owner.request, nullptr);
+}
+
 TEST_F(SnmpdTest, StoppedWalkSendsNothingMore) {
     NxSNMPRequest r;
     r.varList = NxSNMPVarList(kInterfaces, MVT_FMV, 1);
