@@ -36,6 +36,8 @@ public:
     bool Set();
     void SetAsync(NxSNMPCallback callback, void* context);
     bool CheckCondition(const std::string& text) { return EvaluateCondition(text); }
+    // Expression support: placeholders of a condition text filled from this request's items.
+    virtual std::string ExpandPlaceholders(const std::string& text) { return text; }
 
     // Row index of the key items: decoded from the arcs after a column OID, and encoded back.
     void DecodeRowIndex(const std::string& indexText);
@@ -51,7 +53,6 @@ public:
     int pending = 0;
 
 protected:
-    virtual std::string ExpandPlaceholders(const std::string& text) { return text; }
     virtual std::string DecodeIndex(int i, const std::string& oidText);
     virtual std::string EncodeIndex(int i);
     virtual void DecodeValue(int i, const NxSNMPVarBind& varbind);
