@@ -155,12 +155,17 @@ SnmpEngine& SnmpEngine::instance() {
 SnmpEngine::SnmpEngine() = default;
 
 SnmpEngine::~SnmpEngine() {
-    // At process exit the Qt objects may be gone already: they are left alone, and only the
-    // library's sessions are closed.
-    for (auto& s : sessions_) {
-        (void)s->notifier.release();
+    for (auto& s : sessions_)
         if (s->sessp) snmp_sess_close(s->sessp);
-    }
+}
+
+// The notifiers and the timer belong to the Qt application: they go with it, before the
+// engine itself is destroyed at process exit.
+void SnmpEngine::releaseQtObjects() {
+    for (auto& s : sessions_) s->notifier.reset();
+    delete timer_;
+    timer_ = nullptr;
+    releaseRegistered_ = false;
 }
 
 bool SnmpEngine::start(const std::string& localEngineId, uint32_t boots) {
@@ -439,8 +444,15 @@ void SnmpEngine::service(Session& s, bool readable) {
     netsnmp_large_fd_set_cleanup(&fds);
 }
 
+void SnmpEngine::registerRelease() {
+    if (releaseRegistered_) return;
+    qAddPostRoutine([] { instance().releaseQtObjects(); });
+    releaseRegistered_ = true;
+}
+
 void SnmpEngine::watch(Session& s) {
     if (s.notifier || s.fd < 0 || !QCoreApplication::instance()) return;
+    registerRelease();
     s.notifier = std::make_unique<QSocketNotifier>(s.fd, QSocketNotifier::Read);
     Session* sp = &s;
     QObject::connect(s.notifier.get(), &QSocketNotifier::activated, [this, sp] {
@@ -484,6 +496,7 @@ void SnmpEngine::scheduleDispatch() {
 void SnmpEngine::rearmTimer() {
     if (!QCoreApplication::instance()) return;
     if (!timer_) {
+        registerRelease();
         timer_ = new QTimer;
         timer_->setSingleShot(true);
         QObject::connect(timer_, &QTimer::timeout, [this] { onTimer(); });

@@ -86,6 +86,8 @@ private:
     void rearmTimer();
     void onTimer();
     void watch(Session& s);
+    void registerRelease();
+    void releaseQtObjects();
 
     struct Outstanding {
         EngineCompletion completion;  // empty for a synchronous exchange
@@ -99,6 +101,7 @@ private:
     std::unordered_map<uint64_t, Outstanding> pending_;
     std::deque<std::pair<uint64_t, EngineResponse>> ready_;
     QTimer* timer_ = nullptr;
+    bool releaseRegistered_ = false;
 };
 
 }  // namespace qsx
