@@ -1,16 +1,26 @@
-// Test main for the SNMP library: a Qt application for the event pump, a private settings file
-// and the library started with its boots counter in a scratch folder.
+// Test main for the SNMP library and the layers above it: a Qt application for the event pump
+// (a QApplication, offscreen unless a platform is chosen, for widget tests), a private settings
+// file, and the library started with its boots counter in a scratch folder.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <cstdlib>
+
+#ifdef QSX_WIDGET_TESTS
+#include <QApplication>
+using TestApplication = QApplication;
+#else
+#include <QCoreApplication>
+using TestApplication = QCoreApplication;
+#endif
 
 #include "library.h"
 #include "snmpd_agent.h"
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
-    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    TestApplication app(argc, argv);
     qsxtest::TempDir dir;
     setenv("QSX_REGISTRY", dir.file("registry.ini").c_str(), 1);
     qsx::NxSNMPInitialize(dir.path());
