@@ -1,0 +1,92 @@
+// NxEditConstraint guards line edits with the conversions of a display format. While the user
+// types, characters the kind does not allow are removed (one beep each) and the focus can move
+// on by itself; when the user leaves an edit, its length, count or range is tested, and a bad
+// value is answered with a message, the last valid text and the focus back in the edit.
+//
+// The dialog's own change and exit handlers of a guarded edit are kept by the manager
+// (SetChangeHandler, SetExitHandler) and run after the checks pass. A line edit has no tag of
+// its own: the manager reads the dynamic int property "tag", and a handler vetoes by setting it
+// to -1 (edit->setProperty("tag", -1)): after the change handler the focus does not move on,
+// after the exit handler the last valid text is put back.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "display_format.h"
+
+class QLineEdit;
+class QWidget;
+
+using EditHandler = std::function<void(QLineEdit* sender)>;
+
+struct EditHandlers {
+    EditHandler change;
+    EditHandler exit;
+};
+
+// The guard of one edit: its parsed conversion and what the manager keeps for it.
+struct EditConstraint_s : FormatSpecifier {
+    QLineEdit* GuardedEdit = nullptr;
+    QString LastValidText;
+    EditHandlers saved;
+    QMetaObject::Connection editedConnection;
+    QMetaObject::Connection changedConnection;
+    QMetaObject::Connection destroyedConnection;
+};
+
+class NxEditConstraint : public QObject {
+    Q_OBJECT
+
+public:
+    // Message boxes are shown for, and focus moves requested from, the owner window (the
+    // edit's own window when there is none).
+    NxEditConstraint(QWidget* ownerWindow, bool rememberValid);
+    ~NxEditConstraint() override;
+
+    // Guards the edit with one conversion. A bad one raises -2 and changes nothing. An edit
+    // guarded already takes the new conversion and keeps its handlers.
+    void Attach(const std::string& specifier, QLineEdit* edit);
+    // One conversion per edit, in order. A bad format raises -2, fewer edits than conversions
+    // -522; either way nothing is attached.
+    void AttachFormat(const std::string& format, const std::vector<QLineEdit*>& edits);
+    // Stops guarding the edit and gives back the dialog's handlers.
+    EditHandlers Detach(QLineEdit* edit);
+    // The edit's text becomes its last valid text.
+    void RememberText(QLineEdit* edit);
+    void SetOwner(QWidget* ownerWindow);
+
+    // The dialog's handlers of a guarded edit; false (and nothing kept) for another edit.
+    bool SetChangeHandler(QLineEdit* edit, EditHandler handler);
+    bool SetExitHandler(QLineEdit* edit, EditHandler handler);
+
+    // Run on every change of a guarded edit's text, and when it loses the focus to another
+    // control of its window.
+    void EditChanged(QLineEdit* sender);
+    void EditExited(QLineEdit* sender);
+
+    // Every accepted exit stores the text as the edit's last valid text.
+    bool RememberValid;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    EditConstraint_s* find(const QLineEdit* edit) const;
+    void guard(QLineEdit* edit, const FormatSpecifier& conversion);
+    void forget(const QLineEdit* edit);
+    void requestNextControl(QLineEdit* edit);
+
+    QPointer<QWidget> OwnerWindow;
+    std::vector<std::unique_ptr<EditConstraint_s>> records_;
+    // Set while an exit is checked: the message box and the focus going back to the edit
+    // make other edits lose the focus, which must not check them.
+    bool exiting_ = false;
+    // The edit whose coming change the user made (textEdited comes before textChanged).
+    QLineEdit* typedInto_ = nullptr;
+};
