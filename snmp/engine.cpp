@@ -31,8 +31,6 @@ struct SnmpEngine::Session {
 
 namespace {
 
-constexpr int kStatusInvalidTarget = -12;
-constexpr int kStatusInvalidOid = -17;
 
 // The USM keys of a user are kept by the library per engine and name, and a new session with
 // the same name would reuse the old keys: forget them before new pass phrases are used.
@@ -240,7 +238,7 @@ SnmpEngine::Session* SnmpEngine::sessionFor(const EngineTarget& t, int& status) 
         case 0: cfg.version = SNMP_VERSION_1; break;
         case 1: cfg.version = SNMP_VERSION_2c; break;
         case 3: cfg.version = SNMP_VERSION_3; break;
-        default: status = kStatusInvalidTarget; return nullptr;
+        default: status = statusInvalidTarget; return nullptr;
     }
     std::string name = t.securityName, ctx = t.contextName;
     if (t.version != 3) {
@@ -329,7 +327,7 @@ int SnmpEngine::send(const EngineTarget& t, PduKind kind, const std::vector<NxSN
     for (const auto& vb : vbs)
         if (!addVarBind(pdu, vb, kind == PduKind::Set)) {
             snmp_free_pdu(pdu);
-            return kStatusInvalidOid;
+            return statusInvalidOid;
         }
     if (snmp_sess_async_send(session->sessp, pdu, &SnmpEngine::onNetSnmp,
                              reinterpret_cast<void*>(static_cast<uintptr_t>(ticket))) == 0) {

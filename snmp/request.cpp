@@ -55,7 +55,9 @@ std::vector<NxSNMPVarBind> NxSNMPRequest::BuildPdu(Exchange kind, PduKind& op) {
         NxSNMPVariable& item = varList.Item(i);
         NxSNMPVarBind vb;
         if (kind == Exchange::Write) {
-            if ((table && i < varList.keyCount) || !varList.IsEditable(i)) continue;
+            // A column the walk found no value for holds only the marker, which is never sent.
+            if ((table && i < varList.keyCount) || !varList.IsEditable(i) || item.value == kNotDone)
+                continue;
             vb.oid = varList.itemType == SVT_SV ? item.oid + ".0"
                      : table                    ? item.oid + "." + rowIndex
                                                 : item.oid;

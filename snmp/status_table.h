@@ -11,6 +11,8 @@ enum EngineStatus {
     statusTimeout = -5,
     statusSessionClosing = -8,        // the session is destroyed with the request outstanding
     statusInvalidPdu = -11,           // a response that does not fit its request
+    statusInvalidTarget = -12,
+    statusInvalidOid = -17,
     statusInvalidAddress = -18,
     statusTransportFailed = -22,
     statusUsmError = 1401,

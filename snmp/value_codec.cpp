@@ -16,7 +16,6 @@ namespace {
 
 constexpr char kNull[] = "(NULL)";
 // The class status of an OID text that is not a dotted number ("Invalid Object Identifier").
-constexpr int kStatusInvalidOid = -17;
 
 bool isHexSyntax(uint32_t s) {
     return s == syn_bitstr || s == syn_octetstr || s == syn_macaddress || s == syn_ipv6address;
@@ -85,7 +84,7 @@ std::string ipOctets(const std::string& text) {
 std::vector<uint32_t> oidArcs(const std::string& text) {
     std::vector<uint32_t> arcs;
     if (!ParseOid(text, arcs))
-        raiseStatus(kStatusInvalidOid);
+        raiseStatus(statusInvalidOid);
     return arcs;
 }
 

@@ -191,6 +191,20 @@ TEST_F(SnmpdTest, SetIsReadBack) {
     }
 }
 
+TEST_F(SnmpdTest, ColumnsWithoutAValueAreNotWritten) {
+    NxSNMPRequest w;
+    w.varList = NxSNMPVarList(kSystemGroup, SVT_SV, 0);
+    w.varList.Item(2).value = "(NOTDONE)";  // sysName: writing it would be refused
+    w.varList.Item(2).access = acc_readwrite;
+    w.varList.Append(kContact);
+    w.varList.Item(4).value = "marker test";
+    EXPECT_NO_THROW(w.Set());
+    NxSNMPRequest r;
+    r.varList = NxSNMPVarList(kContact, SVT_SV, 0);
+    r.Get(true);
+    EXPECT_EQ(r.varList.Item(0).value, "marker test");
+}
+
 TEST_F(SnmpdTest, RefusedSetReportsTheAgentError) {
     NxSNMPRequest w;
     w.varList = NxSNMPVarList(kSystemGroup, SVT_SV, 0);  // sysName is fixed by the configuration
