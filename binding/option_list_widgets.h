@@ -1,5 +1,4 @@
-// Option lists in choice controls: a combo box, or a radio group (a group box whose direct
-// child radio buttons are its items, in creation order).
+// Option lists in choice controls: a combo box or a radio group.
 #pragma once
 
 #include <string>
@@ -7,15 +6,12 @@
 #include "option_list.h"
 
 class QComboBox;
-class QGroupBox;
+class RadioGroup;
 
 // The control's items become the entry texts in order.
 void FillItems(const NxOptionList& list, QComboBox& combo);
-void FillItems(const NxOptionList& list, QGroupBox& group);
+void FillItems(const NxOptionList& list, RadioGroup& group);
 
 // Selects the entry of a display text or, failing that, of a value; nothing for neither.
 void SelectIn(const NxOptionList& list, QComboBox& combo, const std::string& text);
-void SelectIn(const NxOptionList& list, QGroupBox& group, const std::string& text);
-
-// The selected position of a radio group, or -1.
-int ItemIndex(const QGroupBox& group);
+void SelectIn(const NxOptionList& list, RadioGroup& group, const std::string& text);

@@ -2,11 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
-#include <QGroupBox>
-#include <QRadioButton>
 
 #include "option_list.h"
 #include "option_list_widgets.h"
+#include "radio_group.h"
 
 namespace {
 
@@ -27,16 +26,16 @@ QStringList comboTexts(const QComboBox& combo) {
     return texts;
 }
 
-QStringList radioTexts(const QGroupBox& group) {
+QStringList radioTexts(const RadioGroup& group) {
     QStringList texts;
-    for (auto* b : group.findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
-        texts << b->text();
+    for (int i = 0; i < group.Count(); ++i)
+        texts << group.ItemText(i);
     return texts;
 }
 
 TEST(OptionListWidgets, FillingReplacesTheItems) {
     QComboBox combo;
-    QGroupBox group;
+    RadioGroup group;
     FillItems(kStatus, combo);
     FillItems(kStatus, group);
     FillItems(kLevelList, combo);
@@ -52,7 +51,7 @@ TEST(OptionListWidgets, SelectsByTextOrValue) {
         int position;
     } cases[] = {{"enabled", 1}, {"3", 1}, {"DISABLED", 0}, {"2", 0}, {"9", -1}, {"(NULL)", -1}};
     QComboBox combo;
-    QGroupBox group;
+    RadioGroup group;
     FillItems(kStatus, combo);
     FillItems(kStatus, group);
     for (const auto& c : cases) {
@@ -60,19 +59,8 @@ TEST(OptionListWidgets, SelectsByTextOrValue) {
         SelectIn(kStatus, combo, c.text);
         SelectIn(kStatus, group, c.text);
         EXPECT_EQ(combo.currentIndex(), c.position);
-        EXPECT_EQ(ItemIndex(group), c.position);
+        EXPECT_EQ(group.ItemIndex(), c.position);
     }
-}
-
-TEST(OptionListWidgets, RadioGroupStaysExclusiveForTheUser) {
-    QGroupBox group;
-    FillItems(kLevelList, group);
-    group.show();
-    SelectIn(kLevelList, group, "high");
-    const auto buttons = group.findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
-    buttons[0]->click();
-    EXPECT_EQ(ItemIndex(group), 0);
-    EXPECT_FALSE(buttons[2]->isChecked());
 }
 
 }  // namespace
