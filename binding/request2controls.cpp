@@ -135,29 +135,16 @@ void NxSNMPRequest2Controls::Get() {
         guard.done = true;
         Report(successMessage());
     } else if (Asynchronous == 1) {
-        Busy = 1;
-        if (!Request.alive) {
-            Busy = 0;
-            return;
-        }
-        BusyGuard guard{Busy};
-        Request.GetAsync(&NxSNMPRequest2Controls::OnGetCompletion, this, true);
-        guard.done = true;
+        StartAsync(
+            [this] { Request.GetAsync(&NxSNMPRequest2Controls::OnGetCompletion, this, true); });
     }
 }
 
 void NxSNMPRequest2Controls::OnGetCompletion(void* context, const NxSNMPError& result,
                                              NxSNMPVarList&) {
     auto* self = static_cast<NxSNMPRequest2Controls*>(context);
-    if (self->destroying_)
+    if (self->destroying_ || self->EndedInError(result, reportRead))
         return;
-    if (result.code != 0) {
-        self->Busy = 0;
-        self->ReportGetError(result);
-        if (self->OnGetDone)
-            self->OnGetDone(self, result);
-        return;
-    }
     try {
         if (!self->Request.varList.IsTable()) {
             self->ShowIfAccepted();
@@ -202,35 +189,55 @@ void NxSNMPRequest2Controls::Set(bool refreshAfterSet, bool takeFromControls) {
         if (Request.varList.IsTable() && RefreshAfterSet)
             Get();
     } else if (Asynchronous == 1) {
-        Busy = 1;
-        if (!Request.alive) {
-            Busy = 0;
-            return;
-        }
-        BusyGuard guard{Busy};
-        Request.SetAsync(&NxSNMPRequest2Controls::OnSetCompletion, this);
-        guard.done = true;
+        StartAsync([this] { Request.SetAsync(&NxSNMPRequest2Controls::OnSetCompletion, this); });
     }
+}
+
+// Starts an exchange unless the continue flag is clear; a failure to start leaves the binding
+// idle and goes to the caller.
+void NxSNMPRequest2Controls::StartAsync(const std::function<void()>& start) {
+    Busy = 1;
+    if (!Request.alive) {
+        Busy = 0;
+        return;
+    }
+    BusyGuard guard{Busy};
+    start();
+    guard.done = true;
+}
+
+// An exchange that ended in an error ends its cycle: the error is reported, then the window
+// is told.
+bool NxSNMPRequest2Controls::EndedInError(const NxSNMPError& result, int operation) {
+    if (result.code == 0)
+        return false;
+    Busy = 0;
+    if (operation == reportWrite)
+        ReportSetError(result);
+    else
+        ReportGetError(result);
+    const NxBindingClosure& done = operation == reportWrite ? OnSetDone : OnGetDone;
+    if (done)
+        done(this, result);
+    return true;
 }
 
 void NxSNMPRequest2Controls::OnSetCompletion(void* context, const NxSNMPError& result,
                                              NxSNMPVarList&) {
     auto* self = static_cast<NxSNMPRequest2Controls*>(context);
-    if (self->destroying_)
+    if (self->destroying_ || self->EndedInError(result, reportWrite))
         return;
-    if (result.code != 0) {
-        self->Busy = 0;
-        self->ReportSetError(result);
-        if (self->OnSetDone)
-            self->OnSetDone(self, result);
-        return;
-    }
     self->FinishSet();
     self->Busy = 0;
     self->LastOperation = reportWrite;
     self->Report(successMessage());
-    if (self->OnSetDone)
+    if (self->OnSetDone) {
+        // The window may let go of the binding when it hears the write is done.
+        const std::weak_ptr<int> life = self->life_;
         self->OnSetDone(self, result);
+        if (life.expired())
+            return;
+    }
     if (self->Request.varList.IsTable() && self->RefreshAfterSet) {
         try {
             self->Get();

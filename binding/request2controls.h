@@ -5,6 +5,8 @@
 
 #include <QPointer>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "request.h"
@@ -85,9 +87,12 @@ private:
     void ShowIfAccepted();
     void FinishGetCycle(const NxSNMPError& result);
     void ReportError(int operation, const std::string& message);
+    void StartAsync(const std::function<void()>& start);
+    bool EndedInError(const NxSNMPError& result, int operation);
 
     QPointer<QObject> target_;
     TargetKind targetKind_ = TargetKind::None;
     std::string condition_;
     bool destroying_ = false;
+    std::shared_ptr<int> life_ = std::make_shared<int>(0);  // expires with the binding
 };
