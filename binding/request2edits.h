@@ -1,0 +1,90 @@
+// NxSNMPRequest2Edits: the binding of a dialog. It binds variables, or parts of their values,
+// to edits, labels, check boxes (alone or one per bit), combo boxes and radio groups, and
+// optionally one list view that shows a table and hands its selected row to the controls.
+#pragma once
+
+#include <QPointer>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "edit_constraint.h"
+#include "list_view.h"
+#include "request2controls.h"
+
+class NxOptionList;
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class RadioGroup;
+
+// One bind: a variable's value, or the part at Offset of its raw form in Syntax, shown in and
+// taken from its controls.
+struct NxControlBinding {
+    int32_t VarPosition = 0;
+    int32_t Offset = 0;
+    uint32_t Syntax = 0;
+    const NxOptionList* Options = nullptr;  // the bind's own list; none: the variable's
+    int32_t ControlNumber = 0;
+    std::vector<int32_t> Bits;  // bit positions of a check-box group, one per box
+    std::vector<QPointer<QWidget>> Controls;
+};
+
+class NxSNMPRequest2Edits : public NxSNMPRequest2Controls {
+public:
+    explicit NxSNMPRequest2Edits(QWidget* owner);
+    ~NxSNMPRequest2Edits() override;
+
+    // A whole value in one edit, label or check box.
+    void BindControl(int item, QWidget* control);
+    // A combo box switched to a drop-down list of the option texts: the variable's own list,
+    // or for a part of the value the list given.
+    void BindComboBox(int item, QComboBox* combo);
+    void BindComboBox(int item, int offset, uint32_t syntax, const NxOptionList* options,
+                      QComboBox* combo);
+    void BindRadioGroup(int item, RadioGroup* group, int unused = 0);
+    // One edit per conversion of the display format, guarded by it.
+    void BindFormatted(int item, const std::string& format, const std::vector<QLineEdit*>& edits);
+    void BindFormatted(int item, int offset, uint32_t syntax, const NxOptionList* options,
+                       const std::string& format, const std::vector<QLineEdit*>& edits);
+    // One check box per bit position of the comma-separated list ("0,1,2"), in order.
+    void BindCheckBoxes(int item, const std::string& bitList, const std::vector<QCheckBox*>& boxes);
+    // The table view: one row per response; selecting a row fills the bound controls.
+    void BindListView(ListView* view, bool disableUntilSelected);
+
+    void Unbind(int item);
+    void SetConstraintOwner(QWidget* window);
+    void EnableControls(bool enable);
+    // From the variable list into the controls of the item's bindings; -1 for all.
+    void ShowValues(int item);
+    // From the controls into the variable list; -1 for all variables.
+    void TakeValues(int item);
+
+    void BuildColumns();
+    void AddRow();
+    void RowToVariables();
+
+    QPointer<ListView> TableView;
+    std::vector<NxControlBinding> Bindings;
+    NxEditConstraint ConstraintManager;
+    uint8_t DisableUntilSelected = 1;
+
+protected:
+    void PrepareGet() override;
+    void ShowResponse() override;
+    void CollectForSet() override;
+    void FinishGet() override;
+    virtual void ListItemSelected(ListView* sender, int row, bool selected);
+
+private:
+    NxSNMPVariable& Variable(int item);
+    const NxOptionList* ChoiceOptions(int item, int offset, uint32_t syntax,
+                                      const NxOptionList* options);
+    void Record(NxControlBinding binding);
+    void ShowBinding(const NxControlBinding& b);
+    // The part of the value the binding's controls hold, as raw octets; false when the
+    // binding's controls contribute nothing.
+    bool TakePart(const NxControlBinding& b, const NxOptionList* options, std::string& part);
+
+    ListView::SelectHandler savedSelectHandler_;
+};
