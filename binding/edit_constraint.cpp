@@ -388,9 +388,10 @@ void NxEditConstraint::guard(QLineEdit* edit, const FormatSpecifier& conversion)
     r->LastValidText.clear();
     if (conversion.Width > 0)
         edit->setFixedWidth(conversion.Width);
+    // The edit holds its validator by a guarded pointer: deleting ours unsets it.
     delete dynamic_cast<const TypingLimit*>(edit->validator());
-    edit->setValidator(conversion.LengthLimit > 0 ? new TypingLimit(conversion.LengthLimit, edit)
-                                                  : nullptr);
+    if (conversion.LengthLimit > 0)
+        edit->setValidator(new TypingLimit(conversion.LengthLimit, edit));
 }
 
 void NxEditConstraint::forget(const QLineEdit* edit) {

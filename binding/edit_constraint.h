@@ -44,13 +44,14 @@ class NxEditConstraint : public QObject {
     Q_OBJECT
 
 public:
-    // Message boxes are shown for, and focus moves requested from, the owner window (the
-    // edit's own window when there is none).
+    // The owner window receives the requests to move the focus on (the edit's own window when
+    // there is none); the messages go through the installed prompts.
     NxEditConstraint(QWidget* ownerWindow, bool rememberValid);
     ~NxEditConstraint() override;
 
     // Guards the edit with one conversion. A bad one raises -2 and changes nothing. An edit
-    // guarded already takes the new conversion and keeps its handlers.
+    // guarded already takes the new conversion, keeps its handlers and forgets its last valid
+    // text. The length limit holds for typing and pasting; texts the program sets stay whole.
     void Attach(const std::string& specifier, QLineEdit* edit);
     // One conversion per edit, in order. A bad format raises -2, fewer edits than conversions
     // -522; either way nothing is attached.

@@ -207,7 +207,7 @@ std::string TextToRaw(const std::string& text, uint32_t syntax) {
         case syn_datetime:
             return NxDateTime::FromText(text).Octets();
         case syn_bcdatetime:
-            return doubleOctets(ParseDayCountText(text));
+            return text.empty() ? std::string() : doubleOctets(ParseDayCountText(text));
         case syn_displaystr:
             return text;
         default:

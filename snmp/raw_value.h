@@ -10,8 +10,9 @@ namespace qsx {
 
 // "(NULL)" gives no octets whatever the syntax. Decimal texts of the 8- and 16-bit partial
 // syntaxes are truncated to their width; those beyond the 32-bit types raise the range error of
-// value_text.h. An unknown syntax raises -511, a text that cannot be read as an object
-// identifier or a bcdatetime raises -518.
+// value_text.h. The dotted numbers of an address give the low octet of each. An empty text
+// gives no octets for the object identifier, address and bcdatetime syntaxes. An unknown
+// syntax raises -511, a text that cannot be read as an object identifier or a bcdatetime -518.
 std::string TextToRaw(const std::string& text, uint32_t syntax);
 // No octets give "(NULL)" (whatever the syntax), or "" for displaystr. Fewer octets than the
 // syntax's part raise -518, an unknown syntax -511.

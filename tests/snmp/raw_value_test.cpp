@@ -76,6 +76,10 @@ TEST(RawValue, RoundTripsPerSyntax) {
         {syn_bcdatetime, "1899/12/30", "0000000000000000", "1899/12/30 12:00:00 am"},
         {syn_bcdatetime, "1899/12/29 06:00:00", "000000000000F4BF", "1899/12/29 06:00:00 am"},
         {syn_displaystr, "ab c", "61622063", "ab c"},
+        // Values a set clears before the controls are taken: no octets, not an error.
+        {syn_objectid, "", "", "(NULL)"},
+        {syn_ipaddress, "", "", "(NULL)"},
+        {syn_bcdatetime, "", "", "(NULL)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(SyntaxName(c.syntax) ? SyntaxName(c.syntax) : "partial") + " " +
