@@ -70,7 +70,8 @@ public:
 };
 
 using Messages = std::vector<std::string>;
-const std::string kNumberListHead = "Please enter a delimited number string with delimiter ";
+const std::string kRange = "Please enter a number between ";
+const std::string kList = "Please enter a delimited number string with delimiter ";
 
 TEST(EditConstraint, TypingAndLeaving) {
     const struct {
@@ -82,88 +83,41 @@ TEST(EditConstraint, TypingAndLeaving) {
         int focused;
         int beeps;
     } cases[] = {
+        // clang-format off
+        // format, preset, keys, leave, text left, messages, focused edit, beeps
         {"%i{n0x65535l5}", "", "12a3", false, "123", {}, 0, 1},
-        {"%i{n0x65535l5}",
-         "",
-         "70000",
-         true,
-         "",
-         {"Please enter a number between 0 and 65535!"},
-         0,
-         0},
+        {"%i{n0x65535l5}", "", "70000", true, "", {kRange + "0 and 65535!"}, 0, 0},
         {"%i{n0x65535l5}", "", "65535", true, "65535", {}, 1, 0},
-        {"%i",
-         "",
-         "99999999999",
-         true,
-         "",
-         {"Please enter a number between -2147483648 and 2147483647!"},
-         0,
-         0},
-        {"%i{n0.5x5}", "", "-0", true, "", {"Please enter a number between 0.5 and 5!"}, 0, 0},
-        {"%i",
-         "",
-         "-",
-         true,
-         "",
-         {"Please enter a number between -2147483648 and 2147483647!"},
-         0,
-         0},
+        {"%i", "", "99999999999", true, "", {kRange + "-2147483648 and 2147483647!"}, 0, 0},
+        {"%i{n0.5x5}", "", "-0", true, "", {kRange + "0.5 and 5!"}, 0, 0},
+        {"%i", "", "-", true, "", {kRange + "-2147483648 and 2147483647!"}, 0, 0},
         {"%i", "", "1-2", false, "12", {}, 0, 1},
         {"%u", "", "-5", true, "5", {}, 1, 1},
         {"%f{n-1x1}", "", "-0.5.1", true, "-0.51", {}, 1, 1},
-        {"%f{n-1x1}", "", "1.5", true, "", {"Please enter a number between -1 and 1!"}, 0, 0},
+        {"%f{n-1x1}", "", "1.5", true, "", {kRange + "-1 and 1!"}, 0, 0},
         {"%s{l4f}", "", "abc", true, "", {"Please enter a string whose length is 4!"}, 0, 0},
         {"%s{l4f}", "", "abcde", true, "abcd", {}, 1, 0},
         {"%h{l4}", "", "0aFzb9", true, "0aFb", {}, 1, 1},
         {"%h{l4f}", "", "abc", true, "", {"Please enter a hex string whose length is 4!"}, 0, 0},
         {"%n,{x10}", "", ",1", false, "1", {}, 0, 1},
         {"%n,{x10}", "", "1,,2", true, "1,2", {}, 1, 1},
-        {"%n,{x10}",
-         "",
-         "1,11",
-         true,
-         "",
-         {kNumberListHead + "','.\nHere,each number is between 0 and 10!"},
-         0,
-         0},
-        {"%n;{n1.9x5.7}",
-         "",
-         "1;6",
-         true,
-         "",
-         {kNumberListHead + "';'.\nHere,each number is between 1 and 5!"},
-         0,
-         0},
-        {"%n,",
-         "",
-         "99999999999",
-         true,
-         "",
-         {kNumberListHead + "','.\nHere,each number is between 0 and 4294967295!"},
-         0,
-         0},
-        {"%n,{l3f}",
-         "",
-         "1,2,3",
-         true,
-         "",
-         {kNumberListHead + "','.\nHere,the count of the number is equal to 3!"},
-         0,
-         0},
+        {"%n,{x10}", "", "1,11", true, "", {kList + "','.\nHere,each number is between 0 and 10!"}, 0, 0},
+        {"%n;{n1.9x5.7}", "", "1;6", true, "", {kList + "';'.\nHere,each number is between 1 and 5!"}, 0, 0},
+        {"%n,", "", "99999999999", true, "", {kList + "','.\nHere,each number is between 0 and 4294967295!"}, 0, 0},
+        {"%n,{l3f}", "", "1,2,3", true, "", {kList + "','.\nHere,the count of the number is equal to 3!"}, 0, 0},
         {"%i{l2a}", "", "12", false, "12", {}, 1, 0},
         {"%s{l3a}", "", "ab", false, "ab", {}, 0, 0},
         {"%i{e.}", "", "19.", false, "19", {}, 1, 0},
+        {"%i{e.l3}", "", ".", false, "", {}, 1, 0},
         // The program's texts are checked but move no focus.
         {"%i{l2a}", "12", "", false, "12", {}, 0, 0},
         {"%i{e.}", "1.2", "", false, "12", {}, 0, 0},
-        {"%i{e.l3}", "", ".", false, "", {}, 1, 0},
+        {"%u", "1a2b", "", true, "12", {}, 1, 2},
         {"%s{l3n}", "", "", true, "", {"Empty value is not allowed!"}, 0, 0},
         {"%s{l3}", "", "", true, "", {}, 1, 0},
         {"%i{n1x5l1n}", "(NULL)", "", true, "(NULL)", {}, 1, 0},
         {"%i{n1x5}", "(NOTDONE)", "", true, "(NOTDONE)", {}, 1, 0},
-        // A value shown in the edit is filtered like a typed one.
-        {"%u", "1a2b", "", true, "12", {}, 1, 2},
+        // clang-format on
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.format + " typing " + c.keys.toStdString());
