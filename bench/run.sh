@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Runs every benchmark of the project; each prints its ratio to the reference it is judged by.
-# Usage: bench/run.sh (builds first into ./build, or $BUILD_DIR).
+# Usage: bench/run.sh (builds a Release build into ./build-release, or $BUILD_DIR, first).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-export BUILD_DIR=${BUILD_DIR:-build}
+export BUILD_DIR=${BUILD_DIR:-build-release}
 bash scripts/setup.sh "$BUILD_DIR" -DCMAKE_BUILD_TYPE=Release
 for script in bench/*/run.sh; do
     echo "== ${script%/run.sh}"
