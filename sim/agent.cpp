@@ -92,6 +92,9 @@ void Agent::start() {
     snmp_disable_log();
     netsnmp_register_loghandler(NETSNMP_LOGHANDLER_STDERR, LOG_ERR);
 
+    // No SMUX peers: its TCP port is neither needed nor ours to take.
+    char noSmux[] = "-smux";
+    add_to_init_list(noSmux);
     init_agent(kAppName);
     init_vacm_conf();
     init_usmConf();
