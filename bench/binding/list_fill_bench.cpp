@@ -21,7 +21,7 @@
 #include "list_view.h"
 #include "option_list.h"
 #include "request2edits.h"
-#include "settings.h"
+#include "session_settings.h"
 #include "snmpd_agent.h"
 #include "switchsim.h"
 #include "syntax.h"
@@ -79,11 +79,7 @@ void useAgentFor(int rows) {
         if (!a->sim.start(a->dir.file("fdb.img")))
             std::fprintf(stderr, "qsx-switchsim did not start: %s\n", a->sim.output().c_str());
     }
-    qsx::ResetSessionSettings();
-    const std::string peer = a->sim.peer();
-    SessionDevice.address = "127.0.0.1";
-    SessionDevice.port = static_cast<uint16_t>(std::stoi(peer.substr(peer.rfind(':') + 1)));
-    SessionSecurity.version = version2c;
+    qsxtest::UseLoopbackAgent(a->sim.port());
 }
 
 // The bare engine: each row asked for from the last one's completion.

@@ -12,6 +12,7 @@
 
 #include "library.h"
 #include "request.h"
+#include "session_settings.h"
 #include "settings.h"
 #include "snmpd_agent.h"
 #include "syntax.h"
@@ -78,21 +79,9 @@ Agent& agentFor(int rows) {
 }
 
 void useAgent(const Agent& a, bool v3) {
-    qsx::ResetSessionSettings();
-    SessionDevice.address = "127.0.0.1";
-    SessionDevice.port = static_cast<uint16_t>(a.port);
-    if (v3) {
-        SessionSecurity.version = version3;
-        SessionSecurity.securityModel = 3;
-        SessionSecurity.securityName = "md5des";
-        SessionSecurity.securityLevel = levelAuthPriv;
-        SessionSecurity.authProtocol = authMD5;
-        SessionSecurity.authPassword = "md5authpass";
-        SessionSecurity.privProtocol = privDES;
-        SessionSecurity.privPassword = "desprivpass";
-    } else {
-        SessionSecurity.version = version2c;
-    }
+    qsxtest::UseLoopbackAgent(a.port);
+    if (v3)
+        qsxtest::UseV3User("md5des", levelAuthPriv, authMD5, "md5authpass", privDES, "desprivpass");
 }
 
 // One walk as a dialog's table binding does it: each row asked for from the last one's
@@ -108,7 +97,8 @@ int walkModule() {
                 ++w->rows;
                 w->request.GetAsync(&Walk::onRow, w, false);
             } else {
-                if (e.code) std::fprintf(stderr, "walk failed: %s\n", e.message.c_str());
+                if (e.code)
+                    std::fprintf(stderr, "walk failed: %s\n", e.message.c_str());
                 w->loop.quit();
             }
         }
@@ -120,8 +110,8 @@ int walkModule() {
 }
 
 int walkSnmptable(const Agent& a, bool v3) {
-    std::vector<std::string> argv = {"snmptable", "-Cb", "-CB", "-Cf", "\t", "-M", QSX_WALK_MIB_DIR,
-                                     "-m", "QSX-WALK-MIB"};
+    std::vector<std::string> argv = {"snmptable",      "-Cb", "-CB",         "-Cf", "\t", "-M",
+                                     QSX_WALK_MIB_DIR, "-m",  "QSX-WALK-MIB"};
     if (v3)
         argv.insert(argv.end(), {"-v3", "-u", "md5des", "-l", "authPriv", "-a", "MD5", "-A",
                                  "md5authpass", "-x", "DES", "-X", "desprivpass"});
@@ -130,7 +120,8 @@ int walkSnmptable(const Agent& a, bool v3) {
     argv.insert(argv.end(), {"127.0.0.1:" + std::to_string(a.port), "QSX-WALK-MIB::walkTable"});
     auto r = runCommand(argv, std::chrono::minutes(5));
     int lines = 0;
-    for (char c : r.out) lines += c == '\n';
+    for (char c : r.out)
+        lines += c == '\n';
     return r.exitCode == 0 ? lines - 3 : -1;  // title, blank line and column header
 }
 
@@ -140,14 +131,16 @@ void BM_Module(benchmark::State& state, bool v3) {
     useAgent(a, v3);
     walkModule();  // the module keeps its session (and v3 engine discovery) for its life
     for (auto _ : state)
-        if (walkModule() != rows) state.SkipWithError("wrong row count");
+        if (walkModule() != rows)
+            state.SkipWithError("wrong row count");
 }
 
 void BM_Snmptable(benchmark::State& state, bool v3) {
     const int rows = static_cast<int>(state.range(0));
     Agent& a = agentFor(rows);
     for (auto _ : state)
-        if (walkSnmptable(a, v3) != rows) state.SkipWithError("wrong row count");
+        if (walkSnmptable(a, v3) != rows)
+            state.SkipWithError("wrong row count");
 }
 
 // Prints, after Google Benchmark's own lines, the module's time over snmptable's.
@@ -156,27 +149,30 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& r : runs)
-            if (!r.error_occurred) times_[r.benchmark_name()] = r.GetAdjustedRealTime();
+            if (!r.error_occurred)
+                times_[r.benchmark_name()] = r.GetAdjustedRealTime();
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
-        std::printf("\n%-10s %8s %12s %14s %8s %8s\n", "security", "rows", "module ms", "snmptable ms",
-                    "ratio", "target");
+        std::printf("\n%-10s %8s %12s %14s %8s %8s\n", "security", "rows", "module ms",
+                    "snmptable ms", "ratio", "target");
         for (const char* sec : {"v2c", "v3"})
             for (int rows : {100, 1000, 10000}) {
                 std::string suffix = "/" + std::to_string(rows) + "/iterations:";
-                double m = find(std::string("module_") + sec, suffix), t = find(std::string("snmptable_") + sec, suffix);
+                double m = find(std::string("module_") + sec, suffix),
+                       t = find(std::string("snmptable_") + sec, suffix);
                 double target = rows == 100 ? 1.0 : 1.2;
                 if (m > 0 && t > 0)
-                    std::printf("%-10s %8d %12.1f %14.1f %8.2f %8.1f%s\n", sec, rows, m, t, m / t, target,
-                                m / t <= target ? "" : "  over target");
+                    std::printf("%-10s %8d %12.1f %14.1f %8.2f %8.1f%s\n", sec, rows, m, t, m / t,
+                                target, m / t <= target ? "" : "  over target");
             }
     }
 
 private:
     double find(const std::string& name, const std::string& suffix) const {
         for (const auto& [n, t] : times_)
-            if (n.rfind(name + suffix, 0) == 0) return t;
+            if (n.rfind(name + suffix, 0) == 0)
+                return t;
         return 0;
     }
     std::map<std::string, double> times_;
@@ -195,9 +191,15 @@ int main(int argc, char** argv) {
         for (int rows : {100, 1000, 10000}) {
             int iterations = rows == 10000 ? 3 : rows == 1000 ? 10 : 30;
             benchmark::RegisterBenchmark(("module_" + s).c_str(), BM_Module, v3)
-                ->Arg(rows)->Iterations(iterations)->Unit(benchmark::kMillisecond)->UseRealTime();
+                ->Arg(rows)
+                ->Iterations(iterations)
+                ->Unit(benchmark::kMillisecond)
+                ->UseRealTime();
             benchmark::RegisterBenchmark(("snmptable_" + s).c_str(), BM_Snmptable, v3)
-                ->Arg(rows)->Iterations(iterations)->Unit(benchmark::kMillisecond)->UseRealTime();
+                ->Arg(rows)
+                ->Iterations(iterations)
+                ->Unit(benchmark::kMillisecond)
+                ->UseRealTime();
         }
     }
     RatioReporter reporter;

@@ -14,6 +14,7 @@
 #include "net_snmp_tools.h"
 #include "recording_prompts.h"
 #include "request2controls.h"
+#include "session_settings.h"
 #include "settings.h"
 #include "switchsim.h"
 #include "syntax.h"
@@ -104,12 +105,7 @@ protected:
         sim = nullptr;
     }
     void SetUp() override {
-        ResetSessionSettings();
-        SessionDevice.address = "127.0.0.1";
-        SessionDevice.port = static_cast<uint16_t>(std::stoi(sim->peer().substr(10)));
-        SessionSecurity.version = version2c;
-        SessionSecurity.readCommunity = "ravelo";
-        SessionSecurity.writeCommunity = "tembord";
+        qsxtest::UseLoopbackAgent(sim->port());
     }
     std::unique_ptr<RecordingBinding> binding(const NxSNMPVarDesc* table, uint8_t type, int keys) {
         auto b = std::make_unique<RecordingBinding>(&window);
@@ -337,11 +333,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, BindingTest, ::testing::Values(0, 1), [](const a
 TEST(BindingLifetimeTest, ClosingAWindowDuringAWalkReachesNothingAfterwards) {
     qsxtest::SwitchSim sim;
     ASSERT_TRUE(sim.start(qsxtest::simImage("stack.img"), {"--delay-ms", "30"}));
-    ResetSessionSettings();
-    SessionDevice.address = "127.0.0.1";
-    SessionDevice.port = static_cast<uint16_t>(std::stoi(sim.peer().substr(10)));
-    SessionSecurity.version = version2c;
-    SessionSecurity.readCommunity = "ravelo";
+    qsxtest::UseLoopbackAgent(sim.port());
 
     struct Window {
         NxSNMPRequest2Controls* binding = nullptr;

@@ -18,6 +18,7 @@
 #include "radio_group.h"
 #include "recording_prompts.h"
 #include "request2edits.h"
+#include "session_settings.h"
 #include "settings.h"
 #include "switchsim.h"
 #include "syntax.h"
@@ -274,12 +275,7 @@ class TableBindingTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(sim.start(qsxtest::simImage("stack.img"))) << sim.output();
-        ResetSessionSettings();
-        SessionDevice.address = "127.0.0.1";
-        SessionDevice.port = static_cast<uint16_t>(std::stoi(sim.peer().substr(10)));
-        SessionSecurity.version = version2c;
-        SessionSecurity.readCommunity = "ravelo";
-        SessionSecurity.writeCommunity = "tembord";
+        qsxtest::UseLoopbackAgent(sim.port());
         // A request copies the session settings when it is made: after the lines above.
         binding = std::make_unique<NxSNMPRequest2Edits>(&window);
         binding->Request.varList = NxSNMPVarList(kInterfaces, MVT_FMV, 1);

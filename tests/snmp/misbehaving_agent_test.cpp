@@ -9,6 +9,7 @@
 #include "errors.h"
 #include "request.h"
 #include "scripted_agent.h"
+#include "session_settings.h"
 #include "settings.h"
 #include "syntax.h"
 
@@ -51,10 +52,7 @@ struct Outcome {
 class MisbehavingAgentTest : public ::testing::Test {
 protected:
     void use(ScriptedAgent& agent) {
-        ResetSessionSettings();
-        SessionDevice.address = "127.0.0.1";
-        SessionDevice.port = static_cast<uint16_t>(agent.port());
-        SessionSecurity.version = version2c;
+        qsxtest::UseLoopbackAgent(agent.port());
     }
     static Outcome walkSync(NxSNMPRequest& r) {
         Outcome o;

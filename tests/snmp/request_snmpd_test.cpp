@@ -10,6 +10,7 @@
 #include "request.h"
 #include "settings.h"
 #include "net_snmp_tools.h"
+#include "session_settings.h"
 #include "snmpd_agent.h"
 #include "syntax.h"
 
@@ -79,23 +80,8 @@ protected:
         agent = nullptr;
     }
     void SetUp() override {
-        ResetSessionSettings();
-        SessionDevice.address = "127.0.0.1";
-        SessionDevice.port = static_cast<uint16_t>(agent->port());
-        SessionSecurity.version = version2c;
-        SessionSecurity.readCommunity = SnmpdAgent::kReadCommunity;
-        SessionSecurity.writeCommunity = SnmpdAgent::kWriteCommunity;
-    }
-    static void useV3(const std::string& user, int level, int auth, const std::string& authPass,
-                      int priv = privNone, const std::string& privPass = "") {
-        SessionSecurity.version = version3;
-        SessionSecurity.securityModel = 3;
-        SessionSecurity.securityName = user;
-        SessionSecurity.securityLevel = level;
-        SessionSecurity.authProtocol = auth;
-        SessionSecurity.authPassword = authPass;
-        SessionSecurity.privProtocol = priv;
-        SessionSecurity.privPassword = privPass;
+        qsxtest::UseLoopbackAgent(agent->port(), SnmpdAgent::kReadCommunity,
+                                  SnmpdAgent::kWriteCommunity);
     }
     // Walks the table synchronously; one vector of value texts per row.
     static std::vector<std::vector<std::string>> walk(NxSNMPRequest& r) {
@@ -262,7 +248,7 @@ TEST_F(SnmpdTest, Version3SecurityLevelsAndErrors) {
          "(SNMPv3USM) Unknown SecurityName!"},
     };
     for (const V3Case& c : cases) {
-        useV3(c.user, c.level, c.auth, c.authPass, c.priv, c.privPass);
+        qsxtest::UseV3User(c.user, c.level, c.auth, c.authPass, c.priv, c.privPass);
         NxSNMPRequest r;
         r.varList = NxSNMPVarList(kSystemGroup, SVT_SV, 0);
         int code = 0;
@@ -332,7 +318,7 @@ TEST_F(SnmpdTest, AsyncWalkMatchesSynchronousWalk) {
 
     for (uint8_t version : {version1, version2c, version3}) {
         if (version == version3)
-            useV3("md5des", levelAuthPriv, authMD5, "md5authpass", privDES, "desprivpass");
+            qsxtest::UseV3User("md5des", levelAuthPriv, authMD5, "md5authpass", privDES, "desprivpass");
         else
             SessionSecurity.version = version;
         NxSNMPRequest r;

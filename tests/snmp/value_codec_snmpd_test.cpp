@@ -8,6 +8,7 @@
 #include "option_tables.h"
 #include "request.h"
 #include "settings.h"
+#include "session_settings.h"
 #include "snmpd_agent.h"
 #include "syntax.h"
 
@@ -102,11 +103,8 @@ TEST(ValueCodecSnmpd, RowWrittenBackUnchangedKeepsTheAgentsValues) {
     SnmpdAgent agent;
     ASSERT_TRUE(agent.start({std::string("pass ") + kRow + " /bin/sh " + dir.file("pass.sh")}))
         << agent.output();
-    SessionDevice.address = "127.0.0.1";
-    SessionDevice.port = static_cast<uint16_t>(agent.port());
-    SessionSecurity.version = version2c;
-    SessionSecurity.readCommunity = SnmpdAgent::kReadCommunity;
-    SessionSecurity.writeCommunity = SnmpdAgent::kWriteCommunity;
+    qsxtest::UseLoopbackAgent(agent.port(), SnmpdAgent::kReadCommunity,
+                              SnmpdAgent::kWriteCommunity);
 
     NxSNMPRequest r;
     r.varList = NxSNMPVarList(kMixedRow, MVT_SV, 0);

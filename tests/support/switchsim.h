@@ -26,6 +26,7 @@ public:
     bool start(const std::string& image, const Args& options = {});
     int stop() { return process_.stop(); }
     std::string output() const { return process_.output(); }
+    int port() const { return port_; }
     std::string peer() const { return "127.0.0.1:" + std::to_string(port_); }
 
     // Runs snmpget, snmpwalk, snmpset ... with numeric OIDs, one second per try, one retry.
