@@ -1,8 +1,8 @@
 #include "engine.h"
 
+#include <net-snmp/library/large_fd_set.h>
 #include <net-snmp/net-snmp-config.h>
 #include <net-snmp/net-snmp-includes.h>
-#include <net-snmp/library/large_fd_set.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -17,6 +17,7 @@
 #include <filesystem>
 
 #include "oid_text.h"
+#include "settings.h"
 #include "status_table.h"
 
 namespace qsx {
@@ -30,7 +31,6 @@ struct SnmpEngine::Session {
 };
 
 namespace {
-
 
 // The USM keys of a user are kept by the library per engine and name, and a new session with
 // the same name would reuse the old keys: forget them before new pass phrases are used.
@@ -48,7 +48,7 @@ void forgetUsmUser(const std::string& name) {
 
 std::string sessionKey(const EngineTarget& t) {
     std::string key = t.address + '\n' + std::to_string(t.port) + '\n' + std::to_string(t.version);
-    if (t.version == 3)
+    if (t.version == version3)
         key += '\n' + t.securityName + '\n' + std::to_string(t.securityLevel) + '\n' +
                std::to_string(t.authProtocol) + '\n' + std::to_string(t.privProtocol) + '\n' +
                t.authPassword + '\n' + t.privPassword;
@@ -73,7 +73,8 @@ NxSNMPVarBind fromNetSnmp(const netsnmp_variable_list* v) {
         case ASN_COUNTER:
         case ASN_GAUGE:
         case ASN_TIMETICKS:
-            vb.integer = static_cast<int64_t>(static_cast<unsigned long>(*v->val.integer) & 0xFFFFFFFFul);
+            vb.integer =
+                static_cast<int64_t>(static_cast<unsigned long>(*v->val.integer) & 0xFFFFFFFFul);
             break;
         case ASN_COUNTER64:
             vb.counter64 = (static_cast<uint64_t>(v->val.counter64->high) << 32) |
@@ -99,7 +100,8 @@ NxSNMPVarBind fromNetSnmp(const netsnmp_variable_list* v) {
 // Adds one binding to a PDU; false when the OID is not a dotted number.
 bool addVarBind(netsnmp_pdu* pdu, const NxSNMPVarBind& vb, bool withValue) {
     std::vector<uint32_t> arcs;
-    if (!ParseOid(vb.oid, arcs) || arcs.size() > MAX_OID_LEN) return false;
+    if (!ParseOid(vb.oid, arcs) || arcs.size() > MAX_OID_LEN)
+        return false;
     std::vector<oid> name(arcs.begin(), arcs.end());
     if (!withValue || vb.type == asnNull) {
         snmp_pdu_add_variable(pdu, name.data(), name.size(), ASN_NULL, nullptr, 0);
@@ -116,7 +118,8 @@ bool addVarBind(netsnmp_pdu* pdu, const NxSNMPVarBind& vb, bool withValue) {
             break;
         }
         case asnCounter64: {
-            counter64 c{static_cast<u_long>(vb.counter64 >> 32), static_cast<u_long>(vb.counter64 & 0xFFFFFFFF)};
+            counter64 c{static_cast<u_long>(vb.counter64 >> 32),
+                        static_cast<u_long>(vb.counter64 & 0xFFFFFFFF)};
             snmp_pdu_add_variable(pdu, name.data(), name.size(), ASN_COUNTER64, &c, sizeof c);
             break;
         }
@@ -136,9 +139,12 @@ bool addVarBind(netsnmp_pdu* pdu, const NxSNMPVarBind& vb, bool withValue) {
 
 int commandOf(PduKind kind) {
     switch (kind) {
-        case PduKind::Get: return SNMP_MSG_GET;
-        case PduKind::GetNext: return SNMP_MSG_GETNEXT;
-        case PduKind::Set: return SNMP_MSG_SET;
+        case PduKind::Get:
+            return SNMP_MSG_GET;
+        case PduKind::GetNext:
+            return SNMP_MSG_GETNEXT;
+        case PduKind::Set:
+            return SNMP_MSG_SET;
     }
     return SNMP_MSG_GET;
 }
@@ -154,28 +160,33 @@ SnmpEngine::SnmpEngine() = default;
 
 SnmpEngine::~SnmpEngine() {
     for (auto& s : sessions_)
-        if (s->sessp) snmp_sess_close(s->sessp);
+        if (s->sessp)
+            snmp_sess_close(s->sessp);
 }
 
 // The notifiers and the timer belong to the Qt application: they go with it, before the
 // engine itself is destroyed at process exit.
 void SnmpEngine::releaseQtObjects() {
-    for (auto& s : sessions_) s->notifier.reset();
+    for (auto& s : sessions_)
+        s->notifier.reset();
     delete timer_;
     timer_ = nullptr;
     releaseRegistered_ = false;
 }
 
 bool SnmpEngine::start(const std::string& localEngineId, uint32_t boots) {
-    if (started_) return true;
+    if (started_)
+        return true;
     // The process must be able to own a UDP socket on an ephemeral port.
     int probe = socket(AF_INET, SOCK_DGRAM, 0);
-    if (probe < 0) return false;
+    if (probe < 0)
+        return false;
     sockaddr_in any{};
     any.sin_family = AF_INET;
     bool bound = bind(probe, reinterpret_cast<sockaddr*>(&any), sizeof any) == 0;
     close(probe);
-    if (!bound) return false;
+    if (!bound)
+        return false;
 
     // Configuration files, MIB files and persistent state of the host are not ours to use.
     setenv("MIBS", "", 0);
@@ -216,11 +227,13 @@ SnmpEngine::Session* SnmpEngine::sessionFor(const EngineTarget& t, int& status) 
     status = statusSuccess;
     const std::string key = sessionKey(t);
     for (auto& s : sessions_)
-        if (s->key == key) return s.get();
+        if (s->key == key)
+            return s.get();
 
-    if (t.version == 3) {
+    if (t.version == version3) {
         for (size_t i = sessions_.size(); i-- > 0;)
-            if (sessions_[i]->securityName == t.securityName) closeSession(*sessions_[i]);
+            if (sessions_[i]->securityName == t.securityName)
+                closeSession(*sessions_[i]);
         forgetUsmUser(t.securityName);
     }
 
@@ -234,14 +247,28 @@ SnmpEngine::Session* SnmpEngine::sessionFor(const EngineTarget& t, int& status) 
     std::string community = t.community;
     oid authProto[USM_AUTH_PROTO_MD5_LEN];
     oid privProto[USM_PRIV_PROTO_DES_LEN];
+    // Both keys come from their pass phrases through the authentication protocol's hash.
+    auto keyOf = [&authProto](const std::string& pass, u_char* key, size_t& length) {
+        return generate_Ku(authProto, USM_AUTH_PROTO_MD5_LEN,
+                           reinterpret_cast<const u_char*>(pass.data()), pass.size(), key,
+                           &length) == SNMPERR_SUCCESS;
+    };
     switch (t.version) {
-        case 0: cfg.version = SNMP_VERSION_1; break;
-        case 1: cfg.version = SNMP_VERSION_2c; break;
-        case 3: cfg.version = SNMP_VERSION_3; break;
-        default: status = statusInvalidTarget; return nullptr;
+        case version1:
+            cfg.version = SNMP_VERSION_1;
+            break;
+        case version2c:
+            cfg.version = SNMP_VERSION_2c;
+            break;
+        case version3:
+            cfg.version = SNMP_VERSION_3;
+            break;
+        default:
+            status = statusInvalidTarget;
+            return nullptr;
     }
     std::string name = t.securityName, ctx = t.contextName;
-    if (t.version != 3) {
+    if (t.version != version3) {
         cfg.community = reinterpret_cast<u_char*>(community.data());
         cfg.community_len = community.size();
     } else {
@@ -252,9 +279,9 @@ SnmpEngine::Session* SnmpEngine::sessionFor(const EngineTarget& t, int& status) 
         cfg.contextName = ctx.data();
         cfg.contextNameLen = ctx.size();
         if (t.securityLevel >= SNMP_SEC_LEVEL_AUTHNOPRIV) {
-            if (t.authProtocol == 2)
+            if (t.authProtocol == authMD5)
                 memcpy(authProto, usmHMACMD5AuthProtocol, sizeof authProto);
-            else if (t.authProtocol == 3)
+            else if (t.authProtocol == authSHA)
                 memcpy(authProto, usmHMACSHA1AuthProtocol, sizeof authProto);
             else {
                 status = statusUsmUnsupportedAuthProtocol;
@@ -263,16 +290,13 @@ SnmpEngine::Session* SnmpEngine::sessionFor(const EngineTarget& t, int& status) 
             cfg.securityAuthProto = authProto;
             cfg.securityAuthProtoLen = USM_AUTH_PROTO_MD5_LEN;
             cfg.securityAuthKeyLen = USM_AUTH_KU_LEN;
-            if (generate_Ku(authProto, USM_AUTH_PROTO_MD5_LEN,
-                            reinterpret_cast<const u_char*>(t.authPassword.data()),
-                            t.authPassword.size(), cfg.securityAuthKey,
-                            &cfg.securityAuthKeyLen) != SNMPERR_SUCCESS) {
+            if (!keyOf(t.authPassword, cfg.securityAuthKey, cfg.securityAuthKeyLen)) {
                 status = statusUsmAuthenticationError;
                 return nullptr;
             }
         }
         if (t.securityLevel >= SNMP_SEC_LEVEL_AUTHPRIV) {
-            if (t.privProtocol != 2) {
+            if (t.privProtocol != privDES) {
                 status = statusUsmUnsupportedPrivProtocol;
                 return nullptr;
             }
@@ -280,10 +304,7 @@ SnmpEngine::Session* SnmpEngine::sessionFor(const EngineTarget& t, int& status) 
             cfg.securityPrivProto = privProto;
             cfg.securityPrivProtoLen = USM_PRIV_PROTO_DES_LEN;
             cfg.securityPrivKeyLen = USM_PRIV_KU_LEN;
-            if (generate_Ku(authProto, USM_AUTH_PROTO_MD5_LEN,
-                            reinterpret_cast<const u_char*>(t.privPassword.data()),
-                            t.privPassword.size(), cfg.securityPrivKey,
-                            &cfg.securityPrivKeyLen) != SNMPERR_SUCCESS) {
+            if (!keyOf(t.privPassword, cfg.securityPrivKey, cfg.securityPrivKeyLen)) {
                 status = statusUsmEncryptionError;
                 return nullptr;
             }
@@ -297,9 +318,11 @@ SnmpEngine::Session* SnmpEngine::sessionFor(const EngineTarget& t, int& status) 
     }
     auto s = std::make_unique<Session>();
     s->key = key;
-    if (t.version == 3) s->securityName = t.securityName;
+    if (t.version == version3)
+        s->securityName = t.securityName;
     s->sessp = sessp;
-    if (netsnmp_transport* tr = snmp_sess_transport(sessp)) s->fd = tr->sock;
+    if (netsnmp_transport* tr = snmp_sess_transport(sessp))
+        s->fd = tr->sock;
     sessions_.push_back(std::move(s));
     return sessions_.back().get();
 }
@@ -308,9 +331,10 @@ int SnmpEngine::send(const EngineTarget& t, PduKind kind, const std::vector<NxSN
                      uint64_t ticket, Session*& session) {
     int status = statusSuccess;
     session = sessionFor(t, status);
-    if (!session) return status;
+    if (!session)
+        return status;
     netsnmp_pdu* pdu = snmp_pdu_create(commandOf(kind));
-    if (t.version == 3) {
+    if (t.version == version3) {
         pdu->securityLevel = t.securityLevel;
         if (!t.contextName.empty()) {
             pdu->contextName = reinterpret_cast<char*>(duplicate(t.contextName));
@@ -347,7 +371,8 @@ int SnmpEngine::onNetSnmp(int op, netsnmp_session*, int, netsnmp_pdu* pdu, void*
     EngineResponse r;
     switch (op) {
         case NETSNMP_CALLBACK_OP_RECEIVED_MESSAGE:
-            if (!pdu) return 1;
+            if (!pdu)
+                return 1;
             if (pdu->command == SNMP_MSG_REPORT) {
                 r.status = StatusFromNetSnmpError(snmpv3_get_report_type(pdu));
             } else if (pdu->command == SNMP_MSG_RESPONSE) {
@@ -374,11 +399,13 @@ int SnmpEngine::onNetSnmp(int op, netsnmp_session*, int, netsnmp_pdu* pdu, void*
 
 void SnmpEngine::enqueue(uint64_t ticket, EngineResponse&& response) {
     // A late answer to a cancelled exchange has nobody left to hear it.
-    if (pending_.count(ticket)) ready_.emplace_back(ticket, std::move(response));
+    if (pending_.count(ticket))
+        ready_.emplace_back(ticket, std::move(response));
 }
 
-int SnmpEngine::sendAsync(const EngineTarget& t, PduKind kind, const std::vector<NxSNMPVarBind>& vbs,
-                          EngineCompletion completion, uint64_t& ticket) {
+int SnmpEngine::sendAsync(const EngineTarget& t, PduKind kind,
+                          const std::vector<NxSNMPVarBind>& vbs, EngineCompletion completion,
+                          uint64_t& ticket) {
     ticket = nextTicket_++;
     Session* session = nullptr;
     pending_[ticket] = Outstanding{std::move(completion)};
@@ -416,7 +443,8 @@ int SnmpEngine::sendSync(const EngineTarget& t, PduKind kind, const std::vector<
         service(*session, false);
     }
     pending_.erase(ticket);
-    if (!ready_.empty()) scheduleDispatch();
+    if (!ready_.empty())
+        scheduleDispatch();
     rearmTimer();
     return statusSuccess;
 }
@@ -432,7 +460,8 @@ void SnmpEngine::service(Session& s, bool readable) {
     if (readable) {
         snmp_sess_read2(s.sessp, &fds);
     } else {
-        if (block) tv = {0, 100000};
+        if (block)
+            tv = {0, 100000};
         int n = netsnmp_large_fd_set_select(numfds, &fds, nullptr, nullptr, &tv);
         if (n > 0)
             snmp_sess_read2(s.sessp, &fds);
@@ -443,13 +472,15 @@ void SnmpEngine::service(Session& s, bool readable) {
 }
 
 void SnmpEngine::registerRelease() {
-    if (releaseRegistered_) return;
+    if (releaseRegistered_)
+        return;
     qAddPostRoutine([] { instance().releaseQtObjects(); });
     releaseRegistered_ = true;
 }
 
 void SnmpEngine::watch(Session& s) {
-    if (s.notifier || s.fd < 0 || !QCoreApplication::instance()) return;
+    if (s.notifier || s.fd < 0 || !QCoreApplication::instance())
+        return;
     registerRelease();
     s.notifier = std::make_unique<QSocketNotifier>(s.fd, QSocketNotifier::Read);
     Session* sp = &s;
@@ -464,18 +495,21 @@ void SnmpEngine::watch(Session& s) {
 }
 
 void SnmpEngine::dispatch() {
-    if (dispatching_) return;
+    if (dispatching_)
+        return;
     dispatching_ = true;
     while (!ready_.empty()) {
         auto it = std::find_if(ready_.begin(), ready_.end(), [this](const auto& e) {
             auto p = pending_.find(e.first);
             return p == pending_.end() || p->second.completion;
         });
-        if (it == ready_.end()) break;  // only synchronous answers, taken by their waiters
+        if (it == ready_.end())
+            break;  // only synchronous answers, taken by their waiters
         auto [ticket, response] = std::move(*it);
         ready_.erase(it);
         auto p = pending_.find(ticket);
-        if (p == pending_.end()) continue;
+        if (p == pending_.end())
+            continue;
         EngineCompletion completion = std::move(p->second.completion);
         pending_.erase(p);
         try {
@@ -488,11 +522,13 @@ void SnmpEngine::dispatch() {
 }
 
 void SnmpEngine::scheduleDispatch() {
-    if (QCoreApplication::instance()) QTimer::singleShot(0, [this] { dispatch(); });
+    if (QCoreApplication::instance())
+        QTimer::singleShot(0, [this] { dispatch(); });
 }
 
 void SnmpEngine::rearmTimer() {
-    if (!QCoreApplication::instance()) return;
+    if (!QCoreApplication::instance())
+        return;
     if (!timer_) {
         registerRelease();
         timer_ = new QTimer;
@@ -507,9 +543,11 @@ void SnmpEngine::rearmTimer() {
         timeval tv{0, 0};
         snmp_sess_select_info2_flags(s->sessp, &numfds, &fds, &tv, &block, NETSNMP_SELECT_NOALARMS);
         netsnmp_large_fd_set_cleanup(&fds);
-        if (block) continue;
+        if (block)
+            continue;
         long ms = tv.tv_sec * 1000 + (tv.tv_usec + 999) / 1000;
-        if (best < 0 || ms < best) best = ms;
+        if (best < 0 || ms < best)
+            best = ms;
     }
     if (best < 0)
         timer_->stop();
@@ -518,7 +556,8 @@ void SnmpEngine::rearmTimer() {
 }
 
 void SnmpEngine::onTimer() {
-    for (auto& s : sessions_) snmp_sess_timeout(s->sessp);
+    for (auto& s : sessions_)
+        snmp_sess_timeout(s->sessp);
     dispatch();
     rearmTimer();
 }
