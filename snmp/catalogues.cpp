@@ -36,8 +36,6 @@ const std::string& CatalogueText(Catalogue c, size_t k) {
     return k < b.size() ? b[k] : none;
 }
 
-std::string CatalogueFileName(Catalogue c) { return kCatalogues[static_cast<size_t>(c)].file; }
-
 bool LoadCatalogue(Catalogue c, const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;

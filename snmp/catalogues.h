@@ -15,9 +15,6 @@ extern const std::vector<std::string> common, snmp, snmpv3, usm, snmpclass, nxsn
 // Entry k of a catalogue; the built-in text where a loaded file has no line k.
 const std::string& CatalogueText(Catalogue c, size_t k);
 
-// The file of a catalogue under the message directory, e.g. "errmsg/snmp.err".
-std::string CatalogueFileName(Catalogue c);
-
 // Loads all seven catalogues from the message directory (the directory text and the file name
 // joined without a separator). Missing or blank files keep the built-in texts.
 void LoadCatalogues(const std::string& messageDirectory);

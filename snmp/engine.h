@@ -54,7 +54,6 @@ public:
 
     // Sets up the SNMP library for this process; false when no UDP socket can be had.
     bool start(const std::string& localEngineId, uint32_t boots);
-    bool started() const { return started_; }
 
     // Sends one PDU; the completion runs later on the event loop, never inside another
     // completion. Returns 0 and the ticket, or the status of a send that failed.
@@ -65,8 +64,6 @@ public:
                  EngineResponse& response);
     // Forgets an outstanding exchange: its completion will never run.
     void cancel(uint64_t ticket);
-
-    size_t outstanding() const { return pending_.size(); }
 
     struct Session;
 
