@@ -48,6 +48,13 @@ bool match(const std::string& arg, const char* sw, std::string& value) {
     return true;
 }
 
+// A non-empty value becomes the launch text and sets its flag.
+void given(const std::string& value, std::string& text, bool& flag) {
+    if (value.empty()) return;
+    text = value;
+    flag = true;
+}
+
 void applyConfigFile(const IniFile& ini, LaunchParameters& lp) {
     auto key = [&](const char* name) { return ini.readString(kConfigSection, name); };
     std::string v = key("AgentPort");
@@ -57,10 +64,8 @@ void applyConfigFile(const IniFile& ini, LaunchParameters& lp) {
     lp.version = key("Version");
     SessionSecurity.version = toVersion(lp.version);
 
-    if (v = key("ContextName"); !v.empty()) {
-        SessionScope.contextName = lp.contextName = v;
-        lp.contextNameGiven = true;
-    }
+    if (v = key("ContextName"); !v.empty()) SessionScope.contextName = v;
+    given(v, lp.contextName, lp.contextNameGiven);
     SessionScope.contextEngineID = lp.contextEngineID = key("ContextEngineID");
 
     SessionSecurity.securityModel = toInt(key("SecurityModel"));
@@ -83,28 +88,21 @@ void applyConfigFile(const IniFile& ini, LaunchParameters& lp) {
         lp.privProtocol = std::to_string(SessionSecurity.privProtocol);
         lp.privProtocolGiven = true;
     }
-    if (v = key("AuthPassword"); !v.empty()) {
-        SessionSecurity.authPassword = lp.authPassword = v;
-        lp.authPasswordGiven = true;
-    }
-    if (v = key("PrivPassword"); !v.empty()) {
-        SessionSecurity.privPassword = lp.privPassword = v;
-        lp.privPasswordGiven = true;
-    }
+    if (v = key("AuthPassword"); !v.empty()) SessionSecurity.authPassword = v;
+    given(v, lp.authPassword, lp.authPasswordGiven);
+    if (v = key("PrivPassword"); !v.empty()) SessionSecurity.privPassword = v;
+    given(v, lp.privPassword, lp.privPasswordGiven);
 }
 
 // The switches that only count once the version is 3.
-bool applyVersion3Switch(const std::string& arg, LaunchParameters& lp) {
+void applyVersion3Switch(const std::string& arg, LaunchParameters& lp) {
     std::string v;
     if (match(arg, "/t", v)) {
         SessionDevice.port = toPort(v);
         lp.port = std::to_string(SessionDevice.port);
     } else if (match(arg, "/c", v)) {
         SessionScope.contextName = v;
-        if (!v.empty()) {
-            lp.contextName = v;
-            lp.contextNameGiven = true;
-        }
+        given(v, lp.contextName, lp.contextNameGiven);
     } else if (match(arg, "/d", v)) {
         SessionScope.contextEngineID = lp.contextEngineID = v;
     } else if (match(arg, "/m", v)) {
@@ -120,16 +118,10 @@ bool applyVersion3Switch(const std::string& arg, LaunchParameters& lp) {
         SessionSecurity.securityName = lp.securityName = v;
     } else if (match(arg, "/A", v)) {
         SessionSecurity.authPassword = v;
-        if (!v.empty()) {
-            lp.authPassword = v;
-            lp.authPasswordGiven = true;
-        }
+        given(v, lp.authPassword, lp.authPasswordGiven);
     } else if (match(arg, "/P", v)) {
         SessionSecurity.privPassword = v;
-        if (!v.empty()) {
-            lp.privPassword = v;
-            lp.privPasswordGiven = true;
-        }
+        given(v, lp.privPassword, lp.privPasswordGiven);
     } else if (match(arg, "/a", v)) {
         SessionSecurity.authProtocol = toInt(v);
         if (lp.authProtocol != "0") {
@@ -142,10 +134,7 @@ bool applyVersion3Switch(const std::string& arg, LaunchParameters& lp) {
             lp.privProtocol = std::to_string(SessionSecurity.privProtocol);
             lp.privProtocolGiven = true;
         }
-    } else {
-        return false;
     }
-    return true;
 }
 
 }  // namespace
