@@ -1,11 +1,13 @@
-#include "display_format.h"
+#include "binding/display_format.h"
 
 #include <charconv>
 #include <cstring>
 #include <limits>
 
-#include "catalogues.h"
-#include "errors.h"
+#include "snmp/catalogues.h"
+#include "snmp/errors.h"
+
+namespace qsx {
 
 namespace {
 
@@ -143,3 +145,5 @@ std::vector<std::string> SplitFormat(const std::string& format) {
         specifiers.emplace_back();
     return specifiers;
 }
+
+}  // namespace qsx

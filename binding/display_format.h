@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace qsx {
+
 // Flags of the "l" option, added up.
 enum EditFlag : uint16_t {
     efAutoAdvance = 1,  // "a": the focus moves on when the text reaches the length limit
@@ -36,3 +38,5 @@ int FormatControlCount(const std::string& format);
 // Cuts a format before every "%" after its first character. Text between two conversions stays
 // with the one before it, so that its parsing refuses it.
 std::vector<std::string> SplitFormat(const std::string& format);
+
+}  // namespace qsx

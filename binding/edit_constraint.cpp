@@ -1,4 +1,4 @@
-#include "edit_constraint.h"
+#include "binding/edit_constraint.h"
 
 #include <QFocusEvent>
 #include <QLineEdit>
@@ -10,9 +10,11 @@
 #include <initializer_list>
 #include <utility>
 
-#include "catalogues.h"
-#include "errors.h"
-#include "prompts.h"
+#include "platform/prompts.h"
+#include "snmp/catalogues.h"
+#include "snmp/errors.h"
+
+using namespace qsx;
 
 namespace {
 

@@ -18,10 +18,12 @@
 #include <string>
 #include <vector>
 
-#include "display_format.h"
+#include "binding/display_format.h"
 
 class QLineEdit;
 class QWidget;
+
+namespace qsx {
 
 using EditHandler = std::function<void(QLineEdit* sender)>;
 
@@ -30,11 +32,13 @@ struct EditHandlers {
     EditHandler exit;
 };
 
+}  // namespace qsx
+
 // The guard of one edit: its parsed conversion and what the manager keeps for it.
-struct EditConstraint_s : FormatSpecifier {
+struct EditConstraint_s : qsx::FormatSpecifier {
     QLineEdit* GuardedEdit = nullptr;
     QString LastValidText;
-    EditHandlers saved;
+    qsx::EditHandlers saved;
     QMetaObject::Connection editedConnection;
     QMetaObject::Connection changedConnection;
     QMetaObject::Connection destroyedConnection;
@@ -57,14 +61,14 @@ public:
     // -522; either way nothing is attached.
     void AttachFormat(const std::string& format, const std::vector<QLineEdit*>& edits);
     // Stops guarding the edit and gives back the dialog's handlers.
-    EditHandlers Detach(QLineEdit* edit);
+    qsx::EditHandlers Detach(QLineEdit* edit);
     // The edit's text becomes its last valid text.
     void RememberText(QLineEdit* edit);
     void SetOwner(QWidget* ownerWindow);
 
     // The dialog's handlers of a guarded edit; false (and nothing kept) for another edit.
-    bool SetChangeHandler(QLineEdit* edit, EditHandler handler);
-    bool SetExitHandler(QLineEdit* edit, EditHandler handler);
+    bool SetChangeHandler(QLineEdit* edit, qsx::EditHandler handler);
+    bool SetExitHandler(QLineEdit* edit, qsx::EditHandler handler);
 
     // Run on every change of a guarded edit's text, and when it loses the focus to another
     // control of its window.
@@ -79,7 +83,7 @@ protected:
 
 private:
     EditConstraint_s* find(const QLineEdit* edit) const;
-    void guard(QLineEdit* edit, const FormatSpecifier& conversion);
+    void guard(QLineEdit* edit, const qsx::FormatSpecifier& conversion);
     void forget(const QLineEdit* edit);
     void requestNextControl(QLineEdit* edit);
 

@@ -1,17 +1,17 @@
-#include "edit_group.h"
+#include "binding/edit_group.h"
 
 #include <QLineEdit>
 #include <cstdio>
 
-#include "day_count.h"
-#include "errors.h"
-#include "nx_date_time.h"
-#include "oid_text.h"
-#include "qt_text.h"
-#include "syntax.h"
-#include "value_text.h"
+#include "binding/qt_text.h"
+#include "snmp/day_count.h"
+#include "snmp/errors.h"
+#include "snmp/nx_date_time.h"
+#include "snmp/oid_text.h"
+#include "snmp/syntax.h"
+#include "snmp/value_text.h"
 
-using namespace qsx;
+namespace qsx {
 
 namespace {
 
@@ -197,3 +197,5 @@ std::string TextFromEdits(const std::vector<QLineEdit*>& edits, uint32_t syntax)
             return textOf(edits[0]);
     }
 }
+
+}  // namespace qsx

@@ -1,11 +1,13 @@
-#include "list_view.h"
+#include "binding/list_view.h"
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QPainter>
 #include <QStyledItemDelegate>
 
-#include "list_view_model.h"
+#include "binding/list_view_model.h"
+
+namespace qsx {
 
 namespace {
 
@@ -132,3 +134,5 @@ void ListView::SelectRow(int row) {
     else
         selectionModel()->clear();
 }
+
+}  // namespace qsx

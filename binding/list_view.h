@@ -8,6 +8,8 @@
 #include <QTreeView>
 #include <functional>
 
+namespace qsx {
+
 class ListViewModel;
 
 class ListView : public QTreeView {
@@ -51,3 +53,5 @@ private:
     SelectHandler selectHandler_;
     QTimer announceTimer_;
 };
+
+}  // namespace qsx

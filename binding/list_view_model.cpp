@@ -1,4 +1,6 @@
-#include "list_view_model.h"
+#include "binding/list_view_model.h"
+
+namespace qsx {
 
 int ListViewModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : announced_;
@@ -73,3 +75,5 @@ QString ListViewModel::Text(int row, int column) const {
     const QStringList& texts = rows_[static_cast<size_t>(row)];
     return column < texts.size() ? texts[column] : QString();
 }
+
+}  // namespace qsx

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <vector>
 
+namespace qsx {
+
 class ListViewModel : public QAbstractTableModel {
     Q_OBJECT
 
@@ -37,3 +39,5 @@ private:
     std::vector<QStringList> rows_;
     int announced_ = 0;
 };
+
+}  // namespace qsx

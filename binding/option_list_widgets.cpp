@@ -1,9 +1,11 @@
-#include "option_list_widgets.h"
+#include "binding/option_list_widgets.h"
 
 #include <QComboBox>
 
-#include "qt_text.h"
-#include "radio_group.h"
+#include "binding/qt_text.h"
+#include "binding/radio_group.h"
+
+namespace qsx {
 
 namespace {
 
@@ -33,3 +35,5 @@ void SelectIn(const NxOptionList& list, QComboBox& combo, const std::string& tex
 void SelectIn(const NxOptionList& list, RadioGroup& group, const std::string& text) {
     group.SetItemIndex(positionOf(list, text));
 }
+
+}  // namespace qsx

@@ -3,9 +3,11 @@
 
 #include <string>
 
-#include "option_list.h"
+#include "snmp/option_list.h"
 
 class QComboBox;
+
+namespace qsx {
 class RadioGroup;
 
 // The control's items become the entry texts in order.
@@ -15,3 +17,5 @@ void FillItems(const NxOptionList& list, RadioGroup& group);
 // Selects the entry of a display text or, failing that, of a value; nothing for neither.
 void SelectIn(const NxOptionList& list, QComboBox& combo, const std::string& text);
 void SelectIn(const NxOptionList& list, RadioGroup& group, const std::string& text);
+
+}  // namespace qsx

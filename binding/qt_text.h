@@ -5,6 +5,8 @@
 #include <QString>
 #include <string>
 
+namespace qsx {
+
 inline QString QStringOf(const std::string& text) {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -13,3 +15,5 @@ inline std::string BytesOf(const QString& text) {
     const QByteArray bytes = text.toLatin1();
     return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
 }
+
+}  // namespace qsx

@@ -1,10 +1,12 @@
-#include "radio_group.h"
+#include "binding/radio_group.h"
 
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "catalogues.h"
-#include "errors.h"
+#include "snmp/catalogues.h"
+#include "snmp/errors.h"
+
+namespace qsx {
 
 RadioGroup::RadioGroup(const QString& title, QWidget* parent) : QGroupBox(title, parent) {
     new QVBoxLayout(this);
@@ -56,3 +58,5 @@ void RadioGroup::SetItemIndex(int i) {
     }
     settingIndex_ = false;
 }
+
+}  // namespace qsx

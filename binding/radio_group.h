@@ -7,6 +7,8 @@
 
 class QRadioButton;
 
+namespace qsx {
+
 class RadioGroup : public QGroupBox {
     Q_OBJECT
 
@@ -31,3 +33,5 @@ private:
     QList<QRadioButton*> buttons_;
     bool settingIndex_ = false;  // itemIndexChanged is the user's checking only
 };
+
+}  // namespace qsx

@@ -1,14 +1,14 @@
-#include "request2controls.h"
+#include "binding/request2controls.h"
 
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QStatusBar>
 
-#include "catalogues.h"
-#include "errors.h"
-#include "prompts.h"
-#include "qt_text.h"
+#include "binding/qt_text.h"
+#include "platform/prompts.h"
+#include "snmp/catalogues.h"
+#include "snmp/errors.h"
 
 using namespace qsx;
 

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "request.h"
+#include "snmp/request.h"
 
 class QLabel;
 class QPlainTextEdit;

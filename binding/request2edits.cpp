@@ -1,4 +1,4 @@
-#include "request2edits.h"
+#include "binding/request2edits.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -7,17 +7,17 @@
 #include <QLineEdit>
 #include <algorithm>
 
-#include "catalogues.h"
-#include "display_format.h"
-#include "edit_group.h"
-#include "errors.h"
-#include "option_list.h"
-#include "option_list_widgets.h"
-#include "prompts.h"
-#include "qt_text.h"
-#include "radio_group.h"
-#include "raw_value.h"
-#include "syntax.h"
+#include "binding/display_format.h"
+#include "binding/edit_group.h"
+#include "binding/option_list_widgets.h"
+#include "binding/qt_text.h"
+#include "binding/radio_group.h"
+#include "platform/prompts.h"
+#include "snmp/catalogues.h"
+#include "snmp/errors.h"
+#include "snmp/option_list.h"
+#include "snmp/raw_value.h"
+#include "snmp/syntax.h"
 
 using namespace qsx;
 

@@ -8,15 +8,18 @@
 #include <string>
 #include <vector>
 
-#include "edit_constraint.h"
-#include "list_view.h"
-#include "request2controls.h"
+#include "binding/edit_constraint.h"
+#include "binding/list_view.h"
+#include "binding/request2controls.h"
 
 class NxOptionList;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
+
+namespace qsx {
 class RadioGroup;
+}  // namespace qsx
 
 // One bind: a variable's value, or the part at Offset of its raw form in Syntax, shown in and
 // taken from its controls.
@@ -42,7 +45,7 @@ public:
     void BindComboBox(int item, QComboBox* combo);
     void BindComboBox(int item, int offset, uint32_t syntax, const NxOptionList* options,
                       QComboBox* combo);
-    void BindRadioGroup(int item, RadioGroup* group, int unused = 0);
+    void BindRadioGroup(int item, qsx::RadioGroup* group, int unused = 0);
     // One edit per conversion of the display format, guarded by it.
     void BindFormatted(int item, const std::string& format, const std::vector<QLineEdit*>& edits);
     void BindFormatted(int item, int offset, uint32_t syntax, const NxOptionList* options,
@@ -50,7 +53,7 @@ public:
     // One check box per bit position of the comma-separated list ("0,1,2"), in order.
     void BindCheckBoxes(int item, const std::string& bitList, const std::vector<QCheckBox*>& boxes);
     // The table view: one row per response; selecting a row fills the bound controls.
-    void BindListView(ListView* view, bool disableUntilSelected);
+    void BindListView(qsx::ListView* view, bool disableUntilSelected);
 
     void Unbind(int item);
     void SetConstraintOwner(QWidget* window);
@@ -64,7 +67,7 @@ public:
     void AddRow();
     void RowToVariables();
 
-    QPointer<ListView> TableView;
+    QPointer<qsx::ListView> TableView;
     std::vector<NxControlBinding> Bindings;
     NxEditConstraint ConstraintManager;
     uint8_t DisableUntilSelected = 1;
@@ -74,7 +77,7 @@ protected:
     void ShowResponse() override;
     void CollectForSet() override;
     void FinishGet() override;
-    virtual void ListItemSelected(ListView* sender, int row, bool selected);
+    virtual void ListItemSelected(qsx::ListView* sender, int row, bool selected);
 
 private:
     NxSNMPVariable& Variable(int item);
@@ -86,5 +89,5 @@ private:
     // binding's controls contribute nothing.
     bool TakePart(const NxControlBinding& b, const NxOptionList* options, std::string& part);
 
-    ListView::SelectHandler savedSelectHandler_;
+    qsx::ListView::SelectHandler savedSelectHandler_;
 };

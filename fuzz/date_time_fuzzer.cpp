@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "errors.h"
-#include "nx_date_time.h"
+#include "snmp/errors.h"
+#include "snmp/nx_date_time.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     checkStable(NxDateTime::FromOctets(input));
     try {
         checkStable(NxDateTime::FromText(input));
-    } catch (const qsx::NxSNMPException&) {
+    } catch (const NxSNMPException&) {
     }
     return 0;
 }

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "oid_text.h"
-#include "value_text.h"
+#include "snmp/oid_text.h"
+#include "snmp/value_text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);

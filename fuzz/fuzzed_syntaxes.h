@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <iterator>
 
-#include "syntax.h"
+#include "snmp/syntax.h"
 
 inline uint32_t FuzzedSyntax(uint8_t pick) {
     static const uint32_t syntaxes[] = {

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "errors.h"
-#include "fuzzed_syntaxes.h"
-#include "oid_text.h"
-#include "value_codec.h"
+#include "fuzz/fuzzed_syntaxes.h"
+#include "snmp/errors.h"
+#include "snmp/oid_text.h"
+#include "snmp/value_codec.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1)
@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string rest;
     try {
         rest = qsx::DecodeItemIndex(item, implied, oid);
-    } catch (const qsx::NxSNMPException&) {
+    } catch (const NxSNMPException&) {
         return 0;
     }
     std::vector<uint32_t> all, tail;
@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string arcs;
     try {
         arcs = qsx::EncodeItemIndex(item, implied);
-    } catch (const qsx::NxSNMPException&) {
+    } catch (const NxSNMPException&) {
         return 0;  // e.g. an empty OID value, which has no text form to encode
     }
     if (arcs.empty())

@@ -4,14 +4,14 @@
 #include <cstdlib>
 #include <string>
 
-#include "value_text.h"
+#include "snmp/value_text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
     uint32_t ticks;
     try {
         ticks = qsx::ParseTimeTicks(text);
-    } catch (const qsx::NxSNMPException&) {
+    } catch (const NxSNMPException&) {
         return 0;
     }
     if (qsx::ParseTimeTicks(qsx::TimeTicksText(ticks)) != ticks)

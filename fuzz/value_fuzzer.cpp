@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "errors.h"
-#include "fuzzed_syntaxes.h"
-#include "value_codec.h"
+#include "fuzz/fuzzed_syntaxes.h"
+#include "snmp/errors.h"
+#include "snmp/value_codec.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     NxSNMPVarBind first, second;
     try {
         qsx::EncodeItemValue(item, first);
-    } catch (const qsx::NxSNMPException&) {
+    } catch (const NxSNMPException&) {
         return 0;
     }
     qsx::DecodeItemValue(item, first);

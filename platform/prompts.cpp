@@ -1,4 +1,4 @@
-#include "prompts.h"
+#include "platform/prompts.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -17,13 +17,20 @@ public:
             return;
         }
         switch (kind) {
-            case PromptKind::Information: QMessageBox::information(nullptr, c, t); break;
-            case PromptKind::Warning: QMessageBox::warning(nullptr, c, t); break;
-            case PromptKind::Error: QMessageBox::critical(nullptr, c, t); break;
+            case PromptKind::Information:
+                QMessageBox::information(nullptr, c, t);
+                break;
+            case PromptKind::Warning:
+                QMessageBox::warning(nullptr, c, t);
+                break;
+            case PromptKind::Error:
+                QMessageBox::critical(nullptr, c, t);
+                break;
         }
     }
     bool confirm(const std::string& caption, const std::string& text) override {
-        if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return false;
+        if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+            return false;
         return QMessageBox::question(nullptr, QString::fromLocal8Bit(caption),
                                      QString::fromLocal8Bit(text)) == QMessageBox::Yes;
     }
@@ -35,13 +42,17 @@ Prompts* installed = nullptr;
 
 }  // namespace
 
-Prompts& Prompts::current() { return installed ? *installed : defaultPrompts; }
+Prompts& Prompts::current() {
+    return installed ? *installed : defaultPrompts;
+}
 
-void Prompts::install(Prompts* prompts) { installed = prompts; }
+void Prompts::install(Prompts* prompts) {
+    installed = prompts;
+}
 
 std::string applicationCaption() {
     QString path = QCoreApplication::instance() ? QCoreApplication::applicationFilePath()
-                                                 : QStringLiteral("qsx5020");
+                                                : QStringLiteral("qsx5020");
     return QFileInfo(path).fileName().toLocal8Bit().toStdString();
 }
 

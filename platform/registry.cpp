@@ -1,14 +1,15 @@
-#include "registry.h"
+#include "platform/registry.h"
 
 #include <cstdlib>
 #include <filesystem>
 
-#include "ini_file.h"
+#include "platform/ini_file.h"
 
 namespace qsx {
 
 std::string Registry::settingsPath() {
-    if (const char* p = std::getenv("QSX_REGISTRY"); p && *p) return p;
+    if (const char* p = std::getenv("QSX_REGISTRY"); p && *p)
+        return p;
     std::string base;
     if (const char* x = std::getenv("XDG_CONFIG_HOME"); x && *x)
         base = x;
@@ -29,12 +30,15 @@ std::optional<Registry> Registry::openKey(const std::string& keyPath, bool creat
     key.path_ = settingsPath();
     key.section_ = sectionName(keyPath);
     IniFile ini = IniFile::load(key.path_);
-    if (ini.hasSection(key.section_)) return key;
-    if (!create) return std::nullopt;
+    if (ini.hasSection(key.section_))
+        return key;
+    if (!create)
+        return std::nullopt;
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(key.path_).parent_path(), ec);
     ini.addSection(key.section_);
-    if (!writeFileAtomically(key.path_, ini.text())) return std::nullopt;
+    if (!writeFileAtomically(key.path_, ini.text()))
+        return std::nullopt;
     return key;
 }
 

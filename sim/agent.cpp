@@ -1,4 +1,4 @@
-#include "agent.h"
+#include "sim/agent.h"
 
 #include <net-snmp/agent/net-snmp-agent-includes.h>
 

@@ -11,9 +11,9 @@
 
 #include <net-snmp/agent/net-snmp-agent-includes.h>
 
-#include "mib_store.h"
-#include "options.h"
-#include "set_request.h"
+#include "sim/mib_store.h"
+#include "sim/options.h"
+#include "sim/set_request.h"
 
 namespace qsxsim {
 

@@ -1,4 +1,4 @@
-#include "image.h"
+#include "sim/image.h"
 
 #include <unistd.h>
 

@@ -1,4 +1,4 @@
-#include "live.h"
+#include "sim/live.h"
 
 #include <net-snmp/agent/net-snmp-agent-includes.h>
 

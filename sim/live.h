@@ -3,7 +3,7 @@
 
 #include <random>
 
-#include "mib_store.h"
+#include "sim/mib_store.h"
 
 namespace qsxsim {
 

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "agent.h"
-#include "live.h"
+#include "sim/agent.h"
+#include "sim/live.h"
 
 namespace {
 

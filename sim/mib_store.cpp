@@ -1,4 +1,4 @@
-#include "mib_store.h"
+#include "sim/mib_store.h"
 
 namespace qsxsim {
 

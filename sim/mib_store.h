@@ -5,7 +5,7 @@
 #include <optional>
 #include <set>
 
-#include "image.h"
+#include "sim/image.h"
 
 namespace qsxsim {
 

@@ -1,4 +1,4 @@
-#include "oid.h"
+#include "sim/oid.h"
 
 #include <charconv>
 #include <stdexcept>

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "users.h"
+#include "sim/users.h"
 
 namespace qsxsim {
 

@@ -1,4 +1,4 @@
-#include "set_request.h"
+#include "sim/set_request.h"
 
 namespace qsxsim {
 

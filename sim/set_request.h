@@ -1,7 +1,7 @@
 // Checks the varbinds of one SET against the store and turns them into changes, all or none.
 #pragma once
 
-#include "mib_store.h"
+#include "sim/mib_store.h"
 
 namespace qsxsim {
 

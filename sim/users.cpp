@@ -1,4 +1,4 @@
-#include "users.h"
+#include "sim/users.h"
 
 #include <fstream>
 #include <sstream>

@@ -1,4 +1,4 @@
-#include "value.h"
+#include "sim/value.h"
 
 #include <charconv>
 #include <limits>

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "oid.h"
+#include "sim/oid.h"
 
 namespace qsxsim {
 

@@ -9,9 +9,9 @@ namespace qsx {
 
 enum BootCounterStatus {
     bootOk = 0,
-    bootNoEntry = -1,      // no line for this engine ID
-    bootCannotOpen = -2,   // the file cannot be opened
-    bootBadEntry = -3,     // the engine's line has no valid counter
+    bootNoEntry = -1,     // no line for this engine ID
+    bootCannotOpen = -2,  // the file cannot be opened
+    bootBadEntry = -3,    // the engine's line has no valid counter
     bootCannotWrite = -4,
 };
 

@@ -1,5 +1,5 @@
 // Built-in texts of the message catalogues; the files of the message directory replace them.
-#include "catalogues.h"
+#include "snmp/catalogues.h"
 
 namespace qsx::builtin {
 

@@ -1,4 +1,4 @@
-#include "catalogues.h"
+#include "snmp/catalogues.h"
 
 #include <array>
 #include <fstream>
@@ -24,13 +24,16 @@ const std::array<CatalogueInfo, 7> kCatalogues = {{
 
 std::array<std::vector<std::string>, 7> loaded;
 
-bool isBlank(const std::string& s) { return s.find_first_not_of(" \t") == std::string::npos; }
+bool isBlank(const std::string& s) {
+    return s.find_first_not_of(" \t") == std::string::npos;
+}
 
 }  // namespace
 
 const std::string& CatalogueText(Catalogue c, size_t k) {
     const auto i = static_cast<size_t>(c);
-    if (k < loaded[i].size()) return loaded[i][k];
+    if (k < loaded[i].size())
+        return loaded[i][k];
     const auto& b = *kCatalogues[i].builtin;
     static const std::string none;
     return k < b.size() ? b[k] : none;
@@ -38,14 +41,18 @@ const std::string& CatalogueText(Catalogue c, size_t k) {
 
 bool LoadCatalogue(Catalogue c, const std::string& path) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
+    if (!in)
+        return false;
     std::vector<std::string> lines;
     std::string line;
     while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (!isBlank(line)) lines.push_back(line);
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (!isBlank(line))
+            lines.push_back(line);
     }
-    if (lines.empty()) return false;
+    if (lines.empty())
+        return false;
     loaded[static_cast<size_t>(c)] = std::move(lines);
     return true;
 }
@@ -56,7 +63,8 @@ void LoadCatalogues(const std::string& messageDirectory) {
 }
 
 void ResetCatalogues() {
-    for (auto& l : loaded) l.clear();
+    for (auto& l : loaded)
+        l.clear();
 }
 
 }  // namespace qsx

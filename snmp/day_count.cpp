@@ -1,4 +1,4 @@
-#include "day_count.h"
+#include "snmp/day_count.h"
 
 #include <algorithm>
 #include <cctype>
@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "errors.h"
+#include "snmp/errors.h"
 
 namespace qsx {
 

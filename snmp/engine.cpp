@@ -1,4 +1,4 @@
-#include "engine.h"
+#include "snmp/engine.h"
 
 #include <net-snmp/library/large_fd_set.h>
 #include <net-snmp/net-snmp-config.h>
@@ -16,9 +16,9 @@
 #include <cstring>
 #include <filesystem>
 
-#include "oid_text.h"
-#include "settings.h"
-#include "status_table.h"
+#include "snmp/oid_text.h"
+#include "snmp/settings.h"
+#include "snmp/status_table.h"
 
 namespace qsx {
 

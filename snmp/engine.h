@@ -10,7 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "varbind.h"
+#include "snmp/varbind.h"
 
 class QTimer;
 struct snmp_session;
@@ -22,17 +22,17 @@ namespace qsx {
 struct EngineTarget {
     std::string address;
     uint16_t port = 161;
-    uint8_t version = 0;          // 0 v1, 1 v2c, 3 v3
-    std::string community;        // v1/v2c
-    int securityLevel = 1;        // 1 noAuthNoPriv, 2 authNoPriv, 3 authPriv
+    uint8_t version = 0;    // 0 v1, 1 v2c, 3 v3
+    std::string community;  // v1/v2c
+    int securityLevel = 1;  // 1 noAuthNoPriv, 2 authNoPriv, 3 authPriv
     std::string securityName;
-    int authProtocol = 1;         // 1 none, 2 HMAC-MD5, 3 HMAC-SHA
-    int privProtocol = 1;         // 1 none, 2 DES
+    int authProtocol = 1;  // 1 none, 2 HMAC-MD5, 3 HMAC-SHA
+    int privProtocol = 1;  // 1 none, 2 DES
     std::string authPassword;
     std::string privPassword;
     std::string contextName;
     std::string contextEngineID;
-    unsigned timeout = 100;       // hundredths of a second
+    unsigned timeout = 100;  // hundredths of a second
     int retries = 1;
 };
 

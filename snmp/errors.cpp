@@ -1,8 +1,8 @@
-#include "errors.h"
+#include "snmp/errors.h"
 
 #include <ctime>
 
-#include "catalogues.h"
+#include "snmp/catalogues.h"
 
 namespace qsx {
 
@@ -10,7 +10,9 @@ NxSNMPException LibraryException(LibraryError k) {
     return NxSNMPException(CatalogueText(Catalogue::NxSnmp, k), -(500 + k));
 }
 
-void RaiseLibraryError(LibraryError k) { throw LibraryException(k); }
+void RaiseLibraryError(LibraryError k) {
+    throw LibraryException(k);
+}
 
 NxSNMPException CommonException(int k, const std::string& message) {
     return NxSNMPException(message, -k);
@@ -27,7 +29,8 @@ MappedStatus MapStatus(int status) {
     if (status >= 1 && status <= 18)
         return {-100 - status, CatalogueText(Catalogue::Snmp, static_cast<size_t>(status - 1))};
     if (status >= -23 && status <= -1)
-        return {status - 400, CatalogueText(Catalogue::SnmpClass, static_cast<size_t>(-status - 1))};
+        return {status - 400,
+                CatalogueText(Catalogue::SnmpClass, static_cast<size_t>(-status - 1))};
     return {-(500 + errUnknownCode), CatalogueText(Catalogue::NxSnmp, errUnknownCode)};
 }
 

@@ -4,8 +4,6 @@
 #include <stdexcept>
 #include <string>
 
-namespace qsx {
-
 // A failure of the library or of a conversion; what() is the text the user sees.
 class NxSNMPException : public std::runtime_error {
 public:
@@ -16,6 +14,8 @@ public:
 private:
     int code_;
 };
+
+namespace qsx {
 
 // Library codes raised by the module itself: -(500 + k) with library catalogue entry k.
 enum LibraryError {

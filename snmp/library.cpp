@@ -1,15 +1,17 @@
-#include "library.h"
+#include "snmp/library.h"
 
-#include "boot_counter.h"
-#include "engine.h"
-#include "errors.h"
-#include "settings.h"
+#include "snmp/boot_counter.h"
+#include "snmp/engine.h"
+#include "snmp/errors.h"
+#include "snmp/settings.h"
 
 namespace qsx {
 
 std::string BootCounterPath(const std::string& directory) {
-    if (directory.empty()) return kBootCounterFile;
-    if (directory.back() == '/') return directory + kBootCounterFile;
+    if (directory.empty())
+        return kBootCounterFile;
+    if (directory.back() == '/')
+        return directory + kBootCounterFile;
     return directory + "/" + kBootCounterFile;
 }
 
@@ -17,9 +19,12 @@ void NxSNMPInitialize(const std::string& directory) {
     const std::string file = BootCounterPath(directory);
     uint32_t boots = 0;
     int st = GetBootCounter(file, kLocalEngineId, boots);
-    if (st != bootOk && st != bootNoEntry && st != bootCannotOpen) RaiseLibraryError(errBootCounterLoad);
-    if (SaveBootCounter(file, kLocalEngineId, boots + 1) != bootOk) RaiseLibraryError(errBootCounterSave);
-    if (!SnmpEngine::instance().start(kLocalEngineId, boots + 1)) RaiseLibraryError(errSessionCreate);
+    if (st != bootOk && st != bootNoEntry && st != bootCannotOpen)
+        RaiseLibraryError(errBootCounterLoad);
+    if (SaveBootCounter(file, kLocalEngineId, boots + 1) != bootOk)
+        RaiseLibraryError(errBootCounterSave);
+    if (!SnmpEngine::instance().start(kLocalEngineId, boots + 1))
+        RaiseLibraryError(errSessionCreate);
     ResetSessionSettings();
 }
 

@@ -1,9 +1,9 @@
-#include "nx_date_time.h"
+#include "snmp/nx_date_time.h"
 
 #include <cctype>
 #include <cstdio>
 
-#include "value_text.h"
+#include "snmp/value_text.h"
 
 namespace {
 

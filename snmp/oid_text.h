@@ -17,7 +17,8 @@ std::string OidText(const Arc* arcs, size_t count) {
     s.reserve(count * 4);
     char buf[24];
     for (size_t i = 0; i < count; ++i) {
-        if (i) s += '.';
+        if (i)
+            s += '.';
         unsigned long long v = static_cast<unsigned long long>(arcs[i]) & 0xFFFFFFFFull;
         char* p = buf + sizeof buf;
         do {

@@ -1,4 +1,4 @@
-#include "option_list.h"
+#include "snmp/option_list.h"
 
 #include <limits>
 

@@ -1,4 +1,4 @@
-#include "option_tables.h"
+#include "snmp/option_tables.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Option lists of the library's own vocabulary, shared by every list that uses them.
 #pragma once
 
-#include "option_list.h"
+#include "snmp/option_list.h"
 
 // The USM authentication protocols by OBJECT IDENTIFIER: None, MD5, SHA.
 extern const NxOptionList UsmAuthProtocolOptions;

@@ -1,4 +1,4 @@
-#include "raw_value.h"
+#include "snmp/raw_value.h"
 
 #include <bit>
 #include <cctype>
@@ -6,12 +6,12 @@
 #include <cstdio>
 #include <vector>
 
-#include "day_count.h"
-#include "errors.h"
-#include "nx_date_time.h"
-#include "oid_text.h"
-#include "syntax.h"
-#include "value_text.h"
+#include "snmp/day_count.h"
+#include "snmp/errors.h"
+#include "snmp/nx_date_time.h"
+#include "snmp/oid_text.h"
+#include "snmp/syntax.h"
+#include "snmp/value_text.h"
 
 namespace qsx {
 

@@ -1,14 +1,14 @@
-#include "request.h"
+#include "snmp/request.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <algorithm>
 
-#include "errors.h"
-#include "oid_text.h"
-#include "status_table.h"
-#include "target.h"
-#include "value_codec.h"
+#include "snmp/errors.h"
+#include "snmp/oid_text.h"
+#include "snmp/status_table.h"
+#include "snmp/target.h"
+#include "snmp/value_codec.h"
 
 using namespace qsx;
 
@@ -39,18 +39,22 @@ NxSNMPRequest::~NxSNMPRequest() {
     while (pending > 0 && waited.elapsed() < kDestroyWaitMs && QCoreApplication::instance())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     // Whatever still comes for this request must not reach it.
-    for (uint64_t t : tickets_) SnmpEngine::instance().cancel(t);
+    for (uint64_t t : tickets_)
+        SnmpEngine::instance().cancel(t);
 }
 
 std::vector<NxSNMPVarBind> NxSNMPRequest::BuildPdu(Exchange kind, PduKind& op) {
     const bool table = varList.IsTable();
-    if (varList.itemType > MVT_UMV) RaiseLibraryError(errBadItemType);
+    if (varList.itemType > MVT_UMV)
+        RaiseLibraryError(errBadItemType);
     op = kind == Exchange::Write ? PduKind::Set : table ? PduKind::GetNext : PduKind::Get;
-    if (kind == Exchange::NextRead && !table) RaiseLibraryError(errGetNextOnSingle);
+    if (kind == Exchange::NextRead && !table)
+        RaiseLibraryError(errGetNextOnSingle);
 
     std::vector<NxSNMPVarBind> vbs;
     std::string rowIndex;
-    if (kind == Exchange::Write && table) rowIndex = EncodeRowIndex();
+    if (kind == Exchange::Write && table)
+        rowIndex = EncodeRowIndex();
     for (int i = 0; i < varList.Count(); ++i) {
         NxSNMPVariable& item = varList.Item(i);
         NxSNMPVarBind vb;
@@ -64,7 +68,8 @@ std::vector<NxSNMPVarBind> NxSNMPRequest::BuildPdu(Exchange kind, PduKind& op) {
             vb.syntax = item.syntax;
             EncodeValue(i, vb);
         } else {
-            if (!varList.IsReadable(i)) continue;
+            if (!varList.IsReadable(i))
+                continue;
             if (kind == Exchange::FirstRead) {
                 item.instance.clear();
                 vb.oid = varList.itemType == SVT_SV ? item.oid + ".0" : item.oid;
@@ -83,7 +88,8 @@ EngineTarget NxSNMPRequest::BuildTarget(Exchange kind) const {
 
 // A response that does not fit its request ends the exchange as an invalid PDU.
 int NxSNMPRequest::CheckResponse(const EngineResponse& r, size_t asked) const {
-    if (r.status == statusSuccess) return r.varbinds.size() == asked ? statusSuccess : statusInvalidPdu;
+    if (r.status == statusSuccess)
+        return r.varbinds.size() == asked ? statusSuccess : statusInvalidPdu;
     if (r.status >= 1 && r.status <= 18) {
         bool indexFits = r.errorIndex >= 0 && static_cast<size_t>(r.errorIndex) <= asked &&
                          static_cast<size_t>(r.errorIndex) <= r.varbinds.size();
@@ -98,7 +104,8 @@ bool NxSNMPRequest::ReadRow(int code, const std::vector<NxSNMPVarBind>& vbs, boo
     size_t k = 0, notDone = 0;
     std::string rowIndex;
     for (int i = 0; i < varList.Count(); ++i) {
-        if (!varList.IsReadable(i)) continue;
+        if (!varList.IsReadable(i))
+            continue;
         NxSNMPVariable& item = varList.Item(i);
         const NxSNMPVarBind& vb = vbs[k];
         if (code == kNoSuchName) {
@@ -115,7 +122,8 @@ bool NxSNMPRequest::ReadRow(int code, const std::vector<NxSNMPVarBind>& vbs, boo
             // A table without key items has no row index to place the column at; it keeps its
             // last instance, after which its column is over as well.
             std::string index = EncodeRowIndex();
-            if (!index.empty()) item.instance = item.oid + "." + index;
+            if (!index.empty())
+                item.instance = item.oid + "." + index;
         } else {
             DecodeValue(i, vb);
             item.instance = vb.oid;
@@ -124,46 +132,59 @@ bool NxSNMPRequest::ReadRow(int code, const std::vector<NxSNMPVarBind>& vbs, boo
             rowIndex = vb.oid.substr(item.oid.size() + 1);
         ++k;
     }
-    if (notDone == k) return false;
-    if (varList.IsTable()) DecodeRowIndex(rowIndex);
-    for (int i = 0; i < varList.Count(); ++i) ComputeDerived(i, true);
+    if (notDone == k)
+        return false;
+    if (varList.IsTable())
+        DecodeRowIndex(rowIndex);
+    for (int i = 0; i < varList.Count(); ++i)
+        ComputeDerived(i, true);
     return varList.IsTable();
 }
 
 bool NxSNMPRequest::Get(bool fromStart) {
-    if (!alive) return false;
+    if (!alive)
+        return false;
     PduKind op;
     auto vbs = BuildPdu(fromStart ? Exchange::FirstRead : Exchange::NextRead, op);
     EngineTarget target = BuildTarget(Exchange::FirstRead);
     EngineResponse r;
-    if (int st = SnmpEngine::instance().sendSync(target, op, vbs, r)) raiseStatus(st);
+    if (int st = SnmpEngine::instance().sendSync(target, op, vbs, r))
+        raiseStatus(st);
     int status = CheckResponse(r, vbs.size());
     MappedStatus m = MapStatus(status);
-    if (m.code != 0 && !(m.code == kNoSuchName && varList.IsTable())) throw NxSNMPException(m.message, m.code);
+    if (m.code != 0 && !(m.code == kNoSuchName && varList.IsTable()))
+        throw NxSNMPException(m.message, m.code);
     bool end = false;
     return ReadRow(m.code, r.varbinds, end);
 }
 
 bool NxSNMPRequest::Set() {
-    if (!alive) return false;
-    for (int i = 0; i < varList.Count(); ++i) ComputeDerived(i, false);
+    if (!alive)
+        return false;
+    for (int i = 0; i < varList.Count(); ++i)
+        ComputeDerived(i, false);
     PduKind op;
     auto vbs = BuildPdu(Exchange::Write, op);
     EngineTarget target = BuildTarget(Exchange::Write);
     EngineResponse r;
-    if (int st = SnmpEngine::instance().sendSync(target, op, vbs, r)) raiseStatus(st);
-    if (int st = CheckResponse(r, vbs.size())) raiseStatus(st);
+    if (int st = SnmpEngine::instance().sendSync(target, op, vbs, r))
+        raiseStatus(st);
+    if (int st = CheckResponse(r, vbs.size()))
+        raiseStatus(st);
     return false;
 }
 
 void NxSNMPRequest::GetAsync(NxSNMPCallback callback, void* context, bool fromStart) {
-    if (!alive) return;
+    if (!alive)
+        return;
     Send(fromStart ? Exchange::FirstRead : Exchange::NextRead, callback, context);
 }
 
 void NxSNMPRequest::SetAsync(NxSNMPCallback callback, void* context) {
-    if (!alive) return;
-    for (int i = 0; i < varList.Count(); ++i) ComputeDerived(i, false);
+    if (!alive)
+        return;
+    for (int i = 0; i < varList.Count(); ++i)
+        ComputeDerived(i, false);
     Send(Exchange::Write, callback, context);
 }
 
@@ -177,11 +198,13 @@ void NxSNMPRequest::Send(Exchange kind, NxSNMPCallback callback, void* context) 
     int st = SnmpEngine::instance().sendAsync(
         target, op, vbs,
         [this, readBack, callback, context, asked, ticket](EngineResponse& r) {
-            if (r.status != statusSessionClosing) r.status = CheckResponse(r, asked);
+            if (r.status != statusSessionClosing)
+                r.status = CheckResponse(r, asked);
             Complete(*ticket, readBack, callback, context, r);
         },
         *ticket);
-    if (st) raiseStatus(st);
+    if (st)
+        raiseStatus(st);
     tickets_.push_back(*ticket);
     ++pending;
 }
@@ -220,13 +243,16 @@ void NxSNMPRequest::Complete(uint64_t ticket, bool readBack, NxSNMPCallback call
     // The exchange counts as done before the caller hears of it: a caller that destroys the
     // request in its callback must not wait for this very completion.
     --pending;
-    if (callback) callback(context, e, varList);
+    if (callback)
+        callback(context, e, varList);
 }
 
 bool NxSNMPRequest::IsColumnDone(const std::string& columnOid, const std::string& previousInstance,
                                  const std::string& returnedOid) {
-    if (!varList.IsTable()) return false;
-    if (!OidInSubtree(returnedOid, columnOid)) return true;
+    if (!varList.IsTable())
+        return false;
+    if (!OidInSubtree(returnedOid, columnOid))
+        return true;
     // An agent that does not advance (or goes back) ends the column instead of looping.
     return CompareOid(returnedOid, previousInstance) <= 0 && !previousInstance.empty();
 }
@@ -234,9 +260,11 @@ bool NxSNMPRequest::IsColumnDone(const std::string& columnOid, const std::string
 void NxSNMPRequest::DecodeRowIndex(const std::string& indexText) {
     std::string rest = indexText;
     for (int i = 0; i < varList.keyCount && i < varList.Count(); ++i) {
-        if (rest.empty()) RaiseLibraryError(errBadKeyCount);
+        if (rest.empty())
+            RaiseLibraryError(errBadKeyCount);
         NxSNMPVariable& item = varList.Item(i);
-        if (!varList.IsReadable(i)) item.instance = item.oid + "." + indexText;
+        if (!varList.IsReadable(i))
+            item.instance = item.oid + "." + indexText;
         rest = DecodeIndex(i, rest);
     }
 }
@@ -244,7 +272,8 @@ void NxSNMPRequest::DecodeRowIndex(const std::string& indexText) {
 std::string NxSNMPRequest::EncodeRowIndex() {
     std::string index;
     for (int i = 0; i < varList.keyCount && i < varList.Count(); ++i) {
-        if (i) index += '.';
+        if (i)
+            index += '.';
         index += EncodeIndex(i);
     }
     return index;

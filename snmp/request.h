@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "engine.h"
-#include "settings.h"
-#include "var_list.h"
-#include "varbind.h"
+#include "snmp/engine.h"
+#include "snmp/settings.h"
+#include "snmp/var_list.h"
+#include "snmp/varbind.h"
 
 // What an asynchronous exchange reports to its caller.
 struct NxSNMPError {

@@ -1,6 +1,6 @@
-#include "settings.h"
+#include "snmp/settings.h"
 
-#include "startup_parameters.h"
+#include "snmp/startup_parameters.h"
 
 NxSNMPDevice SessionDevice;
 NxSNMPScope SessionScope;

@@ -1,4 +1,4 @@
-#include "startup_parameters.h"
+#include "snmp/startup_parameters.h"
 
 #include <cerrno>
 #include <climits>
@@ -6,12 +6,12 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "catalogues.h"
-#include "ini_file.h"
-#include "prompts.h"
-#include "registry.h"
-#include "settings.h"
-#include "vendor_oid.h"
+#include "platform/ini_file.h"
+#include "platform/prompts.h"
+#include "platform/registry.h"
+#include "snmp/catalogues.h"
+#include "snmp/settings.h"
+#include "snmp/vendor_oid.h"
 
 namespace qsx {
 
@@ -27,30 +27,39 @@ constexpr char kConfigSection[] = "Program Information";
 int toInt(const std::string& text) {
     const char* s = text.c_str();
     size_t i = (*s == '+' || *s == '-') ? 1 : 0;
-    if (text.size() == i) throw InvalidIntegerError(text);
+    if (text.size() == i)
+        throw InvalidIntegerError(text);
     for (size_t k = i; k < text.size(); ++k)
-        if (text[k] < '0' || text[k] > '9') throw InvalidIntegerError(text);
+        if (text[k] < '0' || text[k] > '9')
+            throw InvalidIntegerError(text);
     errno = 0;
     long long v = std::strtoll(s, nullptr, 10);
-    if (errno == ERANGE || v < INT_MIN || v > INT_MAX) throw InvalidIntegerError(text);
+    if (errno == ERANGE || v < INT_MIN || v > INT_MAX)
+        throw InvalidIntegerError(text);
     return static_cast<int>(v);
 }
 
-uint16_t toPort(const std::string& text) { return static_cast<uint16_t>(toInt(text)); }
-uint8_t toVersion(const std::string& text) { return static_cast<uint8_t>(toInt(text)); }
+uint16_t toPort(const std::string& text) {
+    return static_cast<uint16_t>(toInt(text));
+}
+uint8_t toVersion(const std::string& text) {
+    return static_cast<uint8_t>(toInt(text));
+}
 
 // A switch matches when its two characters occur anywhere in the argument; its value is what
 // follows their first occurrence.
 bool match(const std::string& arg, const char* sw, std::string& value) {
     size_t p = arg.find(sw);
-    if (p == std::string::npos) return false;
+    if (p == std::string::npos)
+        return false;
     value = arg.substr(p + 2);
     return true;
 }
 
 // A non-empty value becomes the launch text and sets its flag.
 void given(const std::string& value, std::string& text, bool& flag) {
-    if (value.empty()) return;
+    if (value.empty())
+        return;
     text = value;
     flag = true;
 }
@@ -64,7 +73,8 @@ void applyConfigFile(const IniFile& ini, LaunchParameters& lp) {
     lp.version = key("Version");
     SessionSecurity.version = toVersion(lp.version);
 
-    if (v = key("ContextName"); !v.empty()) SessionScope.contextName = v;
+    if (v = key("ContextName"); !v.empty())
+        SessionScope.contextName = v;
     given(v, lp.contextName, lp.contextNameGiven);
     SessionScope.contextEngineID = lp.contextEngineID = key("ContextEngineID");
 
@@ -88,9 +98,11 @@ void applyConfigFile(const IniFile& ini, LaunchParameters& lp) {
         lp.privProtocol = std::to_string(SessionSecurity.privProtocol);
         lp.privProtocolGiven = true;
     }
-    if (v = key("AuthPassword"); !v.empty()) SessionSecurity.authPassword = v;
+    if (v = key("AuthPassword"); !v.empty())
+        SessionSecurity.authPassword = v;
     given(v, lp.authPassword, lp.authPasswordGiven);
-    if (v = key("PrivPassword"); !v.empty()) SessionSecurity.privPassword = v;
+    if (v = key("PrivPassword"); !v.empty())
+        SessionSecurity.privPassword = v;
     given(v, lp.privPassword, lp.privPasswordGiven);
 }
 
@@ -139,13 +151,17 @@ void applyVersion3Switch(const std::string& arg, LaunchParameters& lp) {
 
 }  // namespace
 
-std::string HelpPathValueName() { return ExpandVendorOid("vendorMib.11.70.6"); }
+std::string HelpPathValueName() {
+    return ExpandVendorOid("vendorMib.11.70.6");
+}
 
 Communities DefaultCommunities() {
     Communities c{"ravelo", "tembord"};
     if (auto key = Registry::openKey(kModuleKey)) {
-        if (auto v = key->value("DefaultReadCommunity")) c.read = *v;
-        if (auto v = key->value("DefaultWriteCommunity")) c.write = *v;
+        if (auto v = key->value("DefaultReadCommunity"))
+            c.read = *v;
+        if (auto v = key->value("DefaultWriteCommunity"))
+            c.write = *v;
     }
     return c;
 }
@@ -156,10 +172,13 @@ StartupDirectories ReadStartupDirectories() {
         d.helpPathOpened = true;
         std::string path = help->readString(HelpPathValueName());
         // The value names the help file (a 12-character name); its folder holds the catalogues.
-        if (path.size() > 12) d.messageDirectory = path.substr(0, path.size() - 12);
+        if (path.size() > 12)
+            d.messageDirectory = path.substr(0, path.size() - 12);
     }
-    if (auto exe = Registry::openKey(kExePathKey)) d.configDirectory = exe->readString("Path") + "../Conf/MBF/";
-    if (auto mib = Registry::openKey(kMibFileKey)) d.configDirectory = mib->readString("Path");
+    if (auto exe = Registry::openKey(kExePathKey))
+        d.configDirectory = exe->readString("Path") + "../Conf/MBF/";
+    if (auto mib = Registry::openKey(kMibFileKey))
+        d.configDirectory = mib->readString("Path");
     return d;
 }
 
@@ -177,7 +196,8 @@ void ApplyArguments(const std::vector<std::string>& args, const std::string& con
         const std::string cfg = configDirectory + lp.deviceAddress + ".cfg";
         std::error_code ec;
         lp.fileFound = std::filesystem::is_regular_file(cfg, ec);
-        if (lp.fileFound) applyConfigFile(IniFile::load(cfg), lp);
+        if (lp.fileFound)
+            applyConfigFile(IniFile::load(cfg), lp);
 
         if (match(arg, "/R", v)) {
             SessionSecurity.readCommunity = lp.readCommunity = v;

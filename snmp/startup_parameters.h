@@ -52,7 +52,8 @@ struct StartupResult {
 // Reads the registry, loads the message catalogues, then applies the arguments (without the
 // program name) and the configuration file to the session settings and to params.
 // Raises InvalidIntegerError for a number that is not one.
-StartupResult ParseStartupParameters(const std::vector<std::string>& args, LaunchParameters& params);
+StartupResult ParseStartupParameters(const std::vector<std::string>& args,
+                                     LaunchParameters& params);
 
 // The command-line and configuration-file part alone, with a known configuration directory.
 void ApplyArguments(const std::vector<std::string>& args, const std::string& configDirectory,

@@ -1,4 +1,4 @@
-#include "status_table.h"
+#include "snmp/status_table.h"
 
 #include <net-snmp/net-snmp-config.h>
 #include <net-snmp/net-snmp-includes.h>
@@ -59,7 +59,8 @@ constexpr Row kTable[] = {
 
 int StatusFromNetSnmpError(int snmpErr) {
     for (const Row& r : kTable)
-        if (r.snmpErr == snmpErr) return r.status;
+        if (r.snmpErr == snmpErr)
+            return r.status;
     return statusOperationFailed;
 }
 

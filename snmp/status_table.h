@@ -6,11 +6,11 @@ namespace qsx {
 
 enum EngineStatus {
     statusSuccess = 0,
-    statusOperationFailed = -1,       // anything the table below does not name
+    statusOperationFailed = -1,  // anything the table below does not name
     statusResourceUnavailable = -2,
     statusTimeout = -5,
-    statusSessionClosing = -8,        // the session is destroyed with the request outstanding
-    statusInvalidPdu = -11,           // a response that does not fit its request
+    statusSessionClosing = -8,  // the session is destroyed with the request outstanding
+    statusInvalidPdu = -11,     // a response that does not fit its request
     statusInvalidTarget = -12,
     statusInvalidOid = -17,
     statusInvalidAddress = -18,

@@ -1,22 +1,25 @@
-#include "target.h"
+#include "snmp/target.h"
 
 #include <arpa/inet.h>
 #include <netdb.h>
 
 #include <map>
 
-#include "errors.h"
+#include "snmp/errors.h"
 
 namespace qsx {
 
 bool IsValidAgentAddress(const std::string& address) {
-    if (address.empty()) return false;
+    if (address.empty())
+        return false;
     in_addr a{};
-    if (inet_pton(AF_INET, address.c_str(), &a) == 1) return true;
+    if (inet_pton(AF_INET, address.c_str(), &a) == 1)
+        return true;
     // A name is looked up once; settings never change while the module runs.
     static std::map<std::string, bool> resolved;
     auto it = resolved.find(address);
-    if (it != resolved.end()) return it->second;
+    if (it != resolved.end())
+        return it->second;
     bool digitsAndDots = address.find_first_not_of("0123456789.") == std::string::npos;
     bool ok = false;
     if (!digitsAndDots) {
@@ -25,14 +28,17 @@ bool IsValidAgentAddress(const std::string& address) {
         hints.ai_socktype = SOCK_DGRAM;
         addrinfo* found = nullptr;
         ok = getaddrinfo(address.c_str(), nullptr, &hints, &found) == 0;
-        if (found) freeaddrinfo(found);
+        if (found)
+            freeaddrinfo(found);
     }
     return resolved[address] = ok;
 }
 
 EngineTarget BuildTarget(const NxSNMPDevice& device, const NxSNMPScope& scope,
-                         const NxSNMPSecurity& security, unsigned timeout, int retries, bool write) {
-    if (!IsValidAgentAddress(device.address)) RaiseLibraryError(errInvalidAddress);
+                         const NxSNMPSecurity& security, unsigned timeout, int retries,
+                         bool write) {
+    if (!IsValidAgentAddress(device.address))
+        RaiseLibraryError(errInvalidAddress);
     EngineTarget t;
     t.address = device.address;
     t.port = device.port;

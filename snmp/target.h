@@ -1,8 +1,8 @@
 // Turning the session settings of a request into an engine target.
 #pragma once
 
-#include "engine.h"
-#include "settings.h"
+#include "snmp/engine.h"
+#include "snmp/settings.h"
 
 namespace qsx {
 
@@ -11,7 +11,6 @@ bool IsValidAgentAddress(const std::string& address);
 
 // The target for one exchange; raises -509 for an address that is neither.
 EngineTarget BuildTarget(const NxSNMPDevice& device, const NxSNMPScope& scope,
-                         const NxSNMPSecurity& security, unsigned timeout, int retries,
-                         bool write);
+                         const NxSNMPSecurity& security, unsigned timeout, int retries, bool write);
 
 }  // namespace qsx

@@ -1,14 +1,14 @@
-#include "value_codec.h"
+#include "snmp/value_codec.h"
 
 #include <vector>
 
-#include "errors.h"
-#include "nx_date_time.h"
-#include "oid_text.h"
-#include "option_list.h"
-#include "status_table.h"
-#include "syntax.h"
-#include "value_text.h"
+#include "snmp/errors.h"
+#include "snmp/nx_date_time.h"
+#include "snmp/oid_text.h"
+#include "snmp/option_list.h"
+#include "snmp/status_table.h"
+#include "snmp/syntax.h"
+#include "snmp/value_text.h"
 
 namespace qsx {
 

@@ -8,8 +8,8 @@
 
 #include <string>
 
-#include "varbind.h"
-#include "variable.h"
+#include "snmp/varbind.h"
+#include "snmp/variable.h"
 
 namespace qsx {
 

@@ -1,10 +1,10 @@
-#include "value_text.h"
+#include "snmp/value_text.h"
 
 #include <cctype>
 #include <cstdio>
 #include <limits>
 
-#include "catalogues.h"
+#include "snmp/catalogues.h"
 
 namespace qsx {
 

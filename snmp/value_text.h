@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "errors.h"
+#include "snmp/errors.h"
 
 namespace qsx {
 

@@ -1,10 +1,12 @@
-#include "var_list.h"
+#include "snmp/var_list.h"
 
-#include "vendor_oid.h"
+#include "snmp/vendor_oid.h"
 
 namespace {
 
-std::string text(const char* s) { return s ? std::string(s) : std::string(); }
+std::string text(const char* s) {
+    return s ? std::string(s) : std::string();
+}
 
 }  // namespace
 
@@ -14,9 +16,11 @@ NxSNMPVarList::NxSNMPVarList(const NxSNMPVarDesc* table, uint8_t type, int keys)
 }
 
 void NxSNMPVarList::Append(const NxSNMPVarDesc* table) {
-    if (!table) return;
+    if (!table)
+        return;
     size_t n = 0;
-    while (table[n].oid) ++n;
+    while (table[n].oid)
+        ++n;
     items_.reserve(items_.size() + n);
     for (size_t k = 0; k < n; ++k) {
         const NxSNMPVarDesc& d = table[k];
@@ -27,7 +31,8 @@ void NxSNMPVarList::Append(const NxSNMPVarDesc* table) {
 }
 
 void NxSNMPVarList::AppendInstance(const std::string& suffix) {
-    for (auto& item : items_) item.oid += "." + suffix;
+    for (auto& item : items_)
+        item.oid += "." + suffix;
 }
 
 bool NxSNMPVarList::IsReadable(int i) const {
@@ -37,7 +42,8 @@ bool NxSNMPVarList::IsReadable(int i) const {
 
 bool NxSNMPVarList::IsEditable(int i) const {
     uint32_t a = Item(i).access;
-    if (a & acc_invalid) return false;
+    if (a & acc_invalid)
+        return false;
     return (a & acc_writeonly) || (IsTable() && i < keyCount);
 }
 
@@ -51,16 +57,20 @@ bool NxSNMPVarList::IsHiddenColumn(int i) const {
     return a == acc_writeonly || (a & (acc_invalid | acc_hidden));
 }
 
-bool NxSNMPVarList::IsImpliedKey(int i) const { return Item(i).access & acc_implied; }
+bool NxSNMPVarList::IsImpliedKey(int i) const {
+    return Item(i).access & acc_implied;
+}
 
 int NxSNMPVarList::VisibleColumnCount() const {
     int n = 0;
-    for (int i = 0; i < Count(); ++i) n += IsVisibleColumn(i);
+    for (int i = 0; i < Count(); ++i)
+        n += IsVisibleColumn(i);
     return n;
 }
 
 int NxSNMPVarList::HiddenColumnCount() const {
     int n = 0;
-    for (int i = 0; i < Count(); ++i) n += IsHiddenColumn(i);
+    for (int i = 0; i < Count(); ++i)
+        n += IsHiddenColumn(i);
     return n;
 }

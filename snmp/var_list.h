@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "syntax.h"
-#include "variable.h"
+#include "snmp/syntax.h"
+#include "snmp/variable.h"
 
 class NxSNMPVarList {
 public:

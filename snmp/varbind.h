@@ -23,13 +23,13 @@ enum NxAsnType : uint8_t {
 };
 
 struct NxSNMPVarBind {
-    std::string oid;            // dotted instance OID
-    uint32_t syntax = 0;        // the item's syntax code, set when a write PDU is built
-    uint8_t type = asnNull;     // type of the value
-    int64_t integer = 0;        // INTEGER (signed) and the unsigned 32-bit types
-    uint64_t counter64 = 0;     // Counter64
-    std::string octets;         // OCTET STRING, IpAddress (4 octets), Opaque
-    std::vector<uint32_t> arcs; // OBJECT IDENTIFIER value
+    std::string oid;             // dotted instance OID
+    uint32_t syntax = 0;         // the item's syntax code, set when a write PDU is built
+    uint8_t type = asnNull;      // type of the value
+    int64_t integer = 0;         // INTEGER (signed) and the unsigned 32-bit types
+    uint64_t counter64 = 0;      // Counter64
+    std::string octets;          // OCTET STRING, IpAddress (4 octets), Opaque
+    std::vector<uint32_t> arcs;  // OBJECT IDENTIFIER value
 
     // Whether the binding carries no value: NULL or an SNMPv2 exception.
     bool HasNoValue() const {

@@ -1,4 +1,4 @@
-#include "vendor_oid.h"
+#include "snmp/vendor_oid.h"
 
 namespace qsx {
 
@@ -13,7 +13,8 @@ const std::string& VendorMibPrefix() {
 
 std::string ExpandVendorOid(const std::string& text) {
     constexpr size_t n = sizeof kVendorName - 1;
-    if (text.compare(0, n, kVendorName) != 0 || (text.size() > n && text[n] != '.')) return text;
+    if (text.compare(0, n, kVendorName) != 0 || (text.size() > n && text[n] != '.'))
+        return text;
     return VendorMibPrefix() + text.substr(n);
 }
 

@@ -5,7 +5,8 @@
 //   qsx-snmp [--port N] [module switches] set OID SYNTAX VALUE [OID SYNTAX VALUE ...]
 // The switches are the console's (/I address, /R and /W communities, /v version, and for
 // version 3 /t /c /d /m /l /n /A /P /a /p); the per-agent configuration file applies as in
-// the module; --port sets the agent's port last. Values are printed as the module's texts, tab-separated, one line per row.
+// the module; --port sets the agent's port last. Values are printed as the module's texts,
+// tab-separated, one line per row.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <cstdio>
@@ -14,12 +15,12 @@
 #include <string>
 #include <vector>
 
-#include "catalogues.h"
-#include "errors.h"
-#include "library.h"
-#include "request.h"
-#include "startup_parameters.h"
-#include "syntax.h"
+#include "snmp/catalogues.h"
+#include "snmp/errors.h"
+#include "snmp/library.h"
+#include "snmp/request.h"
+#include "snmp/startup_parameters.h"
+#include "snmp/syntax.h"
 
 using namespace qsx;
 
@@ -56,17 +57,20 @@ std::string stateDirectory() {
 // Items from OID and syntax words (and a value for set); the first keyCount are index columns.
 std::vector<NxSNMPVariable> parseItems(const std::vector<std::string>& words, size_t stride,
                                        int keyCount) {
-    if (words.empty() || words.size() % stride) throw UsageError("incomplete variable list");
+    if (words.empty() || words.size() % stride)
+        throw UsageError("incomplete variable list");
     std::vector<NxSNMPVariable> items;
     for (size_t k = 0; k < words.size(); k += stride) {
         NxSNMPVariable v;
         v.oid = words[k];
         v.label = words[k];
         v.syntax = SyntaxFromName(words[k + 1].c_str());
-        if (!v.syntax) throw UsageError("unknown syntax '" + words[k + 1] + "'");
+        if (!v.syntax)
+            throw UsageError("unknown syntax '" + words[k + 1] + "'");
         bool key = static_cast<int>(items.size()) < keyCount;
         v.access = key ? acc_notaccess : stride == 3 ? acc_writeonly : acc_readonly;
-        if (stride == 3) v.value = words[k + 2];
+        if (stride == 3)
+            v.value = words[k + 2];
         items.push_back(v);
     }
     return items;
@@ -78,14 +82,16 @@ NxSNMPVarList listOf(const std::vector<NxSNMPVariable>& items, uint8_t type, int
         table.push_back({v.oid.c_str(), v.label.c_str(), v.syntax, v.access});
     table.push_back({});
     NxSNMPVarList list(table.data(), type, keyCount);
-    for (int i = 0; i < list.Count(); ++i) list.Item(i).value = items[static_cast<size_t>(i)].value;
+    for (int i = 0; i < list.Count(); ++i)
+        list.Item(i).value = items[static_cast<size_t>(i)].value;
     return list;
 }
 
 void printRow(const NxSNMPVarList& list) {
     std::string line;
     for (int i = 0; i < list.Count(); ++i) {
-        if (i) line += '\t';
+        if (i)
+            line += '\t';
         line += list.Item(i).value;
     }
     std::fputs((line + "\n").c_str(), stdout);
@@ -116,7 +122,8 @@ int walk(NxSNMPRequest& request) {
         }
     } w{&request, {}, false};
     request.GetAsync(&Walk::onRow, &w, true);
-    if (!w.done) QCoreApplication::exec();
+    if (!w.done)
+        QCoreApplication::exec();
     if (w.last.code != 0) {
         std::fprintf(stderr, "%s\n", w.last.message.c_str());
         return 1;
@@ -128,12 +135,15 @@ int run(std::vector<std::string> args) {
     int port = 0;
     if (args.size() >= 2 && args[0] == "--port") {
         port = std::atoi(args[1].c_str());
-        if (port <= 0 || port > 65535) throw UsageError("--port needs a port number");
+        if (port <= 0 || port > 65535)
+            throw UsageError("--port needs a port number");
         args.erase(args.begin(), args.begin() + 2);
     }
     size_t cmd = 0;
-    while (cmd < args.size() && args[cmd] != "get" && args[cmd] != "walk" && args[cmd] != "set") ++cmd;
-    if (cmd == args.size()) throw UsageError("no command");
+    while (cmd < args.size() && args[cmd] != "get" && args[cmd] != "walk" && args[cmd] != "set")
+        ++cmd;
+    if (cmd == args.size())
+        throw UsageError("no command");
     const std::string command = args[cmd];
     std::vector<std::string> switches(args.begin(), args.begin() + static_cast<long>(cmd));
     std::vector<std::string> words(args.begin() + static_cast<long>(cmd) + 1, args.end());
@@ -143,7 +153,8 @@ int run(std::vector<std::string> args) {
     LoadCatalogues(dirs.messageDirectory);
     LaunchParameters lp;
     ApplyArguments(switches, dirs.configDirectory, lp);
-    if (port) SessionDevice.port = static_cast<uint16_t>(port);
+    if (port)
+        SessionDevice.port = static_cast<uint16_t>(port);
 
     NxSNMPRequest request;
     if (command == "get") {
@@ -159,7 +170,8 @@ int run(std::vector<std::string> args) {
     }
     int keys = 0;
     if (!words.empty() && words[0] == "--keys") {
-        if (words.size() < 2) throw UsageError("--keys needs a number");
+        if (words.size() < 2)
+            throw UsageError("--keys needs a number");
         keys = std::atoi(words[1].c_str());
         words.erase(words.begin(), words.begin() + 2);
         if (keys < 0 || static_cast<size_t>(keys) * 2 >= words.size())

@@ -17,14 +17,16 @@
 #include <map>
 #include <memory>
 
-#include "library.h"
-#include "list_view.h"
-#include "option_list.h"
-#include "request2edits.h"
-#include "session_settings.h"
-#include "snmpd_agent.h"
-#include "switchsim.h"
-#include "syntax.h"
+#include "binding/list_view.h"
+#include "binding/request2edits.h"
+#include "snmp/library.h"
+#include "snmp/option_list.h"
+#include "snmp/syntax.h"
+#include "tests/support/session_settings.h"
+#include "tests/support/snmpd_agent.h"
+#include "tests/support/switchsim.h"
+
+using namespace qsx;
 
 namespace {
 

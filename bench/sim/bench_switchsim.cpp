@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <map>
 
-#include "snmpd_agent.h"
+#include "tests/support/snmpd_agent.h"
 
 namespace {
 

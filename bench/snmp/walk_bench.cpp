@@ -10,12 +10,12 @@
 #include <map>
 #include <memory>
 
-#include "library.h"
-#include "request.h"
-#include "session_settings.h"
-#include "settings.h"
-#include "snmpd_agent.h"
-#include "syntax.h"
+#include "snmp/library.h"
+#include "snmp/request.h"
+#include "snmp/settings.h"
+#include "snmp/syntax.h"
+#include "tests/support/session_settings.h"
+#include "tests/support/snmpd_agent.h"
 
 namespace {
 

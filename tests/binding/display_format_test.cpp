@@ -4,8 +4,10 @@
 
 #include <limits>
 
-#include "display_format.h"
-#include "errors.h"
+#include "binding/display_format.h"
+#include "snmp/errors.h"
+
+using namespace qsx;
 
 namespace {
 
@@ -92,7 +94,7 @@ TEST(DisplayFormat, RefusesBadConversions) {
         try {
             ParseSpecifier(s);
             ADD_FAILURE() << "accepted";
-        } catch (const qsx::NxSNMPException& e) {
+        } catch (const NxSNMPException& e) {
             EXPECT_STREQ(e.what(), "Bad format specifier of edit's constraint!");
             EXPECT_EQ(e.code(), -2);
         }

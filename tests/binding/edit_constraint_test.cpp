@@ -9,10 +9,12 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-#include "edit_constraint.h"
-#include "errors.h"
-#include "prompts.h"
-#include "recording_prompts.h"
+#include "binding/edit_constraint.h"
+#include "platform/prompts.h"
+#include "snmp/errors.h"
+#include "tests/support/recording_prompts.h"
+
+using namespace qsx;
 
 namespace {
 
@@ -232,7 +234,7 @@ TEST(EditConstraint, FormatsGuardEachEditOrNone) {
     auto code = [&](const std::string& format, const std::vector<QLineEdit*>& to) {
         try {
             constraints.AttachFormat(format, to);
-        } catch (const qsx::NxSNMPException& e) {
+        } catch (const NxSNMPException& e) {
             return e.code();
         }
         return 0;

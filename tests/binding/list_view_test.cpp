@@ -9,7 +9,9 @@
 #include <utility>
 #include <vector>
 
-#include "list_view.h"
+#include "binding/list_view.h"
+
+using namespace qsx;
 
 namespace {
 

@@ -3,9 +3,11 @@
 
 #include <QComboBox>
 
-#include "option_list.h"
-#include "option_list_widgets.h"
-#include "radio_group.h"
+#include "binding/option_list_widgets.h"
+#include "binding/radio_group.h"
+#include "snmp/option_list.h"
+
+using namespace qsx;
 
 namespace {
 

@@ -5,8 +5,10 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "errors.h"
-#include "radio_group.h"
+#include "binding/radio_group.h"
+#include "snmp/errors.h"
+
+using namespace qsx;
 
 namespace {
 
@@ -62,7 +64,7 @@ TEST_F(RadioGroupTest, ItemTextsAndTheIndexError) {
         try {
             group.ItemText(i);
             ADD_FAILURE() << i;
-        } catch (const qsx::NxSNMPException& e) {
+        } catch (const NxSNMPException& e) {
             EXPECT_EQ(e.code(), -12);
             EXPECT_STREQ(e.what(), "Out of range at index of array or list!");
         }

@@ -10,14 +10,14 @@
 #include <functional>
 #include <regex>
 
-#include "errors.h"
-#include "net_snmp_tools.h"
-#include "recording_prompts.h"
-#include "request2controls.h"
-#include "session_settings.h"
-#include "settings.h"
-#include "switchsim.h"
-#include "syntax.h"
+#include "binding/request2controls.h"
+#include "snmp/errors.h"
+#include "snmp/settings.h"
+#include "snmp/syntax.h"
+#include "tests/support/net_snmp_tools.h"
+#include "tests/support/recording_prompts.h"
+#include "tests/support/session_settings.h"
+#include "tests/support/switchsim.h"
 
 using namespace qsx;
 
@@ -104,9 +104,7 @@ protected:
         delete sim;
         sim = nullptr;
     }
-    void SetUp() override {
-        qsxtest::UseLoopbackAgent(sim->port());
-    }
+    void SetUp() override { qsxtest::UseLoopbackAgent(sim->port()); }
     std::unique_ptr<RecordingBinding> binding(const NxSNMPVarDesc* table, uint8_t type, int keys) {
         auto b = std::make_unique<RecordingBinding>(&window);
         b->Request.varList = NxSNMPVarList(table, type, keys);

@@ -10,18 +10,18 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "errors.h"
-#include "list_view.h"
-#include "net_snmp_tools.h"
-#include "option_list.h"
-#include "qt_text.h"
-#include "radio_group.h"
-#include "recording_prompts.h"
-#include "request2edits.h"
-#include "session_settings.h"
-#include "settings.h"
-#include "switchsim.h"
-#include "syntax.h"
+#include "binding/list_view.h"
+#include "binding/qt_text.h"
+#include "binding/radio_group.h"
+#include "binding/request2edits.h"
+#include "snmp/errors.h"
+#include "snmp/option_list.h"
+#include "snmp/settings.h"
+#include "snmp/syntax.h"
+#include "tests/support/net_snmp_tools.h"
+#include "tests/support/recording_prompts.h"
+#include "tests/support/session_settings.h"
+#include "tests/support/switchsim.h"
 
 using namespace qsx;
 

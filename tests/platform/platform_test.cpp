@@ -2,9 +2,9 @@
 
 #include <cstdlib>
 
-#include "ini_file.h"
-#include "registry.h"
-#include "snmpd_agent.h"
+#include "platform/ini_file.h"
+#include "platform/registry.h"
+#include "tests/support/snmpd_agent.h"
 
 using namespace qsx;
 
@@ -13,7 +13,8 @@ namespace {
 TEST(IniFileTest, ReadsAsProfileFunctionsDo) {
     IniFile ini = IniFile::parse(
         "; comment\n[Program Information]\r\n  AgentPort =  1161  \r\nversion=3\n"
-        "Long=" + std::string(5000, 'x') + "\n[other]\nAgentPort=9\n");
+        "Long=" +
+        std::string(5000, 'x') + "\n[other]\nAgentPort=9\n");
     EXPECT_EQ(ini.readString("PROGRAM INFORMATION", "agentport"), "1161");
     EXPECT_EQ(ini.readString("Program Information", "Version"), "3");
     EXPECT_EQ(ini.readString("Program Information", "Missing"), "");
@@ -33,13 +34,15 @@ TEST(RegistryTest, KeysAreSectionsOfTheSettingsFile) {
     ASSERT_TRUE(created);
     EXPECT_EQ(created->readString("anything"), "");
 
-    qsxtest::writeFile(path, qsxtest::readFile(path) + "[software\\karvel\\orlenta5.1\\exepath]\nPath=/opt/o/\n");
+    qsxtest::writeFile(
+        path, qsxtest::readFile(path) + "[software\\karvel\\orlenta5.1\\exepath]\nPath=/opt/o/\n");
     auto exe = Registry::openKey("\\SOFTWARE\\Karvel\\Orlenta5.1\\ExePath");
     ASSERT_TRUE(exe);
     EXPECT_EQ(exe->readString("Path"), "/opt/o/");
     // Opening with creation keeps what is stored.
     ASSERT_TRUE(Registry::openKey("\\SOFTWARE\\Karvel\\Modules\\Another", true));
-    EXPECT_EQ(Registry::openKey("\\SOFTWARE\\Karvel\\Orlenta5.1\\ExePath")->readString("Path"), "/opt/o/");
+    EXPECT_EQ(Registry::openKey("\\SOFTWARE\\Karvel\\Orlenta5.1\\ExePath")->readString("Path"),
+              "/opt/o/");
     unsetenv("QSX_REGISTRY");
 }
 

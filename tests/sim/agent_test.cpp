@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <regex>
 
-#include "snmpd_agent.h"
-#include "switchsim.h"
+#include "tests/support/snmpd_agent.h"
+#include "tests/support/switchsim.h"
 
 namespace qsxtest {
 namespace {

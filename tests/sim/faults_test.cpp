@@ -3,7 +3,7 @@
 
 #include <thread>
 
-#include "switchsim.h"
+#include "tests/support/switchsim.h"
 
 namespace qsxtest {
 namespace {

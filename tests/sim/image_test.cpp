@@ -4,9 +4,9 @@
 
 #include <filesystem>
 
-#include "image.h"
-#include "options.h"
-#include "snmpd_agent.h"
+#include "sim/image.h"
+#include "sim/options.h"
+#include "tests/support/snmpd_agent.h"
 
 namespace qsxsim {
 namespace {

@@ -2,7 +2,7 @@
 // row life cycles of row status and state columns.
 #include <gtest/gtest.h>
 
-#include "set_request.h"
+#include "sim/set_request.h"
 
 namespace qsxsim {
 namespace {

@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <regex>
 
-#include "catalogues.h"
-#include "errors.h"
-#include "snmpd_agent.h"
+#include "snmp/catalogues.h"
+#include "snmp/errors.h"
+#include "tests/support/snmpd_agent.h"
 
 using namespace qsx;
 
@@ -49,7 +49,8 @@ TEST(CatalogueTest, BuiltInCataloguesHaveTheirSizes) {
     EXPECT_EQ(builtin::nxsnmp.size(), 29u);
     EXPECT_EQ(builtin::reports.size(), 2u);
     EXPECT_EQ(LibraryException(errBadKeyCount).code(), -514);
-    EXPECT_STREQ(LibraryException(errBadKeyCount).what(), "(NxSNMP++) Bad key count of SNMP variable list!");
+    EXPECT_STREQ(LibraryException(errBadKeyCount).what(),
+                 "(NxSNMP++) Bad key count of SNMP variable list!");
 }
 
 TEST(CatalogueTest, ReportLines) {

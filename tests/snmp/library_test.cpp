@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "boot_counter.h"
-#include "errors.h"
-#include "library.h"
-#include "settings.h"
-#include "snmpd_agent.h"
+#include "snmp/boot_counter.h"
+#include "snmp/errors.h"
+#include "snmp/library.h"
+#include "snmp/settings.h"
+#include "tests/support/snmpd_agent.h"
 
 using namespace qsx;
 

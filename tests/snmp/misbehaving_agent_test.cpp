@@ -6,12 +6,12 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
-#include "errors.h"
-#include "request.h"
-#include "scripted_agent.h"
-#include "session_settings.h"
-#include "settings.h"
-#include "syntax.h"
+#include "snmp/errors.h"
+#include "snmp/request.h"
+#include "snmp/settings.h"
+#include "snmp/syntax.h"
+#include "tests/snmp/scripted_agent.h"
+#include "tests/support/session_settings.h"
 
 using namespace qsx;
 using qsxtest::ScriptedAgent;
@@ -51,13 +51,12 @@ struct Outcome {
 
 class MisbehavingAgentTest : public ::testing::Test {
 protected:
-    void use(ScriptedAgent& agent) {
-        qsxtest::UseLoopbackAgent(agent.port());
-    }
+    void use(ScriptedAgent& agent) { qsxtest::UseLoopbackAgent(agent.port()); }
     static Outcome walkSync(NxSNMPRequest& r) {
         Outcome o;
         try {
-            for (bool more = r.Get(true); more; more = r.Get(false)) ++o.rows;
+            for (bool more = r.Get(true); more; more = r.Get(false))
+                ++o.rows;
         } catch (const NxSNMPException& e) {
             o.code = e.code();
             o.message = e.what();
@@ -106,33 +105,62 @@ std::vector<Case> cases() {
     const int invalidPdu = -411, timedOut = -405;
     return {
         {"well-behaved", {row(1), row(2), endOfTable()}, 2, 0},
-        {"empty varbind list", {row(1), {ScriptStep::Answer, [](snmp_pdu* p) { DropVarBinds(p, 0); }}}, 1, invalidPdu},
-        {"fewer varbinds", {{ScriptStep::Answer, [](snmp_pdu* p) { DropVarBinds(p, 1); }}}, 0, invalidPdu},
-        {"more varbinds", {{ScriptStep::Answer, [](snmp_pdu* p) {
-              qsxtest::SetInteger(p, 0, std::string(kColA) + ".1", 1);
-              qsxtest::SetInteger(p, 1, std::string(kColB) + ".1", 1);
-              AddVarBind(p, std::string(kColB) + ".2", 2);
-          }}}, 0, invalidPdu},
-        {"error index outside the list", {{ScriptStep::Answer, [](snmp_pdu* p) {
-              p->errstat = SNMP_ERR_GENERR;
-              p->errindex = 9;
-          }}}, 0, invalidPdu},
-        {"agent error", {{ScriptStep::Answer, [](snmp_pdu* p) {
-              p->errstat = SNMP_ERR_GENERR;
-              p->errindex = 2;
-          }}}, 0, -105},
+        {"empty varbind list",
+         {row(1), {ScriptStep::Answer, [](snmp_pdu* p) { DropVarBinds(p, 0); }}},
+         1,
+         invalidPdu},
+        {"fewer varbinds",
+         {{ScriptStep::Answer, [](snmp_pdu* p) { DropVarBinds(p, 1); }}},
+         0,
+         invalidPdu},
+        {"more varbinds",
+         {{ScriptStep::Answer,
+           [](snmp_pdu* p) {
+               qsxtest::SetInteger(p, 0, std::string(kColA) + ".1", 1);
+               qsxtest::SetInteger(p, 1, std::string(kColB) + ".1", 1);
+               AddVarBind(p, std::string(kColB) + ".2", 2);
+           }}},
+         0,
+         invalidPdu},
+        {"error index outside the list",
+         {{ScriptStep::Answer,
+           [](snmp_pdu* p) {
+               p->errstat = SNMP_ERR_GENERR;
+               p->errindex = 9;
+           }}},
+         0,
+         invalidPdu},
+        {"agent error",
+         {{ScriptStep::Answer,
+           [](snmp_pdu* p) {
+               p->errstat = SNMP_ERR_GENERR;
+               p->errindex = 2;
+           }}},
+         0,
+         -105},
         {"truncated message", {{ScriptStep::Truncated}}, 0, timedOut},
-        {"garbage", {{ScriptStep::RawBytes, {}, std::string("\x30\x82\xff\xff\x02\x01", 6)}}, 0, timedOut},
+        {"garbage",
+         {{ScriptStep::RawBytes, {}, std::string("\x30\x82\xff\xff\x02\x01", 6)}},
+         0,
+         timedOut},
         {"another request id", {{ScriptStep::OtherRequest}}, 0, timedOut},
         {"no answer", {{ScriptStep::Silence}}, 0, timedOut},
         // The column goes back to an earlier row: it ends instead of walking forever.
         {"lower OID", {row(5), row(3)}, 1, 0},
         {"same OID", {row(5), row(5)}, 1, 0},
         // An answer that comes after the time-out belongs to nobody; the next one is the row's.
-        {"late answer", {{ScriptStep::Answer, [](snmp_pdu* p) {
-              qsxtest::SetInteger(p, 0, std::string(kColA) + ".7", 7);
-              qsxtest::SetInteger(p, 1, std::string(kColB) + ".7", 70);
-          }, {}, 2500}, row(1), endOfTable()}, 0, timedOut},
+        {"late answer",
+         {{ScriptStep::Answer,
+           [](snmp_pdu* p) {
+               qsxtest::SetInteger(p, 0, std::string(kColA) + ".7", 7);
+               qsxtest::SetInteger(p, 1, std::string(kColB) + ".7", 70);
+           },
+           {},
+           2500},
+          row(1),
+          endOfTable()},
+         0,
+         timedOut},
     };
 }
 
@@ -149,7 +177,11 @@ TEST_F(MisbehavingAgentTest, EveryExchangeEndsWithAClearOutcome) {
             EXPECT_EQ(o.rows, c.rows) << what;
             EXPECT_EQ(o.code, c.code) << what << ": " << o.message;
             if (c.code) {
-                EXPECT_EQ(o.message, MapStatus(c.code == -411 ? -11 : c.code == -405 ? -5 : 5).message) << what;
+                EXPECT_EQ(o.message, MapStatus(c.code == -411   ? -11
+                                               : c.code == -405 ? -5
+                                                                : 5)
+                                         .message)
+                    << what;
             }
         }
     }
@@ -157,11 +189,16 @@ TEST_F(MisbehavingAgentTest, EveryExchangeEndsWithAClearOutcome) {
 
 TEST_F(MisbehavingAgentTest, LateAnswerAfterTimeOutDoesNotReachTheNextExchange) {
     ScriptedAgent agent;
-    ASSERT_TRUE(agent.start({{ScriptStep::Answer, [](snmp_pdu* p) {
+    ASSERT_TRUE(agent.start({{ScriptStep::Answer,
+                              [](snmp_pdu* p) {
                                   qsxtest::SetInteger(p, 0, std::string(kColA) + ".7", 7);
                                   qsxtest::SetInteger(p, 1, std::string(kColB) + ".7", 70);
-                              }, {}, 2300},
-                             {ScriptStep::Silence}, row(1), endOfTable()}));
+                              },
+                              {},
+                              2300},
+                             {ScriptStep::Silence},
+                             row(1),
+                             endOfTable()}));
     use(agent);
     NxSNMPRequest r;
     r.varList = NxSNMPVarList(kTable, MVT_FMV, 0);
@@ -188,7 +225,8 @@ TEST_F(MisbehavingAgentTest, DestroyedRequestNeverHearsItsAnswer) {
     }
     QElapsedTimer t;
     t.start();
-    while (t.elapsed() < 1500) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    while (t.elapsed() < 1500)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     EXPECT_EQ(calls, 0);
 }
 

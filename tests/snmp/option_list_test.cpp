@@ -1,8 +1,8 @@
 // Option lists of the three kinds: positions, and the mappings between values and texts.
 #include <gtest/gtest.h>
 
-#include "option_list.h"
-#include "option_tables.h"
+#include "snmp/option_list.h"
+#include "snmp/option_tables.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include <functional>
 #include <limits>
 
-#include "day_count.h"
-#include "errors.h"
-#include "raw_value.h"
-#include "syntax.h"
-#include "value_text.h"
+#include "snmp/day_count.h"
+#include "snmp/errors.h"
+#include "snmp/raw_value.h"
+#include "snmp/syntax.h"
+#include "snmp/value_text.h"
 
 using namespace qsx;
 using namespace std::string_literals;

@@ -6,13 +6,13 @@
 #include <map>
 #include <memory>
 
-#include "errors.h"
-#include "request.h"
-#include "settings.h"
-#include "net_snmp_tools.h"
-#include "session_settings.h"
-#include "snmpd_agent.h"
-#include "syntax.h"
+#include "snmp/errors.h"
+#include "snmp/request.h"
+#include "snmp/settings.h"
+#include "snmp/syntax.h"
+#include "tests/support/net_snmp_tools.h"
+#include "tests/support/session_settings.h"
+#include "tests/support/snmpd_agent.h"
 
 using namespace qsx;
 using qsxtest::SnmpdAgent;
@@ -70,9 +70,9 @@ class SnmpdTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         agent = new SnmpdAgent;
-        ASSERT_TRUE(agent->start({"view lastview included 1.3.6.1.2.1.1",
-                                  std::string("rocommunity ") + kViewCommunity +
-                                      " 127.0.0.1 -V lastview"}))
+        ASSERT_TRUE(
+            agent->start({"view lastview included 1.3.6.1.2.1.1",
+                          std::string("rocommunity ") + kViewCommunity + " 127.0.0.1 -V lastview"}))
             << agent->output();
     }
     static void TearDownTestSuite() {
@@ -88,7 +88,8 @@ protected:
         std::vector<std::vector<std::string>> rows;
         for (bool more = r.Get(true); more; more = r.Get(false)) {
             rows.emplace_back();
-            for (int i = 0; i < r.varList.Count(); ++i) rows.back().push_back(r.varList.Item(i).value);
+            for (int i = 0; i < r.varList.Count(); ++i)
+                rows.back().push_back(r.varList.Item(i).value);
         }
         return rows;
     }
@@ -234,7 +235,8 @@ struct V3Case {
 
 TEST_F(SnmpdTest, Version3SecurityLevelsAndErrors) {
     const V3Case cases[] = {
-        {"md5des", levelAuthPriv, authMD5, "md5authpass", privDES, "desprivpass", 0, "(NxSNMP++) Ok!"},
+        {"md5des", levelAuthPriv, authMD5, "md5authpass", privDES, "desprivpass", 0,
+         "(NxSNMP++) Ok!"},
         // The user is allowed in with privacy only.
         {"md5des", levelAuthNoPriv, authMD5, "md5authpass", privNone, "", -116,
          "(SNMP) Cannot perform operation, Authorization Error!"},
@@ -297,7 +299,8 @@ struct AsyncWalk {
         w->last = e;
         if (e.code == 0 && !e.finished) {
             w->rows.emplace_back();
-            for (int i = 0; i < list.Count(); ++i) w->rows.back().push_back(list.Item(i).value);
+            for (int i = 0; i < list.Count(); ++i)
+                w->rows.back().push_back(list.Item(i).value);
             w->request->GetAsync(&AsyncWalk::onRow, w, false);
         } else {
             w->done = true;
@@ -307,7 +310,8 @@ struct AsyncWalk {
         request->GetAsync(&AsyncWalk::onRow, this, true);
         QElapsedTimer t;
         t.start();
-        while (!done && t.elapsed() < 20000) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+        while (!done && t.elapsed() < 20000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
     }
 };
 
@@ -318,7 +322,8 @@ TEST_F(SnmpdTest, AsyncWalkMatchesSynchronousWalk) {
 
     for (uint8_t version : {version1, version2c, version3}) {
         if (version == version3)
-            qsxtest::UseV3User("md5des", levelAuthPriv, authMD5, "md5authpass", privDES, "desprivpass");
+            qsxtest::UseV3User("md5des", levelAuthPriv, authMD5, "md5authpass", privDES,
+                               "desprivpass");
         else
             SessionSecurity.version = version;
         NxSNMPRequest r;
@@ -354,7 +359,8 @@ TEST_F(SnmpdTest, AsyncSetReportsThroughTheCallback) {
     EXPECT_EQ(w.pending, 1);
     QElapsedTimer t;
     t.start();
-    while (!called && t.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+    while (!called && t.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
     ASSERT_TRUE(called);
     EXPECT_EQ(seen.code, 0);
     EXPECT_TRUE(seen.finished);

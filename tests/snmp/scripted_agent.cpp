@@ -1,4 +1,4 @@
-#include "scripted_agent.h"
+#include "tests/snmp/scripted_agent.h"
 
 #include <net-snmp/net-snmp-config.h>
 #include <net-snmp/net-snmp-includes.h>
@@ -11,7 +11,7 @@
 #include <cstring>
 #include <thread>
 
-#include "oid_text.h"
+#include "snmp/oid_text.h"
 
 namespace qsxtest {
 
@@ -25,7 +25,8 @@ std::vector<oid> arcsOf(const std::string& text) {
 
 netsnmp_variable_list* varAt(snmp_pdu* pdu, size_t index) {
     netsnmp_variable_list* v = pdu->variables;
-    while (v && index--) v = v->next_variable;
+    while (v && index--)
+        v = v->next_variable;
     return v;
 }
 
@@ -47,8 +48,10 @@ std::string build(netsnmp_session& session, snmp_pdu* pdu) {
     for (;;) {
         sockaddr_in from{};
         socklen_t fromLen = sizeof from;
-        ssize_t n = recvfrom(sock, buf, sizeof buf, 0, reinterpret_cast<sockaddr*>(&from), &fromLen);
-        if (n <= 0) continue;
+        ssize_t n =
+            recvfrom(sock, buf, sizeof buf, 0, reinterpret_cast<sockaddr*>(&from), &fromLen);
+        if (n <= 0)
+            continue;
         const ScriptStep& s = script[std::min(step, script.size() - 1)];
         ++step;
         netsnmp_session session;
@@ -64,13 +67,18 @@ std::string build(netsnmp_session& session, snmp_pdu* pdu) {
         netsnmp_pdu* response = snmp_clone_pdu(request);
         response->command = SNMP_MSG_RESPONSE;
         response->flags |= UCD_MSG_FLAG_FORCE_PDU_COPY;
-        if (s.kind == ScriptStep::OtherRequest) response->reqid += 7;
-        if (s.edit) s.edit(response);
+        if (s.kind == ScriptStep::OtherRequest)
+            response->reqid += 7;
+        if (s.edit)
+            s.edit(response);
         std::string packet = s.kind == ScriptStep::RawBytes ? s.raw : build(session, response);
-        if (s.kind == ScriptStep::Truncated) packet.resize(packet.size() / 2);
-        if (s.delayMs) std::this_thread::sleep_for(std::chrono::milliseconds(s.delayMs));
+        if (s.kind == ScriptStep::Truncated)
+            packet.resize(packet.size() / 2);
+        if (s.delayMs)
+            std::this_thread::sleep_for(std::chrono::milliseconds(s.delayMs));
         if (s.kind != ScriptStep::Silence)
-            sendto(sock, packet.data(), packet.size(), 0, reinterpret_cast<sockaddr*>(&from), fromLen);
+            sendto(sock, packet.data(), packet.size(), 0, reinterpret_cast<sockaddr*>(&from),
+                   fromLen);
         snmp_free_pdu(response);
         session.community = nullptr;
         snmp_free_pdu(request);
@@ -79,19 +87,23 @@ std::string build(netsnmp_session& session, snmp_pdu* pdu) {
 
 }  // namespace
 
-ScriptedAgent::~ScriptedAgent() { stop(); }
+ScriptedAgent::~ScriptedAgent() {
+    stop();
+}
 
 bool ScriptedAgent::start(std::vector<ScriptStep> script) {
     int sock = socket(AF_INET, SOCK_DGRAM, 0);
     sockaddr_in a{};
     a.sin_family = AF_INET;
     a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (bind(sock, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) return false;
+    if (bind(sock, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0)
+        return false;
     socklen_t len = sizeof a;
     getsockname(sock, reinterpret_cast<sockaddr*>(&a), &len);
     port_ = ntohs(a.sin_port);
     pid_ = fork();
-    if (pid_ == 0) serve(sock, script);
+    if (pid_ == 0)
+        serve(sock, script);
     close(sock);
     return pid_ > 0;
 }
@@ -106,7 +118,8 @@ void ScriptedAgent::stop() {
 
 void SetInteger(snmp_pdu* pdu, size_t index, const std::string& name, long value) {
     netsnmp_variable_list* v = varAt(pdu, index);
-    if (!v) return;
+    if (!v)
+        return;
     auto arcs = arcsOf(name);
     snmp_set_var_objid(v, arcs.data(), arcs.size());
     snmp_set_var_typed_value(v, ASN_INTEGER, &value, sizeof value);

@@ -14,11 +14,11 @@ namespace qsxtest {
 
 struct ScriptStep {
     enum Kind {
-        Answer,       // a response built from the request, then changed by edit
-        Silence,      // no answer at all
-        RawBytes,     // these bytes instead of a message
-        Truncated,    // the answer cut in half
-        OtherRequest, // the answer with another request id
+        Answer,        // a response built from the request, then changed by edit
+        Silence,       // no answer at all
+        RawBytes,      // these bytes instead of a message
+        Truncated,     // the answer cut in half
+        OtherRequest,  // the answer with another request id
     };
     using Edit = std::function<void(snmp_pdu* response)>;
     ScriptStep(Kind k = Answer, Edit e = {}, std::string bytes = {}, int delay = 0)

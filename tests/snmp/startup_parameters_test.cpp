@@ -3,11 +3,11 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "catalogues.h"
-#include "recording_prompts.h"
-#include "settings.h"
-#include "snmpd_agent.h"
-#include "startup_parameters.h"
+#include "snmp/catalogues.h"
+#include "snmp/settings.h"
+#include "snmp/startup_parameters.h"
+#include "tests/support/recording_prompts.h"
+#include "tests/support/snmpd_agent.h"
 
 using namespace qsx;
 
@@ -46,21 +46,50 @@ protected:
 
 TEST_F(StartupParametersTest, SwitchesAndConfigurationFile) {
     const Case cases[] = {
-        {"communities only", nullptr, {"/I10.0.0.1", "/Rpub", "/Wpriv"}, {"10.0.0.1", 0, 161, "pub", "priv"}},
-        {"version then port", nullptr, {"/I10.0.0.1", "/v3", "/t1161"}, {"10.0.0.1", 3, 1161, "ravelo", "tembord"}},
-        {"port before version is ignored", nullptr, {"/I10.0.0.1", "/t1161", "/v3"}, {"10.0.0.1", 3, 161, "ravelo", "tembord"}},
-        {"address switch anywhere in an argument", nullptr, {"/Rxx/I10.9.9.9"}, {"10.9.9.9", 0, 161, "ravelo", "tembord"}},
-        {"version 1 switch", nullptr, {"/I10.0.0.1", "/v1", "/l3"}, {"10.0.0.1", 1, 161, "ravelo", "tembord"}},
-        {"file applied before each later switch", kV3File, {"/I10.0.0.1", "/v1", "/Rpub"}, {"10.0.0.1", 3, 1161, "pub", "tembord", 3}},
-        {"version switch after the file", kV3File, {"/I10.0.0.1", "/Rpub", "/v1"}, {"10.0.0.1", 1, 1161, "pub", "tembord", 3}},
-        {"port beyond 16 bits", "[Program Information]\nAgentPort=70000\nVersion=1\nSecurityModel=1\nSecurityLevel=0\nAuthProtocol=0\nPrivProtocol=0\n",
-         {"/I10.0.0.1", "/Rpub"}, {"10.0.0.1", 1, 4464, "pub", "tembord"}},
-        {"unmatched argument changes nothing", nullptr, {"/I10.0.0.1", "hello"}, {"10.0.0.1", 0, 161, "ravelo", "tembord"}},
+        {"communities only",
+         nullptr,
+         {"/I10.0.0.1", "/Rpub", "/Wpriv"},
+         {"10.0.0.1", 0, 161, "pub", "priv"}},
+        {"version then port",
+         nullptr,
+         {"/I10.0.0.1", "/v3", "/t1161"},
+         {"10.0.0.1", 3, 1161, "ravelo", "tembord"}},
+        {"port before version is ignored",
+         nullptr,
+         {"/I10.0.0.1", "/t1161", "/v3"},
+         {"10.0.0.1", 3, 161, "ravelo", "tembord"}},
+        {"address switch anywhere in an argument",
+         nullptr,
+         {"/Rxx/I10.9.9.9"},
+         {"10.9.9.9", 0, 161, "ravelo", "tembord"}},
+        {"version 1 switch",
+         nullptr,
+         {"/I10.0.0.1", "/v1", "/l3"},
+         {"10.0.0.1", 1, 161, "ravelo", "tembord"}},
+        {"file applied before each later switch",
+         kV3File,
+         {"/I10.0.0.1", "/v1", "/Rpub"},
+         {"10.0.0.1", 3, 1161, "pub", "tembord", 3}},
+        {"version switch after the file",
+         kV3File,
+         {"/I10.0.0.1", "/Rpub", "/v1"},
+         {"10.0.0.1", 1, 1161, "pub", "tembord", 3}},
+        {"port beyond 16 bits",
+         "[Program "
+         "Information]\nAgentPort=70000\nVersion=1\nSecurityModel=1\nSecurityLevel=0\nAuthProtocol="
+         "0\nPrivProtocol=0\n",
+         {"/I10.0.0.1", "/Rpub"},
+         {"10.0.0.1", 1, 4464, "pub", "tembord"}},
+        {"unmatched argument changes nothing",
+         nullptr,
+         {"/I10.0.0.1", "hello"},
+         {"10.0.0.1", 0, 161, "ravelo", "tembord"}},
     };
     for (const Case& c : cases) {
         ResetSessionSettings();
         std::filesystem::remove(dir.file("10.0.0.1.cfg"));
-        if (c.cfg) qsxtest::writeFile(dir.file("10.0.0.1.cfg"), c.cfg);
+        if (c.cfg)
+            qsxtest::writeFile(dir.file("10.0.0.1.cfg"), c.cfg);
         LaunchParameters lp;
         ApplyArguments(c.args, dir.path() + "/", lp);
         EXPECT_EQ(SessionDevice.address, c.expect.address) << c.name;
@@ -109,13 +138,18 @@ TEST_F(StartupParametersTest, NumbersThatAreNotNumbersStopTheStart) {
         {nullptr, {"/I10.0.0.1", "/vthree"}, "'three' is not a valid integer value"},
         {nullptr, {"/I10.0.0.1", "/v3", "/t"}, "'' is not a valid integer value"},
         {nullptr, {"/I10.0.0.1", "/v99999999999"}, "'99999999999' is not a valid integer value"},
-        {"[Program Information]\nVersion=3\n", {"/I10.0.0.1", "/Rx"}, "'' is not a valid integer value"},
-        {"[Program Information]\nAgentPort=16x1\n", {"/I10.0.0.1", "/Rx"}, "'16x1' is not a valid integer value"},
+        {"[Program Information]\nVersion=3\n",
+         {"/I10.0.0.1", "/Rx"},
+         "'' is not a valid integer value"},
+        {"[Program Information]\nAgentPort=16x1\n",
+         {"/I10.0.0.1", "/Rx"},
+         "'16x1' is not a valid integer value"},
     };
     for (const Bad& b : cases) {
         ResetSessionSettings();
         std::filesystem::remove(dir.file("10.0.0.1.cfg"));
-        if (b.cfg) qsxtest::writeFile(dir.file("10.0.0.1.cfg"), b.cfg);
+        if (b.cfg)
+            qsxtest::writeFile(dir.file("10.0.0.1.cfg"), b.cfg);
         LaunchParameters lp;
         try {
             ApplyArguments(b.args, dir.path() + "/", lp);
@@ -127,13 +161,15 @@ TEST_F(StartupParametersTest, NumbersThatAreNotNumbersStopTheStart) {
 }
 
 TEST_F(StartupParametersTest, RegistryGivesTheDirectoriesAndDefaults) {
-    qsxtest::writeFile(dir.file("registry.ini"),
-                       "[SOFTWARE\\Karvel\\Modules\\HelpPath]\n" + HelpPathValueName() + "=" +
-                           dir.path() + "/help/QSX5020d.hlp\n"
-                           "[SOFTWARE\\Karvel\\Orlenta5.1\\ExePath]\nPath=/opt/orlenta/bin/\n"
-                           "[SOFTWARE\\Karvel\\Modules\\QSX-5020]\nDefaultReadCommunity=site-read\n");
+    qsxtest::writeFile(
+        dir.file("registry.ini"),
+        "[SOFTWARE\\Karvel\\Modules\\HelpPath]\n" + HelpPathValueName() + "=" + dir.path() +
+            "/help/QSX5020d.hlp\n"
+            "[SOFTWARE\\Karvel\\Orlenta5.1\\ExePath]\nPath=/opt/orlenta/bin/\n"
+            "[SOFTWARE\\Karvel\\Modules\\QSX-5020]\nDefaultReadCommunity=site-read\n");
     std::filesystem::create_directories(dir.file("help/errmsg"));
-    qsxtest::writeFile(dir.file("help/errmsg/snmpclass.err"), "one\ntwo\nthree\nfour\ntimed out here\n");
+    qsxtest::writeFile(dir.file("help/errmsg/snmpclass.err"),
+                       "one\ntwo\nthree\nfour\ntimed out here\n");
     StartupDirectories d = ReadStartupDirectories();
     EXPECT_TRUE(d.helpPathOpened);
     EXPECT_EQ(d.messageDirectory, dir.path() + "/help/");
@@ -157,8 +193,9 @@ TEST_F(StartupParametersTest, MissingHelpPathIsCreatedAndNoArgumentsEndTheModule
     EXPECT_EQ(r.directories.configDirectory, "");
     ASSERT_EQ(prompts.shown.size(), 1u);
     EXPECT_EQ(prompts.shown[0].text, "No parameter input");
-    EXPECT_NE(qsxtest::readFile(dir.file("registry.ini")).find("[SOFTWARE\\Karvel\\Modules\\HelpPath]"),
-              std::string::npos);
+    EXPECT_NE(
+        qsxtest::readFile(dir.file("registry.ini")).find("[SOFTWARE\\Karvel\\Modules\\HelpPath]"),
+        std::string::npos);
 }
 
 }  // namespace

@@ -4,13 +4,13 @@
 
 #include <filesystem>
 
-#include "option_list.h"
-#include "option_tables.h"
-#include "request.h"
-#include "settings.h"
-#include "session_settings.h"
-#include "snmpd_agent.h"
-#include "syntax.h"
+#include "snmp/option_list.h"
+#include "snmp/option_tables.h"
+#include "snmp/request.h"
+#include "snmp/settings.h"
+#include "snmp/syntax.h"
+#include "tests/support/session_settings.h"
+#include "tests/support/snmpd_agent.h"
 
 using namespace qsx;
 using qsxtest::SnmpdAgent;

@@ -4,13 +4,13 @@
 
 #include <functional>
 
-#include "errors.h"
-#include "nx_date_time.h"
-#include "option_list.h"
-#include "option_tables.h"
-#include "request.h"
-#include "syntax.h"
-#include "value_codec.h"
+#include "snmp/errors.h"
+#include "snmp/nx_date_time.h"
+#include "snmp/option_list.h"
+#include "snmp/option_tables.h"
+#include "snmp/request.h"
+#include "snmp/syntax.h"
+#include "snmp/value_codec.h"
 
 using namespace qsx;
 using namespace std::string_literals;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "var_list.h"
-#include "vendor_oid.h"
+#include "snmp/var_list.h"
+#include "snmp/vendor_oid.h"
 
 namespace {
 
@@ -23,11 +23,9 @@ TEST(VarListTest, PredicatesFollowTheAccessBits) {
         bool readable, editable, visible, hidden, implied;
     } rows[] = {
         {0, false, true, true, false, false},  // a key column is editable in a table
-        {1, true, false, true, false, false},
-        {2, true, true, true, false, false},
+        {1, true, false, true, false, false}, {2, true, true, true, false, false},
         {3, false, true, false, true, false},  // writeonly alone is a hidden column
-        {4, true, true, false, true, false},
-        {5, false, false, true, false, true},
+        {4, true, true, false, true, false},  {5, false, false, true, false, true},
     };
     for (const Row& r : rows) {
         EXPECT_EQ(list.IsReadable(r.i), r.readable) << r.i;
@@ -51,14 +49,15 @@ TEST(VarListTest, PredicatesFollowTheAccessBits) {
 
 TEST(VarListTest, PrivateOidsUseTheEnterpriseNumber) {
     NxSNMPVarList list(kColumns, SVT_SV, 0);
-    EXPECT_EQ(list.Item(2).oid, "1.3.6.1.4.1." + std::to_string(VENDOR_ENTERPRISE_NUMBER) + ".11.70.6.2.1.1.1");
+    EXPECT_EQ(list.Item(2).oid,
+              "1.3.6.1.4.1." + std::to_string(VENDOR_ENTERPRISE_NUMBER) + ".11.70.6.2.1.1.1");
     EXPECT_EQ(qsx::ExpandVendorOid("vendorMibX.1"), "vendorMibX.1");
 }
 
 TEST(VarListTest, CopiesAreDeepAndShareOptionLists) {
     const auto* options = reinterpret_cast<const NxOptionList*>(&kColumns);  // any shared address
-    const NxSNMPVarDesc table[] = {{"1.3.6.1.2.1.1.5", "Name", syn_displaystr, acc_readwrite, options},
-                                   {nullptr}};
+    const NxSNMPVarDesc table[] = {
+        {"1.3.6.1.2.1.1.5", "Name", syn_displaystr, acc_readwrite, options}, {nullptr}};
     NxSNMPVarList a(table, SVT_SV, 0);
     a.displayName = " System";
     NxSNMPVarList b = a;

@@ -1,4 +1,4 @@
-#include "child_process.h"
+#include "tests/support/child_process.h"
 
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -18,7 +18,8 @@ namespace {
 
 std::vector<char*> argvPointers(const std::vector<std::string>& argv) {
     std::vector<char*> ptrs;
-    for (const auto& a : argv) ptrs.push_back(const_cast<char*>(a.c_str()));
+    for (const auto& a : argv)
+        ptrs.push_back(const_cast<char*>(a.c_str()));
     ptrs.push_back(nullptr);
     return ptrs;
 }
@@ -39,7 +40,9 @@ pid_t spawn(const std::vector<std::string>& argv, int outWrite, int errWrite) {
     return pid;
 }
 
-void setNonBlocking(int fd) { fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK); }
+void setNonBlocking(int fd) {
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
+}
 
 bool readSome(int fd, std::string& into) {
     char buf[4096];
@@ -69,7 +72,8 @@ int freeUdpPort() {
 CommandResult runCommand(const std::vector<std::string>& argv, std::chrono::milliseconds limit) {
     CommandResult result;
     int out[2], err[2];
-    if (pipe(out) != 0 || pipe(err) != 0) return result;
+    if (pipe(out) != 0 || pipe(err) != 0)
+        return result;
     pid_t pid = spawn(argv, out[1], err[1]);
     close(out[1]);
     close(err[1]);
@@ -91,8 +95,10 @@ CommandResult runCommand(const std::vector<std::string>& argv, std::chrono::mill
         }
         pollfd fds[2] = {{outOpen ? out[0] : -1, POLLIN, 0}, {errOpen ? err[0] : -1, POLLIN, 0}};
         poll(fds, 2, static_cast<int>(left.count()));
-        if (fds[0].revents) outOpen = readSome(out[0], result.out);
-        if (fds[1].revents) errOpen = readSome(err[0], result.err);
+        if (fds[0].revents)
+            outOpen = readSome(out[0], result.out);
+        if (fds[1].revents)
+            errOpen = readSome(err[0], result.err);
     }
     close(out[0]);
     close(err[0]);
@@ -104,19 +110,22 @@ CommandResult runCommand(const std::vector<std::string>& argv, std::chrono::mill
 
 ChildProcess::~ChildProcess() {
     stop();
-    if (!outPath_.empty()) unlink(outPath_.c_str());
+    if (!outPath_.empty())
+        unlink(outPath_.c_str());
 }
 
 bool ChildProcess::start(const std::vector<std::string>& argv) {
     if (outPath_.empty()) {
         char path[] = "/tmp/qsxchild.XXXXXX";
         int fd = mkstemp(path);
-        if (fd < 0) return false;
+        if (fd < 0)
+            return false;
         close(fd);
         outPath_ = path;
     }
     int fd = open(outPath_.c_str(), O_WRONLY | O_TRUNC);
-    if (fd < 0) return false;
+    if (fd < 0)
+        return false;
     pid_ = spawn(argv, fd, fd);
     close(fd);
     return pid_ > 0;
@@ -125,7 +134,8 @@ bool ChildProcess::start(const std::vector<std::string>& argv) {
 std::string ChildProcess::output() const {
     std::string text;
     int fd = outPath_.empty() ? -1 : open(outPath_.c_str(), O_RDONLY);
-    if (fd < 0) return text;
+    if (fd < 0)
+        return text;
     while (readSome(fd, text)) {
     }
     close(fd);
@@ -135,26 +145,30 @@ std::string ChildProcess::output() const {
 bool ChildProcess::waitForOutput(const std::string& text, std::chrono::milliseconds limit) {
     auto deadline = std::chrono::steady_clock::now() + limit;
     for (;;) {
-        if (output().find(text) != std::string::npos) return true;
+        if (output().find(text) != std::string::npos)
+            return true;
         int status = 0;
         if (pid_ > 0 && waitpid(pid_, &status, WNOHANG) == pid_) {
             pid_ = -1;
             return output().find(text) != std::string::npos;
         }
-        if (pid_ <= 0 || std::chrono::steady_clock::now() >= deadline) return false;
+        if (pid_ <= 0 || std::chrono::steady_clock::now() >= deadline)
+            return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
 }
 
 int ChildProcess::stop(std::chrono::milliseconds limit) {
-    if (pid_ <= 0) return -1;
+    if (pid_ <= 0)
+        return -1;
     kill(pid_, SIGTERM);
     auto deadline = std::chrono::steady_clock::now() + limit;
     int status = 0;
     bool exited = false;
     while (!exited && std::chrono::steady_clock::now() < deadline) {
         exited = waitpid(pid_, &status, WNOHANG) == pid_;
-        if (!exited) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (!exited)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     if (!exited) {
         kill(-pid_, SIGKILL);
@@ -172,7 +186,8 @@ bool waitForAgent(int port, const std::string& community, std::chrono::milliseco
         auto r = runCommand({"snmpget", "-v2c", "-c", community, "-t", "0.3", "-r", "0", "-On",
                              peer, "1.3.6.1.2.1.1.3.0"},
                             std::chrono::seconds(3));
-        if (r.exitCode == 0 || r.out.find("1.3.6.1") != std::string::npos) return true;
+        if (r.exitCode == 0 || r.out.find("1.3.6.1") != std::string::npos)
+            return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     return false;

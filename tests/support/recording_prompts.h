@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "prompts.h"
+#include "platform/prompts.h"
 
 namespace qsxtest {
 
@@ -17,7 +17,8 @@ public:
     RecordingPrompts() { qsx::Prompts::install(this); }
     ~RecordingPrompts() override { qsx::Prompts::install(nullptr); }
 
-    void message(qsx::PromptKind kind, const std::string& caption, const std::string& text) override {
+    void message(qsx::PromptKind kind, const std::string& caption,
+                 const std::string& text) override {
         shown.push_back({kind, caption, text});
     }
     bool confirm(const std::string& caption, const std::string& text) override {

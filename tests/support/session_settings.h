@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "settings.h"
+#include "snmp/settings.h"
 
 namespace qsxtest {
 

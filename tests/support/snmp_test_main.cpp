@@ -13,8 +13,8 @@ using TestApplication = QApplication;
 using TestApplication = QCoreApplication;
 #endif
 
-#include "library.h"
-#include "snmpd_agent.h"
+#include "snmp/library.h"
+#include "tests/support/snmpd_agent.h"
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);

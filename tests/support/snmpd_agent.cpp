@@ -1,4 +1,4 @@
-#include "snmpd_agent.h"
+#include "tests/support/snmpd_agent.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -9,12 +9,14 @@ namespace qsxtest {
 
 TempDir::TempDir() {
     std::string pattern = (std::filesystem::temp_directory_path() / "qsxtest.XXXXXX").string();
-    if (mkdtemp(pattern.data())) path_ = pattern;
+    if (mkdtemp(pattern.data()))
+        path_ = pattern;
 }
 
 TempDir::~TempDir() {
     std::error_code ec;
-    if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+    if (!path_.empty())
+        std::filesystem::remove_all(path_, ec);
 }
 
 void writeFile(const std::string& path, const std::string& content) {
@@ -34,13 +36,15 @@ std::vector<SnmpdUser> SnmpdAgent::defaultUsers() {
             {"noauth", "", "", "", ""}};
 }
 
-SnmpdAgent::~SnmpdAgent() { stop(); }
+SnmpdAgent::~SnmpdAgent() {
+    stop();
+}
 
 bool SnmpdAgent::start(const std::vector<std::string>& extraConfig,
                        const std::vector<SnmpdUser>& users) {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "qsxsnmpd.XXXXXX").string();
-    if (!mkdtemp(pattern.data())) return false;
+    std::string pattern = (std::filesystem::temp_directory_path() / "qsxsnmpd.XXXXXX").string();
+    if (!mkdtemp(pattern.data()))
+        return false;
     dir_ = pattern;
     std::ostringstream conf;
     conf << "rocommunity " << kReadCommunity << " 127.0.0.1\n"
@@ -48,23 +52,38 @@ bool SnmpdAgent::start(const std::vector<std::string>& extraConfig,
          << "sysLocation lab\nsysName qsxtest\ndontLogTCPWrappersConnects yes\n";
     for (const auto& u : users) {
         conf << "createUser " << u.name;
-        if (!u.authProtocol.empty()) conf << " " << u.authProtocol << " \"" << u.authPass << "\"";
-        if (!u.privProtocol.empty()) conf << " " << u.privProtocol << " \"" << u.privPass << "\"";
-        const char* level = u.authProtocol.empty() ? "noauth" : u.privProtocol.empty() ? "auth" : "priv";
+        if (!u.authProtocol.empty())
+            conf << " " << u.authProtocol << " \"" << u.authPass << "\"";
+        if (!u.privProtocol.empty())
+            conf << " " << u.privProtocol << " \"" << u.privPass << "\"";
+        const char* level = u.authProtocol.empty()   ? "noauth"
+                            : u.privProtocol.empty() ? "auth"
+                                                     : "priv";
         conf << "\nrwuser " << u.name << " " << level << "\n";
     }
-    for (const auto& line : extraConfig) conf << line << "\n";
+    for (const auto& line : extraConfig)
+        conf << line << "\n";
     writeFile(dir_ + "/snmpd.conf", conf.str());
 
     // A few tries: the free port may be taken between the look-up and snmpd's bind.
     for (int attempt = 0; attempt < 3; ++attempt) {
         port_ = freeUdpPort();
-        std::vector<std::string> argv = {"env", "SNMP_PERSISTENT_DIR=" + dir_, "MIBS=",
-                                         "/usr/sbin/snmpd", "-f", "-Lo", "-C", "-c",
-                                         dir_ + "/snmpd.conf", "-p", dir_ + "/snmpd.pid",
+        std::vector<std::string> argv = {"env",
+                                         "SNMP_PERSISTENT_DIR=" + dir_,
+                                         "MIBS=",
+                                         "/usr/sbin/snmpd",
+                                         "-f",
+                                         "-Lo",
+                                         "-C",
+                                         "-c",
+                                         dir_ + "/snmpd.conf",
+                                         "-p",
+                                         dir_ + "/snmpd.pid",
                                          "udp:127.0.0.1:" + std::to_string(port_)};
-        if (!process_.start(argv)) return false;
-        if (waitForAgent(port_, kReadCommunity)) return true;
+        if (!process_.start(argv))
+            return false;
+        if (waitForAgent(port_, kReadCommunity))
+            return true;
         process_.stop();
     }
     return false;
@@ -73,7 +92,8 @@ bool SnmpdAgent::start(const std::vector<std::string>& extraConfig,
 void SnmpdAgent::stop() {
     process_.stop();
     std::error_code ec;
-    if (!dir_.empty()) std::filesystem::remove_all(dir_, ec);
+    if (!dir_.empty())
+        std::filesystem::remove_all(dir_, ec);
     dir_.clear();
 }
 

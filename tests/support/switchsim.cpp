@@ -1,4 +1,4 @@
-#include "switchsim.h"
+#include "tests/support/switchsim.h"
 
 namespace qsxtest {
 

@@ -3,9 +3,9 @@
 
 #include <sstream>
 
-#include "child_process.h"
-#include "net_snmp_tools.h"
-#include "snmpd_agent.h"
+#include "tests/support/child_process.h"
+#include "tests/support/net_snmp_tools.h"
+#include "tests/support/snmpd_agent.h"
 
 namespace {
 
@@ -27,9 +27,13 @@ protected:
     }
     // Runs the tool with the agent's port and v2c communities before the given arguments.
     qsxtest::CommandResult tool(std::vector<std::string> args) {
-        std::vector<std::string> argv = {QSX_SNMP_PATH, "--port", std::to_string(agent->port()),
-                                         "/I127.0.0.1", std::string("/R") + SnmpdAgent::kReadCommunity,
-                                         std::string("/W") + SnmpdAgent::kWriteCommunity, "/v1"};  // v2c
+        std::vector<std::string> argv = {QSX_SNMP_PATH,
+                                         "--port",
+                                         std::to_string(agent->port()),
+                                         "/I127.0.0.1",
+                                         std::string("/R") + SnmpdAgent::kReadCommunity,
+                                         std::string("/W") + SnmpdAgent::kWriteCommunity,
+                                         "/v1"};  // v2c
         argv.insert(argv.end(), args.begin(), args.end());
         return qsxtest::runCommand(argv);
     }
@@ -47,8 +51,10 @@ std::vector<std::vector<std::string>> rowsOf(const std::string& out) {
         rows.emplace_back();
         std::istringstream fields(line);
         std::string f;
-        while (std::getline(fields, f, '\t')) rows.back().push_back(f);
-        if (!line.empty() && line.back() == '\t') rows.back().push_back("");
+        while (std::getline(fields, f, '\t'))
+            rows.back().push_back(f);
+        if (!line.empty() && line.back() == '\t')
+            rows.back().push_back("");
     }
     return rows;
 }
@@ -57,8 +63,8 @@ TEST_F(QsxSnmpTest, WalkPrintsWhatSnmpwalkPrints) {
     struct Column {
         const char* oid;
         const char* syntax;
-    } columns[] = {{"1.3.6.1.2.1.2.2.1.1", "integer"}, {"1.3.6.1.2.1.2.2.1.2", "displaystr"},
-                   {"1.3.6.1.2.1.2.2.1.3", "integer"}, {"1.3.6.1.2.1.2.2.1.4", "integer"},
+    } columns[] = {{"1.3.6.1.2.1.2.2.1.1", "integer"},    {"1.3.6.1.2.1.2.2.1.2", "displaystr"},
+                   {"1.3.6.1.2.1.2.2.1.3", "integer"},    {"1.3.6.1.2.1.2.2.1.4", "integer"},
                    {"1.3.6.1.2.1.2.2.1.6", "macaddress"}, {"1.3.6.1.2.1.2.2.1.7", "integer"}};
     std::vector<std::string> args = {"walk", "--keys", "1"};
     for (const Column& c : columns) {
@@ -69,10 +75,12 @@ TEST_F(QsxSnmpTest, WalkPrintsWhatSnmpwalkPrints) {
     ASSERT_EQ(r.exitCode, 0) << r.err;
     auto rows = rowsOf(r.out);
     for (size_t c = 0; c < std::size(columns); ++c) {
-        auto expected = qsxtest::walkValues(agent->peer(), columns[c].oid, SnmpdAgent::kReadCommunity,
-                                            std::string(columns[c].syntax) == "macaddress");
+        auto expected =
+            qsxtest::walkValues(agent->peer(), columns[c].oid, SnmpdAgent::kReadCommunity,
+                                std::string(columns[c].syntax) == "macaddress");
         ASSERT_EQ(rows.size(), expected.size());
-        for (size_t row = 0; row < rows.size(); ++row) EXPECT_EQ(rows[row].at(c), expected[row]);
+        for (size_t row = 0; row < rows.size(); ++row)
+            EXPECT_EQ(rows[row].at(c), expected[row]);
     }
 }
 
@@ -90,8 +98,12 @@ TEST_F(QsxSnmpTest, ErrorsGoToStandardErrorWithoutSecrets) {
         int exitCode;
         const char* err;
     } cases[] = {
-        {{"/Rsecret-word", "get", "1.3.6.1.2.1.1.5", "displaystr"}, 1, "(SNMPClass) SNMP request timed out!\n"},
-        {{"set", "1.3.6.1.2.1.1.5", "displaystr", "x"}, 1, "(SNMP) Cannot create/set variable, Not Writable!\n"},
+        {{"/Rsecret-word", "get", "1.3.6.1.2.1.1.5", "displaystr"},
+         1,
+         "(SNMPClass) SNMP request timed out!\n"},
+        {{"set", "1.3.6.1.2.1.1.5", "displaystr", "x"},
+         1,
+         "(SNMP) Cannot create/set variable, Not Writable!\n"},
         {{"/vx", "get", "1.3.6.1.2.1.1.5", "displaystr"}, 1, "'x' is not a valid integer value\n"},
         {{"get", "1.3.6.1.2.1.1.5", "words"}, 2, nullptr},
         {{"walk"}, 2, nullptr},
