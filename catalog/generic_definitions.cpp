@@ -1,0 +1,27 @@
+#include "catalog/generic_definitions.h"
+
+namespace qsx {
+
+const std::vector<GenericDefinition>& GenericDefinitions() {
+    static const std::vector<GenericDefinition> all = [] {
+        std::vector<GenericDefinition> v;
+        for (auto part : {BasicConfigurationDefinitions, RmonDefinitions, BridgeDefinitions,
+                          VlanDefinitions, SnmpV3Definitions, SecurityDefinitions,
+                          Layer2Definitions, Layer3Definitions, SingleIpDefinitions}) {
+            auto defs = part();
+            v.insert(v.end(), std::make_move_iterator(defs.begin()),
+                     std::make_move_iterator(defs.end()));
+        }
+        return v;
+    }();
+    return all;
+}
+
+const GenericDefinition* FindGenericDefinition(const std::string& name) {
+    for (const auto& d : GenericDefinitions())
+        if (name == d.name)
+            return &d;
+    return nullptr;
+}
+
+}  // namespace qsx

@@ -1,0 +1,9 @@
+#include "catalog/generic_definitions.h"
+
+namespace qsx {
+
+std::vector<GenericDefinition> VlanDefinitions() {
+    return {};
+}
+
+}  // namespace qsx
