@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QTimer>
 #include <QValidator>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -314,21 +315,22 @@ void NxEditConstraint::EditChanged(QLineEdit* sender) {
         requestNextControl(sender);
 }
 
-void NxEditConstraint::EditExited(QLineEdit* sender) {
+bool NxEditConstraint::EditExited(QLineEdit* sender) {
     EditConstraint_s* r = find(sender);
     if (exiting_ || !r || isPlaceholder(sender->text()))
-        return;
+        return true;
     const QString text = sender->text();
     if (text.isEmpty() && !(r->Flags & efNotEmpty))
-        return;
+        return true;
     const std::string refusal = text.isEmpty() ? message(refEmpty) : kindRefusal(*r, text);
 
     QPointer<NxEditConstraint> self(this);
     QPointer<QLineEdit> edit(sender);
     exiting_ = true;
     if (!refusal.empty()) {
+        QWidget* owner = OwnerWindow ? OwnerWindow.data() : sender->window();
         qsx::Prompts::current().message(qsx::PromptKind::Warning, qsx::applicationCaption(),
-                                        refusal);
+                                        refusal, owner);
         // The message box runs window events: the edit may have gone.
         if (self && edit && (r = find(sender))) {
             sender->setText(r->LastValidText);
@@ -347,6 +349,60 @@ void NxEditConstraint::EditExited(QLineEdit* sender) {
     }
     if (self)
         exiting_ = false;
+    return refusal.empty();
+}
+
+bool NxEditConstraint::CheckEdits() {
+    // The edits in the order the user meets them; the first refusal ends the check with the
+    // focus back in its edit.
+    std::vector<QPointer<QLineEdit>> edits;
+    for (const auto& r : records_)
+        edits.emplace_back(r->GuardedEdit);
+    std::sort(edits.begin(), edits.end(), [](const auto& a, const auto& b) {
+        return a->y() != b->y() ? a->y() < b->y() : a->x() < b->x();
+    });
+    for (const auto& edit : edits)
+        if (edit && edit->isEnabled() && !edit->isReadOnly() && edit->isVisibleTo(edit->window()))
+            if (!EditExited(edit))
+                return false;
+    return true;
+}
+
+namespace {
+
+// The dialog's handlers of an edit that is no longer guarded, on the edit itself.
+class EditHandlerHook : public QObject {
+public:
+    EditHandlerHook(QLineEdit* edit, EditHandlers handlers)
+        : QObject(edit), edit_(edit), handlers_(std::move(handlers)) {
+        if (handlers_.change)
+            connect(edit, &QLineEdit::textChanged, this, [this] { handlers_.change(edit_); });
+        if (handlers_.exit)
+            edit->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::FocusOut) {
+            const auto reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
+                reason != Qt::MenuBarFocusReason)
+                handlers_.exit(edit_);
+        }
+        return false;
+    }
+
+private:
+    QLineEdit* edit_;
+    EditHandlers handlers_;
+};
+
+}  // namespace
+
+void NxEditConstraint::Unguard(QLineEdit* edit) {
+    EditHandlers handlers = Detach(edit);
+    if (edit && (handlers.change || handlers.exit))
+        new EditHandlerHook(edit, std::move(handlers));
 }
 
 bool NxEditConstraint::eventFilter(QObject* watched, QEvent* event) {

@@ -62,6 +62,13 @@ public:
     void AttachFormat(const std::string& format, const std::vector<QLineEdit*>& edits);
     // Stops guarding the edit and gives back the dialog's handlers.
     qsx::EditHandlers Detach(QLineEdit* edit);
+    // Stops guarding the edit; the dialog's handlers go on running on its changes and exits.
+    void Unguard(QLineEdit* edit);
+    // Runs the exit check of every guarded edit the user can type in, as if the focus left
+    // each in turn: a dialog's Set calls it first, since Enter or a click on a button leaves
+    // no edit. False at the first refusal, whose message was shown and whose edit has the
+    // focus again.
+    bool CheckEdits();
     // The edit's text becomes its last valid text.
     void RememberText(QLineEdit* edit);
     void SetOwner(QWidget* ownerWindow);
@@ -73,7 +80,8 @@ public:
     // Run on every change of a guarded edit's text, and when it loses the focus to another
     // control of its window.
     void EditChanged(QLineEdit* sender);
-    void EditExited(QLineEdit* sender);
+    // False when the text was refused.
+    bool EditExited(QLineEdit* sender);
 
     // Every accepted exit stores the text as the edit's last valid text.
     bool RememberValid;

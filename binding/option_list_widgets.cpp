@@ -20,6 +20,8 @@ void FillItems(const NxOptionList& list, QComboBox& combo) {
     combo.clear();
     for (int i = 0; i < list.Count(); ++i)
         combo.addItem(QStringOf(list.Item(i).text));
+    // Nothing is chosen until a value arrives (the box would select its first item itself).
+    combo.setCurrentIndex(-1);
 }
 
 void FillItems(const NxOptionList& list, RadioGroup& group) {

@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QStatusBar>
+#include <QTimer>
+#include <set>
 
 #include "binding/qt_text.h"
 #include "platform/prompts.h"
@@ -20,35 +22,69 @@ const std::string& successMessage() {
 
 // Clears Busy when a synchronous step leaves by an exception; the exception goes on as it is.
 struct BusyGuard {
-    uint8_t& busy;
+    bool& busy;
     bool done = false;
     ~BusyGuard() {
         if (!done)
-            busy = 0;
+            busy = false;
     }
 };
+
+// Bindings closed while busy, deleted when their exchange ends, or with the application.
+std::set<NxSNMPRequest2Controls*>& closing() {
+    static std::set<NxSNMPRequest2Controls*> bindings;
+    static bool registered = false;
+    if (!registered && QCoreApplication::instance()) {
+        registered = true;
+        qAddPostRoutine([] {
+            auto left = std::move(closing());
+            closing().clear();
+            for (NxSNMPRequest2Controls* b : left)
+                delete b;
+        });
+    }
+    return bindings;
+}
 
 }  // namespace
 
 NxSNMPRequest2Controls::NxSNMPRequest2Controls(QWidget* owner) : Owner(owner) {}
 
 NxSNMPRequest2Controls::~NxSNMPRequest2Controls() {
-    // Completions that the request still delivers while it waits for them must not call back
-    // into a window that is letting go of this binding.
-    destroying_ = true;
+    // Nothing more reaches a binding that is going: not its window's callbacks, and not the
+    // completions of exchanges still outstanding (the closing protocol never deletes a busy
+    // binding, so these are only there when a binding is deleted directly).
     OnGetDone = {};
     OnSetDone = {};
-    Busy = 0;
+    Request.alive = false;
+    Request.Abandon();
+    Busy = false;
+    closing().erase(this);
 }
 
 void NxSNMPRequest2Controls::Close(NxSNMPRequest2Controls*& binding) {
-    if (!binding)
-        return;
-    binding->Request.alive = false;
-    while (binding->Busy)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-    delete binding;
+    NxSNMPRequest2Controls* b = binding;
     binding = nullptr;
+    if (!b)
+        return;
+    b->Request.alive = false;
+    b->OnGetDone = {};
+    b->OnSetDone = {};
+    if (!b->Busy) {
+        delete b;
+        return;
+    }
+    b->closing_ = true;
+    closing().insert(b);
+}
+
+int NxSNMPRequest2Controls::ClosingCount() {
+    return static_cast<int>(closing().size());
+}
+
+void NxSNMPRequest2Controls::Release() {
+    closing().erase(this);
+    delete this;
 }
 
 void NxSNMPRequest2Controls::SetMessageTarget(QPlainTextEdit* memo) {
@@ -64,6 +100,8 @@ void NxSNMPRequest2Controls::SetMessageTarget(QStatusBar* statusBar) {
 void NxSNMPRequest2Controls::SetMessageTarget(QLabel* statusPanel) {
     target_ = statusPanel;
     targetKind_ = statusPanel ? TargetKind::StatusPanel : TargetKind::None;
+    if (statusPanel)
+        statusPanel->setTextFormat(Qt::PlainText);
 }
 
 void NxSNMPRequest2Controls::Report(const std::string& message) {
@@ -86,12 +124,23 @@ void NxSNMPRequest2Controls::Report(const std::string& message) {
     }
 }
 
-void NxSNMPRequest2Controls::ReportError(int operation, const std::string& message) {
+void NxSNMPRequest2Controls::ReportError(ReportKind operation, const std::string& message) {
     LastOperation = operation;
-    if (target_)
+    if (target_) {
         Report(message);
-    else
-        Prompts::current().message(PromptKind::Error, applicationCaption(), message);
+        return;
+    }
+    // A message box runs an event loop of its own: inside a completion it waits until the
+    // completion has returned.
+    QWidget* owner = Owner;
+    if (!NxSNMPRequest::InCompletion() || !QCoreApplication::instance()) {
+        Prompts::current().message(PromptKind::Error, applicationCaption(), message, owner);
+        return;
+    }
+    QPointer<QWidget> guard(owner);
+    QTimer::singleShot(0, QCoreApplication::instance(), [guard, message] {
+        Prompts::current().message(PromptKind::Error, applicationCaption(), message, guard);
+    });
 }
 
 void NxSNMPRequest2Controls::ReportGetError(const NxSNMPError& result) {
@@ -113,6 +162,10 @@ void NxSNMPRequest2Controls::ShowIfAccepted() {
     ++ShownCount;
 }
 
+NxSNMPCompletion NxSNMPRequest2Controls::GetCompletion() {
+    return [this](const NxSNMPError& result, NxSNMPVarList&) { OnGetCompletion(result); };
+}
+
 void NxSNMPRequest2Controls::Get() {
     LastOperation = reportRead;
     PrepareGet();
@@ -120,8 +173,8 @@ void NxSNMPRequest2Controls::Get() {
                      ? ConditionSource->ExpandPlaceholders(ConditionText)
                      : std::string();
     ShownCount = 0;
-    if (Asynchronous == 0) {
-        Busy = 1;
+    if (Asynchronous == NxCycleMode::Synchronous) {
+        Busy = true;
         BusyGuard guard{Busy};
         if (Request.varList.IsTable()) {
             for (bool row = Request.Get(true); row; row = Request.Get(false))
@@ -131,45 +184,55 @@ void NxSNMPRequest2Controls::Get() {
             ShowIfAccepted();
         }
         FinishGet();
-        Busy = 0;
+        Busy = false;
         guard.done = true;
         Report(successMessage());
-    } else if (Asynchronous == 1) {
-        StartAsync(
-            [this] { Request.GetAsync(&NxSNMPRequest2Controls::OnGetCompletion, this, true); });
+    } else if (Asynchronous == NxCycleMode::Asynchronous) {
+        StartAsync([this] { Request.GetAsync(GetCompletion(), true); });
     }
 }
 
-void NxSNMPRequest2Controls::OnGetCompletion(void* context, const NxSNMPError& result,
-                                             NxSNMPVarList&) {
-    auto* self = static_cast<NxSNMPRequest2Controls*>(context);
-    if (self->destroying_ || self->EndedInError(result, reportRead))
+void NxSNMPRequest2Controls::OnGetCompletion(const NxSNMPError& result) {
+    if (closing_)
+        return Release();
+    if (EndedInError(result, reportRead))
         return;
     try {
-        if (!self->Request.varList.IsTable()) {
-            self->ShowIfAccepted();
+        if (!Request.varList.IsTable()) {
+            ShowIfAccepted();
         } else if (!result.finished) {
-            self->ShowIfAccepted();
-            if (self->Request.alive) {
-                self->Request.GetAsync(&NxSNMPRequest2Controls::OnGetCompletion, self, false);
+            ShowIfAccepted();
+            if (!closing_ && Request.alive) {
+                Request.GetAsync(GetCompletion(), false);
                 return;
             }
         }
     } catch (const std::exception& e) {
-        self->Busy = 0;
-        self->ReportError(reportRead, e.what());
+        Busy = false;
+        if (closing_)
+            return Release();
+        ReportError(reportRead, e.what());
         return;
     }
-    self->FinishGetCycle(result);
+    if (closing_)
+        return Release();
+    FinishGetCycle(result);
 }
 
+// The last step of a successful get cycle; a failure in FinishGet ends the cycle like a
+// failure while showing.
 void NxSNMPRequest2Controls::FinishGetCycle(const NxSNMPError& result) {
-    FinishGet();
-    Busy = 0;
+    try {
+        FinishGet();
+    } catch (const std::exception& e) {
+        Busy = false;
+        ReportError(reportRead, e.what());
+        return;
+    }
+    Busy = false;
     LastOperation = reportRead;
     Report(successMessage());
-    if (OnGetDone)
-        OnGetDone(this, result);
+    OnGetDone(this, result);
 }
 
 void NxSNMPRequest2Controls::Set(bool refreshAfterSet, bool takeFromControls) {
@@ -178,29 +241,30 @@ void NxSNMPRequest2Controls::Set(bool refreshAfterSet, bool takeFromControls) {
     PrepareSet();
     if (takeFromControls)
         CollectForSet();
-    if (Asynchronous == 0) {
-        Busy = 1;
+    if (Asynchronous == NxCycleMode::Synchronous) {
+        Busy = true;
         BusyGuard guard{Busy};
         Request.Set();
         FinishSet();
-        Busy = 0;
+        Busy = false;
         guard.done = true;
         Report(successMessage());
         if (Request.varList.IsTable() && RefreshAfterSet)
             Get();
-    } else if (Asynchronous == 1) {
-        StartAsync([this] { Request.SetAsync(&NxSNMPRequest2Controls::OnSetCompletion, this); });
+    } else if (Asynchronous == NxCycleMode::Asynchronous) {
+        StartAsync([this] {
+            Request.SetAsync(
+                [this](const NxSNMPError& result, NxSNMPVarList&) { OnSetCompletion(result); });
+        });
     }
 }
 
 // Starts an exchange unless the continue flag is clear; a failure to start leaves the binding
 // idle and goes to the caller.
 void NxSNMPRequest2Controls::StartAsync(const std::function<void()>& start) {
-    Busy = 1;
-    if (!Request.alive) {
-        Busy = 0;
+    if (!Request.alive)
         return;
-    }
+    Busy = true;
     BusyGuard guard{Busy};
     start();
     guard.done = true;
@@ -208,41 +272,44 @@ void NxSNMPRequest2Controls::StartAsync(const std::function<void()>& start) {
 
 // An exchange that ended in an error ends its cycle: the error is reported, then the window
 // is told.
-bool NxSNMPRequest2Controls::EndedInError(const NxSNMPError& result, int operation) {
+bool NxSNMPRequest2Controls::EndedInError(const NxSNMPError& result, ReportKind operation) {
     if (result.code == 0)
         return false;
-    Busy = 0;
+    Busy = false;
     if (operation == reportWrite)
         ReportSetError(result);
     else
         ReportGetError(result);
     const NxBindingClosure& done = operation == reportWrite ? OnSetDone : OnGetDone;
-    if (done)
-        done(this, result);
+    done(this, result);
     return true;
 }
 
-void NxSNMPRequest2Controls::OnSetCompletion(void* context, const NxSNMPError& result,
-                                             NxSNMPVarList&) {
-    auto* self = static_cast<NxSNMPRequest2Controls*>(context);
-    if (self->destroying_ || self->EndedInError(result, reportWrite))
+void NxSNMPRequest2Controls::OnSetCompletion(const NxSNMPError& result) {
+    if (closing_)
+        return Release();
+    if (EndedInError(result, reportWrite))
         return;
-    self->FinishSet();
-    self->Busy = 0;
-    self->LastOperation = reportWrite;
-    self->Report(successMessage());
-    if (self->OnSetDone) {
-        // The window may let go of the binding when it hears the write is done.
-        const std::weak_ptr<int> life = self->life_;
-        self->OnSetDone(self, result);
-        if (life.expired())
-            return;
+    try {
+        FinishSet();
+    } catch (const std::exception& e) {
+        Busy = false;
+        ReportError(reportWrite, e.what());
+        return;
     }
-    if (self->Request.varList.IsTable() && self->RefreshAfterSet) {
+    Busy = false;
+    LastOperation = reportWrite;
+    Report(successMessage());
+    // The window may let go of the binding when it hears the write is done.
+    const std::weak_ptr<int> life = life_;
+    OnSetDone(this, result);
+    if (life.expired())
+        return;
+    if (Request.varList.IsTable() && RefreshAfterSet) {
         try {
-            self->Get();
+            Get();
         } catch (const std::exception& e) {
-            self->ReportError(reportRead, e.what());
+            ReportError(reportRead, e.what());
         }
     }
 }

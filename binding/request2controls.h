@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "snmp/errors.h"
 #include "snmp/request.h"
 
 class QLabel;
@@ -17,18 +18,34 @@ class QStatusBar;
 class QWidget;
 class NxSNMPRequest2Controls;
 
-// A window's callback for the end of an asynchronous cycle: its context, the binding that
-// ran the cycle and the completion record of the last exchange.
-struct NxBindingClosure {
-    using Code = void (*)(void* context, NxSNMPRequest2Controls* binding,
-                          const NxSNMPError& result);
-    Code code = nullptr;
-    void* context = nullptr;
+// A window's callback for the end of an asynchronous cycle: the binding that ran the cycle and
+// the completion record of the last exchange. Tied to its context object as a Qt connection
+// is: once the context is gone, the callback is not called.
+class NxBindingClosure {
+public:
+    using Handler = std::function<void(NxSNMPRequest2Controls* binding, const NxSNMPError& result)>;
 
-    explicit operator bool() const { return code != nullptr; }
+    NxBindingClosure() = default;
+    NxBindingClosure(const QObject* context, Handler handler)
+        : handler_(std::move(handler)), context_(context), tracked_(context != nullptr) {}
+
+    explicit operator bool() const { return handler_ && (!tracked_ || context_); }
     void operator()(NxSNMPRequest2Controls* binding, const NxSNMPError& result) const {
-        code(context, binding, result);
+        if (*this)
+            handler_(binding, result);
     }
+
+private:
+    Handler handler_;
+    QPointer<const QObject> context_;
+    bool tracked_ = false;
+};
+
+// How a binding runs its cycles.
+enum class NxCycleMode : uint8_t {
+    Synchronous = 0,   // complete when Get or Set returns
+    Asynchronous = 1,  // started by Get or Set, completed on the event loop
+    PrepareOnly = 2,   // the preparation steps only; no request is sent
 };
 
 class NxSNMPRequest2Controls {
@@ -52,19 +69,29 @@ public:
     // the controls' contents into the list first.
     void Set(bool refreshAfterSet, bool takeFromControls);
 
-    // Clears the continue flag, processes window events until the binding is idle, then
-    // deletes it; the pointer is cleared. The way every window lets go of a binding.
+    // The way every window lets go of a binding: clears the continue flag and the window's
+    // callbacks, then deletes the binding at once when it is idle, or else as soon as the
+    // exchange in flight has ended; nothing of the window is called meanwhile. Never waits, so
+    // it may be called anywhere, a completion included. The pointer is cleared.
     static void Close(NxSNMPRequest2Controls*& binding);
+    template <typename Derived>
+    static void Close(Derived*& binding) {
+        NxSNMPRequest2Controls* base = binding;
+        binding = nullptr;
+        Close(base);
+    }
+    // Bindings that were closed while busy and have not ended yet.
+    static int ClosingCount();
 
     NxSNMPRequest Request;
     NxBindingClosure OnGetDone;
     NxBindingClosure OnSetDone;
-    uint8_t Asynchronous = 1;  // 1 asynchronous, 0 synchronous, else preparation steps only
-    uint8_t Busy = 0;
-    QWidget* Owner;
+    NxCycleMode Asynchronous = NxCycleMode::Asynchronous;
+    bool Busy = false;
+    QPointer<QWidget> Owner;
     int32_t ShownCount = 0;
-    int32_t LastOperation = 0;  // 0 get, 1 set: the report format
-    uint8_t RefreshAfterSet = 1;
+    qsx::ReportKind LastOperation = qsx::reportRead;  // the report format
+    bool RefreshAfterSet = true;
     NxSNMPRequest* ConditionSource = nullptr;
     std::string ConditionText;
 
@@ -78,21 +105,27 @@ protected:
     virtual void FinishGet() {}
     virtual void FinishSet() {}
 
+    // A failure the user must read, on the message target or in a message box over Owner
+    // (shown once the current completion has returned, never inside it).
+    void ReportError(qsx::ReportKind operation, const std::string& message);
+
 private:
     enum class TargetKind { None, Memo, StatusBar, StatusPanel };
 
-    static void OnGetCompletion(void* context, const NxSNMPError& result, NxSNMPVarList& list);
-    static void OnSetCompletion(void* context, const NxSNMPError& result, NxSNMPVarList& list);
+    void OnGetCompletion(const NxSNMPError& result);
+    void OnSetCompletion(const NxSNMPError& result);
+    NxSNMPCompletion GetCompletion();
     bool Accepted();
     void ShowIfAccepted();
     void FinishGetCycle(const NxSNMPError& result);
-    void ReportError(int operation, const std::string& message);
     void StartAsync(const std::function<void()>& start);
-    bool EndedInError(const NxSNMPError& result, int operation);
+    bool EndedInError(const NxSNMPError& result, qsx::ReportKind operation);
+    // Deletes a binding closed while busy, now that its exchange has ended.
+    void Release();
 
     QPointer<QObject> target_;
     TargetKind targetKind_ = TargetKind::None;
     std::string condition_;
-    bool destroying_ = false;
+    bool closing_ = false;
     std::shared_ptr<int> life_ = std::make_shared<int>(0);  // expires with the binding
 };

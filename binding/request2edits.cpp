@@ -27,19 +27,6 @@ namespace {
     throw CommonException(12, CatalogueText(Catalogue::Common, 12));
 }
 
-bool isBooleanSyntax(uint32_t s) {
-    return s == syn_boolean || s == syn_bool8 || s == syn_bool16;
-}
-
-// Bit b lies in octet b div 8, under the mask of bit 7 - b mod 8: bit 0 is the most
-// significant bit of the first octet, as in BITS values and port lists.
-size_t octetOf(int32_t bit) {
-    return static_cast<size_t>(bit / 8);
-}
-unsigned char maskOf(int32_t bit) {
-    return static_cast<unsigned char>(0x80u >> (bit % 8));
-}
-
 std::vector<int32_t> parseBits(const std::string& list) {
     std::vector<int32_t> bits;
     size_t p = 0;
@@ -56,13 +43,6 @@ std::vector<int32_t> parseBits(const std::string& list) {
         p = comma + 1;
     }
     return bits;
-}
-
-std::vector<QLineEdit*> editsOf(const NxControlBinding& b) {
-    std::vector<QLineEdit*> edits;
-    for (const auto& c : b.Controls)
-        edits.push_back(qobject_cast<QLineEdit*>(c.data()));
-    return edits;
 }
 
 }  // namespace
@@ -100,7 +80,24 @@ const NxOptionList* NxSNMPRequest2Edits::ChoiceOptions(int item, int offset, uin
 }
 
 void NxSNMPRequest2Edits::BindControl(int item, QWidget* control) {
-    Record({item, 0, Variable(item).syntax, nullptr, 0, {}, {control}});
+    const uint32_t syntax = Variable(item).syntax;
+    const NxControlAdapter* adapter = AdapterForControl(control);
+    if (!adapter)
+        RaiseLibraryError(errBadControlType);
+    // A label shows an agent's text as it is, never as markup.
+    if (auto* label = qobject_cast<QLabel*>(control))
+        label->setTextFormat(Qt::PlainText);
+    Record({item, 0, syntax, nullptr, 0, {}, {control}, adapter});
+}
+
+void NxSNMPRequest2Edits::BindWith(int item, const NxControlAdapter& adapter,
+                                   const std::vector<QWidget*>& controls, int offset,
+                                   uint32_t syntax, const NxOptionList* options) {
+    NxControlBinding b{item, offset,  syntax ? syntax : Variable(item).syntax, options, 0, {},
+                       {},   &adapter};
+    for (QWidget* c : controls)
+        b.Controls.emplace_back(c);
+    Record(std::move(b));
 }
 
 void NxSNMPRequest2Edits::BindComboBox(int item, QComboBox* combo) {
@@ -110,21 +107,21 @@ void NxSNMPRequest2Edits::BindComboBox(int item, QComboBox* combo) {
 void NxSNMPRequest2Edits::BindComboBox(int item, int offset, uint32_t syntax,
                                        const NxOptionList* options, QComboBox* combo) {
     const NxOptionList* list = ChoiceOptions(item, offset, syntax, options);
-    combo->setEditable(false);
-    FillItems(*list, *combo);
     // A prefix list leaves the rest of the value to a second control, which one combo box lacks.
     if (list->Kind == okPrefix)
         RaiseLibraryError(errNotEnoughControls);
-    Record({item, offset, syntax, options, 0, {}, {combo}});
+    combo->setEditable(false);
+    FillItems(*list, *combo);
+    Record({item, offset, syntax, options, 0, {}, {combo}, AdapterForControl(combo)});
 }
 
 void NxSNMPRequest2Edits::BindRadioGroup(int item, RadioGroup* group, int) {
     const uint32_t syntax = Variable(item).syntax;
     const NxOptionList* list = ChoiceOptions(item, 0, syntax, nullptr);
-    FillItems(*list, *group);
     if (list->Kind == okPrefix)
         RaiseLibraryError(errNotEnoughControls);
-    Record({item, 0, syntax, nullptr, 0, {}, {group}});
+    FillItems(*list, *group);
+    Record({item, 0, syntax, nullptr, 0, {}, {group}, AdapterForControl(group)});
 }
 
 void NxSNMPRequest2Edits::BindFormatted(int item, const std::string& format,
@@ -141,7 +138,8 @@ void NxSNMPRequest2Edits::BindFormatted(int item, int offset, uint32_t syntax,
         RaiseLibraryError(errNotEnoughControls);
     std::vector<QLineEdit*> used(edits.begin(), edits.begin() + static_cast<long>(count));
     ConstraintManager.AttachFormat(format, used);
-    NxControlBinding b{item, offset, syntax, options, 0, {}, {}};
+    NxControlBinding b{item, offset, syntax, options, 0, {}, {}, nullptr};
+    b.Adapter = count == 1 ? AdapterForControl(used[0]) : &EditGroupAdapter();
     for (QLineEdit* e : used)
         b.Controls.emplace_back(e);
     Record(std::move(b));
@@ -153,7 +151,7 @@ void NxSNMPRequest2Edits::BindCheckBoxes(int item, const std::string& bitList,
     std::vector<int32_t> bits = parseBits(bitList);
     if (boxes.size() < bits.size())
         RaiseLibraryError(errNotEnoughControls);
-    NxControlBinding b{item, 0, syntax, nullptr, 0, bits, {}};
+    NxControlBinding b{item, 0, syntax, nullptr, 0, bits, {}, &CheckBoxBitsAdapter()};
     for (size_t i = 0; i < bits.size(); ++i)
         b.Controls.emplace_back(boxes[i]);
     Record(std::move(b));
@@ -161,13 +159,19 @@ void NxSNMPRequest2Edits::BindCheckBoxes(int item, const std::string& bitList,
 
 void NxSNMPRequest2Edits::BindListView(ListView* view, bool disableUntilSelected) {
     view->SetReportStyle();
-    savedSelectHandler_ = view->SelectItemHandler();
+    // Bound again: the view's own handler is the one saved the first time; another view gets
+    // its handler back.
+    if (TableView != view) {
+        if (TableView)
+            TableView->SetSelectItemHandler(savedSelectHandler_);
+        savedSelectHandler_ = view->SelectItemHandler();
+    }
     view->SetSelectItemHandler([this](ListView* sender, int row, bool selected) {
         // A failure to show the row is the user's to read, not the event loop's to carry.
         try {
             ListItemSelected(sender, row, selected);
         } catch (const std::exception& e) {
-            Prompts::current().message(PromptKind::Error, applicationCaption(), e.what());
+            Prompts::current().message(PromptKind::Error, applicationCaption(), e.what(), Owner);
         }
     });
     TableView = view;
@@ -181,7 +185,7 @@ void NxSNMPRequest2Edits::Unbind(int item) {
             return false;
         for (const auto& c : b.Controls)
             if (auto* e = qobject_cast<QLineEdit*>(c.data()))
-                ConstraintManager.Detach(e);
+                ConstraintManager.Unguard(e);
         return true;
     });
     Bindings.erase(it, Bindings.end());
@@ -204,60 +208,38 @@ void NxSNMPRequest2Edits::ShowValues(int item) {
             ShowBinding(b);
 }
 
+const NxOptionList* NxSNMPRequest2Edits::OptionsOf(const NxControlBinding& b) const {
+    if (b.Options)
+        return b.Options;
+    const NxSNMPVariable& v = Request.varList.Item(b.VarPosition);
+    return b.Offset == 0 && b.Syntax == v.syntax ? v.options : nullptr;
+}
+
 void NxSNMPRequest2Edits::ShowBinding(const NxControlBinding& b) {
     const NxSNMPVariable& v = Variable(b.VarPosition);
     if (v.access & acc_invalid)
         return;
     std::string text = v.options ? v.options->TextToValue(v.value) : v.value;
     std::string raw = TextToRaw(text, v.syntax);
-    const NxOptionList* options = b.Options;
     if (b.Offset != 0 || b.Syntax != v.syntax) {
         raw = ExtractPart(raw, b.Offset, b.Syntax);
         text = RawToText(raw, b.Syntax);
-    } else if (!options) {
-        options = v.options;
     }
+    const NxOptionList* options = OptionsOf(b);
     if (options)
         text = options->ValueToText(text);
+    b.Adapter->Show(b, options, text, raw);
+}
 
-    QWidget* first = b.Controls.empty() ? nullptr : b.Controls[0].data();
-    if (!first)
-        return;  // the window let go of its controls
-    if (auto* label = qobject_cast<QLabel*>(first)) {
-        label->setText(QStringOf(text));
-    } else if (qobject_cast<QCheckBox*>(first) && !b.Bits.empty()) {
-        for (size_t i = 0; i < b.Bits.size(); ++i) {
-            const size_t octet = octetOf(b.Bits[i]);
-            if (octet >= raw.size())
-                RaiseLibraryError(errPartialIndexRange);
-            if (auto* box = qobject_cast<QCheckBox*>(b.Controls[i].data()))
-                box->setChecked(static_cast<unsigned char>(raw[octet]) & maskOf(b.Bits[i]));
+bool NxSNMPRequest2Edits::IsEmpty(int item) const {
+    bool bound = false;
+    for (const auto& b : Bindings)
+        if (b.VarPosition == item) {
+            bound = true;
+            if (!b.Adapter->IsEmpty(b))
+                return false;
         }
-    } else if (auto* box = qobject_cast<QCheckBox*>(first)) {
-        if (options) {
-            int i = options->IndexOfText(text);
-            if (i < 0)
-                i = options->IndexOfValue(text);
-            box->setChecked(i > 0);  // the first entry means unchecked, any later one checked
-        } else if (isBooleanSyntax(b.Syntax)) {
-            box->setChecked(text == "true");
-        } else {
-            RaiseLibraryError(errBadPartialSyntax);
-        }
-    } else if (auto* combo = qobject_cast<QComboBox*>(first)) {
-        if (options)
-            SelectIn(*options, *combo, text);
-    } else if (auto* group = qobject_cast<RadioGroup*>(first)) {
-        if (options)
-            SelectIn(*options, *group, text);
-    } else if (auto* edit = qobject_cast<QLineEdit*>(first)) {
-        if (b.Controls.size() == 1)
-            edit->setText(QStringOf(text));
-        else
-            ShowInEdits(editsOf(b), b.Syntax, text, raw);
-    } else {
-        RaiseLibraryError(errBadControlType);
-    }
+    return bound;
 }
 
 void NxSNMPRequest2Edits::TakeValues(int item) {
@@ -280,11 +262,8 @@ void NxSNMPRequest2Edits::TakeValues(int item) {
             if (first && v.syntax == syn_displaystr)
                 raw.clear();
             first = false;
-            const NxOptionList* options =
-                b.Options ? b.Options
-                          : (b.Offset == 0 && b.Syntax == v.syntax ? v.options : nullptr);
             std::string part;
-            if (!TakePart(b, options, part))
+            if (!b.Adapter->Take(b, OptionsOf(b), part))
                 continue;
             const size_t offset = static_cast<size_t>(b.Offset);
             if (raw.size() < offset + part.size())
@@ -299,78 +278,43 @@ void NxSNMPRequest2Edits::TakeValues(int item) {
     }
 }
 
-bool NxSNMPRequest2Edits::TakePart(const NxControlBinding& b, const NxOptionList* options,
-                                   std::string& part) {
-    QWidget* first = b.Controls.empty() ? nullptr : b.Controls[0].data();
-    std::string t;
-    if (auto* label = qobject_cast<QLabel*>(first)) {
-        t = BytesOf(label->text());
-    } else if (qobject_cast<QCheckBox*>(first) && !b.Bits.empty()) {
-        part.clear();
-        for (size_t i = 0; i < b.Bits.size(); ++i) {
-            const size_t octet = octetOf(b.Bits[i]);
-            if (part.size() <= octet)
-                part.resize(octet + 1, '\0');
-            auto* box = qobject_cast<QCheckBox*>(b.Controls[i].data());
-            unsigned char o = static_cast<unsigned char>(part[octet]);
-            o = box && box->isChecked() ? (o | maskOf(b.Bits[i])) : (o & ~maskOf(b.Bits[i]));
-            part[octet] = static_cast<char>(o);
-        }
-        return true;
-    } else if (auto* box = qobject_cast<QCheckBox*>(first)) {
-        if (options) {
-            const int entry = box->isChecked() ? 1 : 0;
-            if (entry >= options->Count())
-                outOfList();
-            t = options->TextToValue(options->Item(entry).text);
-        } else if (isBooleanSyntax(b.Syntax)) {
-            t = box->isChecked() ? "true" : "false";
-        } else {
-            RaiseLibraryError(errBadPartialSyntax);
-        }
-        part = TextToRaw(t, b.Syntax);
-        return true;
-    } else if (auto* combo = qobject_cast<QComboBox*>(first)) {
-        t = BytesOf(combo->currentIndex() < 0 ? QString() : combo->currentText());
-    } else if (auto* group = qobject_cast<RadioGroup*>(first)) {
-        t = BytesOf(group->ItemText(group->ItemIndex()));
-    } else if (auto* edit = qobject_cast<QLineEdit*>(first)) {
-        t = b.Controls.size() == 1 ? BytesOf(edit->text()) : TextFromEdits(editsOf(b), b.Syntax);
-    } else {
-        return false;
-    }
-    if (options)
-        t = options->TextToValue(t);
-    part = TextToRaw(t, b.Syntax);
-    return true;
-}
-
+// Hidden columns (zero wide) come first, then the shown ones; each item keeps the column it
+// gets here for the rows to come, whatever access changes the dialog makes meanwhile.
 void NxSNMPRequest2Edits::BuildColumns() {
     if (!TableView)
         return;
     const NxSNMPVarList& list = Request.varList;
-    if (TableView->ColumnCount() >= list.HiddenColumnCount() + list.VisibleColumnCount())
+    const bool build =
+        TableView->ColumnCount() < list.HiddenColumnCount() + list.VisibleColumnCount();
+    if (!build && columnOfItem_.size() == static_cast<size_t>(list.Count()))
         return;
-    TableView->ClearColumns();
-    for (int i = 0; i < list.Count(); ++i)
-        if (list.IsHiddenColumn(i))
-            TableView->AddColumn(QStringOf(list.Item(i).label), 0);
-    for (int i = 0; i < list.Count(); ++i)
-        if (list.IsVisibleColumn(i))
-            TableView->AddColumn(QStringOf(list.Item(i).label), -1);
+    if (build)
+        TableView->ClearColumns();
+    columnOfItem_.assign(static_cast<size_t>(list.Count()), -1);
+    int column = 0;
+    for (bool hidden : {true, false})
+        for (int i = 0; i < list.Count(); ++i)
+            if (hidden ? list.IsHiddenColumn(i) : list.IsVisibleColumn(i)) {
+                if (build)
+                    TableView->AddColumn(QStringOf(list.Item(i).label), hidden ? 0 : -1);
+                columnOfItem_[static_cast<size_t>(i)] = column++;
+            }
 }
 
 void NxSNMPRequest2Edits::AddRow() {
     if (!TableView)
         return;
+    BuildColumns();
     const NxSNMPVarList& list = Request.varList;
     QStringList texts;
-    for (int i = 0; i < list.Count(); ++i)
-        if (list.IsHiddenColumn(i))
-            texts << QStringOf(list.Item(i).value);
-    for (int i = 0; i < list.Count(); ++i)
-        if (list.IsVisibleColumn(i))
-            texts << QStringOf(list.Item(i).value);
+    for (int i = 0; i < list.Count(); ++i) {
+        const int column = columnOfItem_[static_cast<size_t>(i)];
+        if (column < 0)
+            continue;
+        while (texts.size() <= column)
+            texts << QString();
+        texts[column] = QStringOf(list.Item(i).value);
+    }
     TableView->AddRow(texts);
 }
 
@@ -381,11 +325,14 @@ void NxSNMPRequest2Edits::RowToVariables() {
     if (row < 0)
         return;
     NxSNMPVarList& list = Request.varList;
-    // Variable k takes column k: dialogs mark items invalid between reading a table and
-    // writing a row, and the row's texts must still reach the same items.
-    for (int i = 0; i < list.Count(); ++i)
-        if (list.IsHiddenColumn(i) || list.IsVisibleColumn(i))
-            list.Item(i).value = BytesOf(TableView->Text(row, i));
+    // Each item takes the column it was given when the columns were built: dialogs mark items
+    // invalid between reading a table and writing a row, and the row's texts must still reach
+    // the same items.
+    for (int i = 0; i < list.Count(); ++i) {
+        const size_t k = static_cast<size_t>(i);
+        if (k < columnOfItem_.size() && columnOfItem_[k] >= 0)
+            list.Item(i).value = BytesOf(TableView->Text(row, columnOfItem_[k]));
+    }
 }
 
 void NxSNMPRequest2Edits::PrepareGet() {
@@ -396,9 +343,9 @@ void NxSNMPRequest2Edits::PrepareGet() {
 }
 
 void NxSNMPRequest2Edits::ShowResponse() {
+    // A walk keeps the window responsive by itself: the event loop runs between its rows.
     if (TableView) {
         AddRow();
-        QCoreApplication::processEvents();  // a long walk keeps the window responsive
     } else {
         ShowValues(-1);
     }

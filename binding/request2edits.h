@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "binding/control_adapter.h"
 #include "binding/edit_constraint.h"
 #include "binding/list_view.h"
 #include "binding/request2controls.h"
@@ -20,18 +21,6 @@ class QLineEdit;
 namespace qsx {
 class RadioGroup;
 }  // namespace qsx
-
-// One bind: a variable's value, or the part at Offset of its raw form in Syntax, shown in and
-// taken from its controls.
-struct NxControlBinding {
-    int32_t VarPosition = 0;
-    int32_t Offset = 0;
-    uint32_t Syntax = 0;
-    const NxOptionList* Options = nullptr;  // the bind's own list; none: the variable's
-    int32_t ControlNumber = 0;
-    std::vector<int32_t> Bits;  // bit positions of a check-box group, one per box
-    std::vector<QPointer<QWidget>> Controls;
-};
 
 class NxSNMPRequest2Edits : public NxSNMPRequest2Controls {
 public:
@@ -54,7 +43,11 @@ public:
     void BindCheckBoxes(int item, const std::string& bitList, const std::vector<QCheckBox*>& boxes);
     // The table view: one row per response; selecting a row fills the bound controls.
     void BindListView(qsx::ListView* view, bool disableUntilSelected);
+    // Controls of a kind of their own, shown and taken by the adapter given.
+    void BindWith(int item, const NxControlAdapter& adapter, const std::vector<QWidget*>& controls,
+                  int offset = 0, uint32_t syntax = 0, const NxOptionList* options = nullptr);
 
+    // Stops showing the item in its controls; its edits keep the dialog's handlers.
     void Unbind(int item);
     void SetConstraintOwner(QWidget* window);
     void EnableControls(bool enable);
@@ -66,6 +59,8 @@ public:
     void BuildColumns();
     void AddRow();
     void RowToVariables();
+    // Whether every control bound to the item holds no value (an empty edit, no choice).
+    bool IsEmpty(int item) const;
 
     QPointer<qsx::ListView> TableView;
     std::vector<NxControlBinding> Bindings;
@@ -85,9 +80,9 @@ private:
                                       const NxOptionList* options);
     void Record(NxControlBinding binding);
     void ShowBinding(const NxControlBinding& b);
-    // The part of the value the binding's controls hold, as raw octets; false when the
-    // binding's controls contribute nothing.
-    bool TakePart(const NxControlBinding& b, const NxOptionList* options, std::string& part);
+    const NxOptionList* OptionsOf(const NxControlBinding& b) const;
 
     qsx::ListView::SelectHandler savedSelectHandler_;
+    // The list-view column of each item, as the columns were built: hidden columns come first.
+    std::vector<int> columnOfItem_;
 };

@@ -1,43 +1,28 @@
 #include "platform/prompts.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QFileInfo>
-#include <QMessageBox>
+#include <cstdio>
 
 namespace qsx {
 
 namespace {
 
-class MessageBoxPrompts : public Prompts {
+// Without a window system: the text goes to the standard error, questions are answered No.
+class LogPrompts : public Prompts {
 public:
-    void message(PromptKind kind, const std::string& caption, const std::string& text) override {
-        const QString c = QString::fromLocal8Bit(caption), t = QString::fromLocal8Bit(text);
-        if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
-            qWarning("%s: %s", caption.c_str(), text.c_str());
-            return;
-        }
-        switch (kind) {
-            case PromptKind::Information:
-                QMessageBox::information(nullptr, c, t);
-                break;
-            case PromptKind::Warning:
-                QMessageBox::warning(nullptr, c, t);
-                break;
-            case PromptKind::Error:
-                QMessageBox::critical(nullptr, c, t);
-                break;
-        }
+    void message(PromptKind, const std::string& caption, const std::string& text,
+                 const QObject*) override {
+        std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
     }
-    bool confirm(const std::string& caption, const std::string& text) override {
-        if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
-            return false;
-        return QMessageBox::question(nullptr, QString::fromLocal8Bit(caption),
-                                     QString::fromLocal8Bit(text)) == QMessageBox::Yes;
+    bool confirm(const std::string& caption, const std::string& text, const QObject*) override {
+        std::fprintf(stderr, "%s: %s (answered No)\n", caption.c_str(), text.c_str());
+        return false;
     }
-    void beep(int, int) override { QApplication::beep(); }
+    void beep(int, int) override {}
 };
 
-MessageBoxPrompts defaultPrompts;
+LogPrompts defaultPrompts;
 Prompts* installed = nullptr;
 
 }  // namespace

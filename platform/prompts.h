@@ -1,8 +1,12 @@
 // Message boxes, confirmations and the beep. Every prompt of the module goes through the
-// installed Prompts object, so tests can read what the user would see and answer it.
+// installed Prompts object, so tests can read what the user would see and answer it. The
+// program installs message boxes; without them prompts go to the log and confirmations are
+// answered No.
 #pragma once
 
 #include <string>
+
+class QObject;
 
 namespace qsx {
 
@@ -11,12 +15,15 @@ enum class PromptKind { Information, Warning, Error };
 class Prompts {
 public:
     virtual ~Prompts() = default;
-    virtual void message(PromptKind kind, const std::string& caption, const std::string& text) = 0;
+    // owner: the window the prompt belongs to (centred on it, kept in front of it), or none.
+    virtual void message(PromptKind kind, const std::string& caption, const std::string& text,
+                         const QObject* owner = nullptr) = 0;
     // Yes/No question; true for Yes.
-    virtual bool confirm(const std::string& caption, const std::string& text) = 0;
+    virtual bool confirm(const std::string& caption, const std::string& text,
+                         const QObject* owner = nullptr) = 0;
     virtual void beep(int frequency, int milliseconds) = 0;
 
-    // The installed prompts; message boxes of the GUI toolkit unless replaced.
+    // The installed prompts.
     static Prompts& current();
     // Installs a replacement (not owned); nullptr restores the default.
     static void install(Prompts* prompts);

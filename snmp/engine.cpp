@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -28,6 +29,23 @@ struct SnmpEngine::Session {
     void* sessp = nullptr;
     int fd = -1;
     std::unique_ptr<QSocketNotifier> notifier;
+
+    // A v3 agent's engine is discovered by a probe sent like any other exchange; exchanges
+    // that come meanwhile wait for it. A failed discovery answers every exchange of the next
+    // time-out period with its status instead of probing again at once.
+    enum class Discovery { Done, Needed, Pending, Failed };
+    Discovery discovery = Discovery::Done;
+    uint64_t probeTicket = 0;
+    int failure = statusSuccess;
+    std::chrono::steady_clock::time_point retryAt;
+    std::chrono::milliseconds period{0};
+    struct Waiting {
+        uint64_t ticket;
+        EngineTarget target;
+        PduKind kind;
+        std::vector<NxSNMPVarBind> vbs;
+    };
+    std::vector<Waiting> waiting;
 };
 
 namespace {
@@ -137,6 +155,27 @@ bool addVarBind(netsnmp_pdu* pdu, const NxSNMPVarBind& vb, bool withValue) {
     return true;
 }
 
+// Until the agent's engine is known, the session carries a placeholder engine ID: with none,
+// net-snmp would discover the engine itself, waiting for the answer inside the send.
+constexpr u_char kPlaceholderEngineId[] = {0x80, 0x00, 0x00, 0x00, 0x04, 'q', 's', 'x'};
+
+void setEngineId(u_char*& field, size_t& length, const void* id, size_t size) {
+    free(field);
+    field = static_cast<u_char*>(malloc(size));
+    memcpy(field, id, size);
+    length = size;
+}
+
+netsnmp_pdu* probePdu() {
+    netsnmp_pdu* pdu = snmp_pdu_create(SNMP_MSG_GET);
+    pdu->version = SNMP_VERSION_3;
+    pdu->securityName = strdup("");
+    pdu->securityNameLen = 0;
+    pdu->securityLevel = SNMP_SEC_LEVEL_NOAUTH;
+    pdu->securityModel = SNMP_SEC_MODEL_USM;
+    return pdu;
+}
+
 int commandOf(PduKind kind) {
     switch (kind) {
         case PduKind::Get:
@@ -207,15 +246,19 @@ bool SnmpEngine::start(const std::string& localEngineId, uint32_t boots) {
     return true;
 }
 
-// Closes a session whose settings are no longer in force; its outstanding exchanges end as
-// if the session were destroyed.
+// Closes a session whose settings are no longer in force; its outstanding exchanges end with
+// the closing status.
 void SnmpEngine::closeSession(Session& s) {
+    if (s.probeTicket)
+        pending_.erase(s.probeTicket);
     for (auto& [ticket, o] : pending_)
-        if (o.session == &s && o.completion) {
-            EngineResponse r;
-            r.status = statusSessionClosing;
-            ready_.emplace_back(ticket, std::move(r));
+        if (o.session == &s) {
             o.session = nullptr;
+            if (o.completion) {
+                EngineResponse r;
+                r.status = statusSessionClosing;
+                ready_.emplace_back(ticket, std::move(r));
+            }
         }
     scheduleDispatch();
     snmp_sess_close(s.sessp);
@@ -310,7 +353,8 @@ SnmpEngine::Session* SnmpEngine::sessionFor(const EngineTarget& t, int& status) 
             }
         }
     }
-    // For v3 this discovers the agent's engine ID, waiting for the answer like any exchange.
+    // A v3 agent's engine is discovered later, by an exchange of its own.
+    cfg.flags |= SNMP_FLAGS_DONT_PROBE;
     void* sessp = snmp_sess_open(&cfg);
     if (!sessp) {
         status = StatusFromNetSnmpError(cfg.s_snmp_errno);
@@ -318,8 +362,14 @@ SnmpEngine::Session* SnmpEngine::sessionFor(const EngineTarget& t, int& status) 
     }
     auto s = std::make_unique<Session>();
     s->key = key;
-    if (t.version == version3)
+    if (t.version == version3) {
         s->securityName = t.securityName;
+        s->discovery = Session::Discovery::Needed;
+        s->period = std::chrono::milliseconds(10L * t.timeout * (t.retries + 1));
+        netsnmp_session* ss = snmp_sess_session(sessp);
+        setEngineId(ss->securityEngineID, ss->securityEngineIDLen, kPlaceholderEngineId,
+                    sizeof kPlaceholderEngineId);
+    }
     s->sessp = sessp;
     if (netsnmp_transport* tr = snmp_sess_transport(sessp))
         s->fd = tr->sock;
@@ -327,12 +377,8 @@ SnmpEngine::Session* SnmpEngine::sessionFor(const EngineTarget& t, int& status) 
     return sessions_.back().get();
 }
 
-int SnmpEngine::send(const EngineTarget& t, PduKind kind, const std::vector<NxSNMPVarBind>& vbs,
-                     uint64_t ticket, Session*& session) {
-    int status = statusSuccess;
-    session = sessionFor(t, status);
-    if (!session)
-        return status;
+int SnmpEngine::sendPdu(Session& session, const EngineTarget& t, PduKind kind,
+                        const std::vector<NxSNMPVarBind>& vbs, uint64_t ticket) {
     netsnmp_pdu* pdu = snmp_pdu_create(commandOf(kind));
     if (t.version == version3) {
         pdu->securityLevel = t.securityLevel;
@@ -353,11 +399,11 @@ int SnmpEngine::send(const EngineTarget& t, PduKind kind, const std::vector<NxSN
             snmp_free_pdu(pdu);
             return statusInvalidOid;
         }
-    if (snmp_sess_async_send(session->sessp, pdu, &SnmpEngine::onNetSnmp,
+    if (snmp_sess_async_send(session.sessp, pdu, &SnmpEngine::onNetSnmp,
                              reinterpret_cast<void*>(static_cast<uintptr_t>(ticket))) == 0) {
         int liberr = 0, syserr = 0;
         char* text = nullptr;
-        snmp_sess_error(session->sessp, &liberr, &syserr, &text);
+        snmp_sess_error(session.sessp, &liberr, &syserr, &text);
         free(text);
         snmp_free_pdu(pdu);
         return liberr ? StatusFromNetSnmpError(liberr) : statusTransportFailed;
@@ -375,6 +421,9 @@ int SnmpEngine::onNetSnmp(int op, netsnmp_session*, int, netsnmp_pdu* pdu, void*
                 return 1;
             if (pdu->command == SNMP_MSG_REPORT) {
                 r.status = StatusFromNetSnmpError(snmpv3_get_report_type(pdu));
+                if (pdu->securityEngineID && pdu->securityEngineIDLen)
+                    r.engineId.assign(reinterpret_cast<const char*>(pdu->securityEngineID),
+                                      pdu->securityEngineIDLen);
             } else if (pdu->command == SNMP_MSG_RESPONSE) {
                 r.status = static_cast<int>(pdu->errstat);
                 r.errorIndex = static_cast<int>(pdu->errindex);
@@ -406,28 +455,141 @@ void SnmpEngine::enqueue(uint64_t ticket, EngineResponse&& response) {
 int SnmpEngine::sendAsync(const EngineTarget& t, PduKind kind,
                           const std::vector<NxSNMPVarBind>& vbs, EngineCompletion completion,
                           uint64_t& ticket) {
-    ticket = nextTicket_++;
-    Session* session = nullptr;
-    pending_[ticket] = Outstanding{std::move(completion)};
-    int status = send(t, kind, vbs, ticket, session);
+    ticket = 0;
+    int status = statusSuccess;
+    Session* session = sessionFor(t, status);
+    if (!session)
+        return status;
+    const uint64_t id = nextTicket_++;
+    pending_[id] = Outstanding{std::move(completion), session};
+    status = submit(*session, t, kind, vbs, id);
     if (status != statusSuccess) {
-        pending_.erase(ticket);
-        ticket = 0;
+        pending_.erase(id);
         return status;
     }
-    pending_[ticket].session = session;
+    ticket = id;
     watch(*session);
     rearmTimer();
     return statusSuccess;
 }
 
+// Sends an exchange, or lets it wait for the engine discovery of its v3 session.
+int SnmpEngine::submit(Session& s, const EngineTarget& t, PduKind kind,
+                       const std::vector<NxSNMPVarBind>& vbs, uint64_t ticket) {
+    using Discovery = Session::Discovery;
+    if (s.discovery == Discovery::Failed) {
+        if (std::chrono::steady_clock::now() < s.retryAt) {
+            fail(ticket, s.failure);
+            return statusSuccess;
+        }
+        s.discovery = Discovery::Needed;
+    }
+    if (s.discovery == Discovery::Done)
+        return sendPdu(s, t, kind, vbs, ticket);
+    s.waiting.push_back({ticket, t, kind, vbs});
+    if (s.discovery == Discovery::Needed)
+        startDiscovery(s);
+    return statusSuccess;
+}
+
+void SnmpEngine::startDiscovery(Session& s) {
+    s.discovery = Session::Discovery::Pending;
+    const uint64_t id = nextTicket_++;
+    Session* sp = &s;
+    pending_[id] = Outstanding{[this, sp](EngineResponse& r) { discovered(*sp, r); }, sp};
+    s.probeTicket = id;
+    netsnmp_pdu* probe = probePdu();
+    if (snmp_sess_async_send(s.sessp, probe, &SnmpEngine::onNetSnmp,
+                             reinterpret_cast<void*>(static_cast<uintptr_t>(id))) == 0) {
+        snmp_free_pdu(probe);
+        pending_.erase(id);
+        EngineResponse r;
+        r.status = statusTransportFailed;
+        discovered(s, r);
+    }
+}
+
+// The probe's answer: a report names the agent's engine, which the session and its user's
+// localised keys take; then the waiting exchanges go out. Anything else fails them.
+void SnmpEngine::discovered(Session& s, const EngineResponse& r) {
+    s.probeTicket = 0;
+    std::vector<Session::Waiting> waiting;
+    waiting.swap(s.waiting);
+    if (!r.engineId.empty()) {
+        netsnmp_session* ss = snmp_sess_session(s.sessp);
+        setEngineId(ss->securityEngineID, ss->securityEngineIDLen, r.engineId.data(),
+                    r.engineId.size());
+        if (ss->contextEngineIDLen == 0)
+            setEngineId(ss->contextEngineID, ss->contextEngineIDLen, r.engineId.data(),
+                        r.engineId.size());
+        usm_create_user_from_session(ss);
+        s.discovery = Session::Discovery::Done;
+        for (auto& w : waiting)
+            if (pending_.count(w.ticket))
+                if (int status = sendPdu(s, w.target, w.kind, w.vbs, w.ticket))
+                    fail(w.ticket, status);
+    } else {
+        s.discovery = Session::Discovery::Failed;
+        s.failure = r.status != statusSuccess ? r.status : statusUsmUnknownEngineId;
+        s.retryAt = std::chrono::steady_clock::now() + s.period;
+        for (auto& w : waiting)
+            fail(w.ticket, s.failure);
+    }
+    rearmTimer();
+}
+
+// Ends an exchange with a status through its completion, on the event loop.
+void SnmpEngine::fail(uint64_t ticket, int status) {
+    if (!pending_.count(ticket))
+        return;
+    EngineResponse r;
+    r.status = status;
+    ready_.emplace_back(ticket, std::move(r));
+    scheduleDispatch();
+}
+
+// Runs a completion that is ready, outside the dispatcher (a synchronous wait needs it).
+bool SnmpEngine::runReady(uint64_t ticket) {
+    auto it = std::find_if(ready_.begin(), ready_.end(),
+                           [&](const auto& e) { return e.first == ticket; });
+    if (it == ready_.end())
+        return false;
+    EngineResponse response = std::move(it->second);
+    ready_.erase(it);
+    auto p = pending_.find(ticket);
+    if (p == pending_.end())
+        return true;
+    EngineCompletion completion = std::move(p->second.completion);
+    pending_.erase(p);
+    if (completion)
+        completion(response);
+    return true;
+}
+
 int SnmpEngine::sendSync(const EngineTarget& t, PduKind kind, const std::vector<NxSNMPVarBind>& vbs,
                          EngineResponse& response) {
+    int status = statusSuccess;
+    Session* session = sessionFor(t, status);
+    if (!session)
+        return status;
+    using Discovery = Session::Discovery;
+    if (session->discovery == Discovery::Failed &&
+        std::chrono::steady_clock::now() >= session->retryAt)
+        session->discovery = Discovery::Needed;
+    if (session->discovery == Discovery::Needed)
+        startDiscovery(*session);
+    while (session->discovery == Discovery::Pending)
+        if (!runReady(session->probeTicket))
+            service(*session, false);
+    if (session->discovery == Discovery::Failed) {
+        response = EngineResponse{};
+        response.status = session->failure;
+        return statusSuccess;
+    }
+
     const uint64_t ticket = nextTicket_++;
-    Session* session = nullptr;
-    pending_[ticket] = Outstanding{};
-    int status = send(t, kind, vbs, ticket, session);
-    pending_[ticket].session = session;
+    pending_[ticket] = Outstanding{{}, session};
+    status = sendPdu(*session, t, kind, vbs, ticket);
     if (status != statusSuccess) {
         pending_.erase(ticket);
         return status;
@@ -564,6 +726,8 @@ void SnmpEngine::onTimer() {
 
 void SnmpEngine::cancel(uint64_t ticket) {
     pending_.erase(ticket);
+    for (auto& session : sessions_)
+        std::erase_if(session->waiting, [&](const auto& w) { return w.ticket == ticket; });
     ready_.erase(std::remove_if(ready_.begin(), ready_.end(),
                                 [&](const auto& e) { return e.first == ticket; }),
                  ready_.end());

@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "snmp/settings.h"
 #include "snmp/varbind.h"
 
 class QTimer;
@@ -22,12 +23,12 @@ namespace qsx {
 struct EngineTarget {
     std::string address;
     uint16_t port = 161;
-    uint8_t version = 0;    // 0 v1, 1 v2c, 3 v3
+    NxVersion version = version1;
     std::string community;  // v1/v2c
-    int securityLevel = 1;  // 1 noAuthNoPriv, 2 authNoPriv, 3 authPriv
+    NxSecurityLevel securityLevel = levelNoAuthNoPriv;
     std::string securityName;
-    int authProtocol = 1;  // 1 none, 2 HMAC-MD5, 3 HMAC-SHA
-    int privProtocol = 1;  // 1 none, 2 DES
+    NxAuthProtocol authProtocol = authNone;
+    NxPrivProtocol privProtocol = privNone;
     std::string authPassword;
     std::string privPassword;
     std::string contextName;
@@ -44,6 +45,7 @@ struct EngineResponse {
     int status = 0;
     int errorIndex = 0;
     std::vector<NxSNMPVarBind> varbinds;
+    std::string engineId;  // the authoritative engine of a v3 report
 };
 
 using EngineCompletion = std::function<void(EngineResponse&)>;
@@ -56,14 +58,20 @@ public:
     bool start(const std::string& localEngineId, uint32_t boots);
 
     // Sends one PDU; the completion runs later on the event loop, never inside another
-    // completion. Returns 0 and the ticket, or the status of a send that failed.
+    // completion, and runs exactly once unless the exchange is cancelled. Returns 0 and the
+    // ticket, or the status of a send that failed (nothing was sent, no completion follows).
+    // A v3 target's first exchange waits for the agent's engine to be discovered, without
+    // blocking; a failed discovery is reported through the completion.
     int sendAsync(const EngineTarget& target, PduKind kind, const std::vector<NxSNMPVarBind>& vbs,
                   EngineCompletion completion, uint64_t& ticket);
-    // Sends one PDU and waits for its response or time-out without running the event loop.
+    // Sends one PDU and waits for its response or time-out without running the event loop
+    // (discovering a v3 agent's engine first, if need be).
     int sendSync(const EngineTarget& target, PduKind kind, const std::vector<NxSNMPVarBind>& vbs,
                  EngineResponse& response);
     // Forgets an outstanding exchange: its completion will never run.
     void cancel(uint64_t ticket);
+    // True while a completion runs: nothing waiting for other completions may wait then.
+    bool dispatching() const { return dispatching_; }
 
     struct Session;
 
@@ -73,8 +81,14 @@ private:
 
     Session* sessionFor(const EngineTarget& target, int& status);
     void closeSession(Session& s);
-    int send(const EngineTarget& target, PduKind kind, const std::vector<NxSNMPVarBind>& vbs,
-             uint64_t ticket, Session*& session);
+    int submit(Session& s, const EngineTarget& target, PduKind kind,
+               const std::vector<NxSNMPVarBind>& vbs, uint64_t ticket);
+    int sendPdu(Session& s, const EngineTarget& target, PduKind kind,
+                const std::vector<NxSNMPVarBind>& vbs, uint64_t ticket);
+    void startDiscovery(Session& s);
+    void discovered(Session& s, const EngineResponse& r);
+    void fail(uint64_t ticket, int status);
+    bool runReady(uint64_t ticket);
     static int onNetSnmp(int op, ::snmp_session* sp, int reqid, ::snmp_pdu* pdu, void* magic);
     void enqueue(uint64_t ticket, EngineResponse&& response);
     void service(Session& s, bool readable);

@@ -25,6 +25,7 @@ enum LibraryError {
     errInvalidAddress = 9,
     errGetNextOnSingle = 10,
     errBadSyntax = 11,
+    errExpressionSyntax = 13,
     errBadKeyCount = 14,
     errBadItemType = 15,
     errBadPartialSyntax = 17,

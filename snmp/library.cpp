@@ -21,10 +21,11 @@ void NxSNMPInitialize(const std::string& directory) {
     int st = GetBootCounter(file, kLocalEngineId, boots);
     if (st != bootOk && st != bootNoEntry && st != bootCannotOpen)
         RaiseLibraryError(errBootCounterLoad);
-    if (SaveBootCounter(file, kLocalEngineId, boots + 1) != bootOk)
-        RaiseLibraryError(errBootCounterSave);
+    // A start counts only once the session works.
     if (!SnmpEngine::instance().start(kLocalEngineId, boots + 1))
         RaiseLibraryError(errSessionCreate);
+    if (SaveBootCounter(file, kLocalEngineId, boots + 1) != bootOk)
+        RaiseLibraryError(errBootCounterSave);
     ResetSessionSettings();
 }
 

@@ -1,7 +1,8 @@
 #include "snmp/request.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 #include <algorithm>
 
 #include "snmp/errors.h"
@@ -34,13 +35,35 @@ NxSNMPRequest::NxSNMPRequest()
 
 NxSNMPRequest::~NxSNMPRequest() {
     alive = false;
-    QElapsedTimer waited;
-    waited.start();
-    while (pending > 0 && waited.elapsed() < kDestroyWaitMs && QCoreApplication::instance())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    WaitForPending();
     // Whatever still comes for this request must not reach it.
+    Abandon();
+}
+
+// Lets outstanding completions arrive for up to six seconds, waiting on the event loop. Inside
+// a completion no other completion can run, so there is nothing to wait for there.
+void NxSNMPRequest::WaitForPending() {
+    if (pending <= 0 || !QCoreApplication::instance() || SnmpEngine::instance().dispatching())
+        return;
+    QEventLoop loop;
+    QTimer limit;
+    limit.setSingleShot(true);
+    QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
+    limit.start(kDestroyWaitMs);
+    waitLoop_ = &loop;
+    loop.exec();
+    waitLoop_ = nullptr;
+}
+
+bool NxSNMPRequest::InCompletion() {
+    return SnmpEngine::instance().dispatching();
+}
+
+void NxSNMPRequest::Abandon() {
     for (uint64_t t : tickets_)
         SnmpEngine::instance().cancel(t);
+    tickets_.clear();
+    pending = 0;
 }
 
 std::vector<NxSNMPVarBind> NxSNMPRequest::BuildPdu(Exchange kind, PduKind& op) {
@@ -53,6 +76,8 @@ std::vector<NxSNMPVarBind> NxSNMPRequest::BuildPdu(Exchange kind, PduKind& op) {
 
     std::vector<NxSNMPVarBind> vbs;
     std::string rowIndex;
+    if (kind == Exchange::FirstRead)
+        columnDone_.assign(static_cast<size_t>(varList.Count()), false);
     if (kind == Exchange::Write && table)
         rowIndex = EncodeRowIndex();
     for (int i = 0; i < varList.Count(); ++i) {
@@ -74,6 +99,8 @@ std::vector<NxSNMPVarBind> NxSNMPRequest::BuildPdu(Exchange kind, PduKind& op) {
                 item.instance.clear();
                 vb.oid = varList.itemType == SVT_SV ? item.oid + ".0" : item.oid;
             } else {
+                if (ColumnDone(i))
+                    continue;
                 vb.oid = item.instance;
             }
         }
@@ -91,6 +118,9 @@ int NxSNMPRequest::CheckResponse(const EngineResponse& r, size_t asked) const {
     if (r.status == statusSuccess)
         return r.varbinds.size() == asked ? statusSuccess : statusInvalidPdu;
     if (r.status >= 1 && r.status <= 18) {
+        // A tooBig answer carries no variable bindings (RFC 3416).
+        if (r.status == 1 && r.varbinds.empty())
+            return r.status;
         bool indexFits = r.errorIndex >= 0 && static_cast<size_t>(r.errorIndex) <= asked &&
                          static_cast<size_t>(r.errorIndex) <= r.varbinds.size();
         bool countFits = r.varbinds.size() == asked;
@@ -99,15 +129,25 @@ int NxSNMPRequest::CheckResponse(const EngineResponse& r, size_t asked) const {
     return r.status;
 }
 
+bool NxSNMPRequest::ColumnDone(int i) const {
+    return static_cast<size_t>(i) < columnDone_.size() && columnDone_[static_cast<size_t>(i)];
+}
+
 bool NxSNMPRequest::ReadRow(int code, const std::vector<NxSNMPVarBind>& vbs, bool& endOfWalk) {
     endOfWalk = false;
+    const bool table = varList.IsTable();
     size_t k = 0, notDone = 0;
     std::string rowIndex;
     for (int i = 0; i < varList.Count(); ++i) {
         if (!varList.IsReadable(i))
             continue;
         NxSNMPVariable& item = varList.Item(i);
-        const NxSNMPVarBind& vb = vbs[k];
+        // A column that has left the table stays out of the walk and has no value in this row.
+        if (table && ColumnDone(i)) {
+            item.value = kNotDone;
+            continue;
+        }
+        const NxSNMPVarBind& vb = vbs[k++];
         if (code == kNoSuchName) {
             // A version 1 agent at the end of its MIB: the first column repeats itself.
             if (item.instance == vb.oid) {
@@ -119,26 +159,23 @@ bool NxSNMPRequest::ReadRow(int code, const std::vector<NxSNMPVarBind>& vbs, boo
         if (IsColumnDone(item.oid, item.instance, vb.oid)) {
             ++notDone;
             item.value = kNotDone;
-            // A table without key items has no row index to place the column at; it keeps its
-            // last instance, after which its column is over as well.
-            std::string index = EncodeRowIndex();
-            if (!index.empty())
-                item.instance = item.oid + "." + index;
+            if (table && static_cast<size_t>(i) < columnDone_.size())
+                columnDone_[static_cast<size_t>(i)] = true;
         } else {
             DecodeValue(i, vb);
             item.instance = vb.oid;
+            // The row index comes from a column that is still in the table.
+            if (rowIndex.empty() && vb.oid.size() > item.oid.size())
+                rowIndex = vb.oid.substr(item.oid.size() + 1);
         }
-        if (rowIndex.empty() && vb.oid.size() > item.oid.size())
-            rowIndex = vb.oid.substr(item.oid.size() + 1);
-        ++k;
     }
     if (notDone == k)
         return false;
-    if (varList.IsTable())
+    if (table)
         DecodeRowIndex(rowIndex);
     for (int i = 0; i < varList.Count(); ++i)
         ComputeDerived(i, true);
-    return varList.IsTable();
+    return table;
 }
 
 bool NxSNMPRequest::Get(bool fromStart) {
@@ -174,33 +211,36 @@ bool NxSNMPRequest::Set() {
     return false;
 }
 
-void NxSNMPRequest::GetAsync(NxSNMPCallback callback, void* context, bool fromStart) {
+void NxSNMPRequest::GetAsync(NxSNMPCompletion completion, bool fromStart, const QObject* context) {
     if (!alive)
         return;
-    Send(fromStart ? Exchange::FirstRead : Exchange::NextRead, callback, context);
+    Send(fromStart ? Exchange::FirstRead : Exchange::NextRead, std::move(completion), context);
 }
 
-void NxSNMPRequest::SetAsync(NxSNMPCallback callback, void* context) {
+void NxSNMPRequest::SetAsync(NxSNMPCompletion completion, const QObject* context) {
     if (!alive)
         return;
     for (int i = 0; i < varList.Count(); ++i)
         ComputeDerived(i, false);
-    Send(Exchange::Write, callback, context);
+    Send(Exchange::Write, std::move(completion), context);
 }
 
-void NxSNMPRequest::Send(Exchange kind, NxSNMPCallback callback, void* context) {
+void NxSNMPRequest::Send(Exchange kind, NxSNMPCompletion completion, const QObject* context) {
     PduKind op;
     auto vbs = BuildPdu(kind, op);
     EngineTarget target = BuildTarget(kind);
     const bool readBack = kind != Exchange::Write;
     const size_t asked = vbs.size();
+    const bool tracked = context != nullptr;
+    QPointer<const QObject> guard(context);
     auto ticket = std::make_shared<uint64_t>(0);
     int st = SnmpEngine::instance().sendAsync(
         target, op, vbs,
-        [this, readBack, callback, context, asked, ticket](EngineResponse& r) {
+        [this, readBack, completion = std::move(completion), tracked, guard, asked,
+         ticket](EngineResponse& r) {
             if (r.status != statusSessionClosing)
                 r.status = CheckResponse(r, asked);
-            Complete(*ticket, readBack, callback, context, r);
+            Complete(*ticket, readBack, completion, tracked, guard, r);
         },
         *ticket);
     if (st)
@@ -209,13 +249,10 @@ void NxSNMPRequest::Send(Exchange kind, NxSNMPCallback callback, void* context) 
     ++pending;
 }
 
-void NxSNMPRequest::Complete(uint64_t ticket, bool readBack, NxSNMPCallback callback, void* context,
+void NxSNMPRequest::Complete(uint64_t ticket, bool readBack, const NxSNMPCompletion& completion,
+                             bool tracked, const QPointer<const QObject>& context,
                              EngineResponse& r) {
     tickets_.erase(std::remove(tickets_.begin(), tickets_.end(), ticket), tickets_.end());
-    if (r.status == statusSessionClosing) {
-        --pending;
-        return;
-    }
     NxSNMPError e;
     MappedStatus m = MapStatus(r.status);
     e.code = m.code;
@@ -243,8 +280,18 @@ void NxSNMPRequest::Complete(uint64_t ticket, bool readBack, NxSNMPCallback call
     // The exchange counts as done before the caller hears of it: a caller that destroys the
     // request in its callback must not wait for this very completion.
     --pending;
-    if (callback)
-        callback(context, e, varList);
+    if (pending <= 0 && waitLoop_)
+        waitLoop_->quit();
+    if (tracked && !context)
+        return;
+    if (completion)
+        completion(e, varList);
+}
+
+bool NxSNMPRequest::EvaluateCondition(const std::string& text) {
+    if (!text.empty())
+        RaiseLibraryError(errExpressionSyntax);
+    return true;
 }
 
 bool NxSNMPRequest::IsColumnDone(const std::string& columnOid, const std::string& previousInstance,

@@ -1,7 +1,9 @@
 // NxSNMPRequest: the SNMP exchanges of one variable list, synchronous or asynchronous.
 #pragma once
 
+#include <QPointer>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,8 @@
 #include "snmp/settings.h"
 #include "snmp/var_list.h"
 #include "snmp/varbind.h"
+
+class QEventLoop;
 
 // What an asynchronous exchange reports to its caller.
 struct NxSNMPError {
@@ -20,7 +24,8 @@ struct NxSNMPError {
     bool finished = true;
 };
 
-using NxSNMPCallback = void (*)(void* context, const NxSNMPError& error, NxSNMPVarList& list);
+// The completion of an asynchronous exchange: the record and the request's variable list.
+using NxSNMPCompletion = std::function<void(const NxSNMPError& error, NxSNMPVarList& list)>;
 
 class NxSNMPRequest {
 public:
@@ -32,10 +37,17 @@ public:
     // Reads a scalar group, a row, or the first (fromStart) or next row of a table. True when a
     // table row was read and the next one may follow.
     bool Get(bool fromStart);
-    void GetAsync(NxSNMPCallback callback, void* context, bool fromStart);
+    // The completion runs exactly once per exchange started, on the event loop, unless the
+    // request is destroyed first or the context object (when given) is gone by then, as with
+    // a Qt connection.
+    void GetAsync(NxSNMPCompletion completion, bool fromStart, const QObject* context = nullptr);
     bool Set();
-    void SetAsync(NxSNMPCallback callback, void* context);
+    void SetAsync(NxSNMPCompletion completion, const QObject* context = nullptr);
     bool CheckCondition(const std::string& text) { return EvaluateCondition(text); }
+    // Forgets every outstanding exchange at once: no completion of this request runs again.
+    void Abandon();
+    // True while any request's completion runs (nothing may run the event loop then).
+    static bool InCompletion();
     // Expression support: placeholders of a condition text filled from this request's items.
     virtual std::string ExpandPlaceholders(const std::string& text) { return text; }
 
@@ -58,7 +70,9 @@ protected:
     virtual void DecodeValue(int i, const NxSNMPVarBind& varbind);
     virtual void EncodeValue(int i, NxSNMPVarBind& varbind);
     virtual void ComputeDerived(int, bool) {}
-    virtual bool EvaluateCondition(const std::string& text) { return text.empty(); }
+    // True for the empty condition. This request evaluates no expressions: any other text is
+    // refused with -513 rather than silently rejecting every row.
+    virtual bool EvaluateCondition(const std::string& text);
     virtual bool IsColumnDone(const std::string& columnOid, const std::string& previousInstance,
                               const std::string& returnedOid);
 
@@ -70,9 +84,14 @@ private:
     qsx::EngineTarget BuildTarget(Exchange kind) const;
     int CheckResponse(const qsx::EngineResponse& r, size_t asked) const;
     bool ReadRow(int code, const std::vector<NxSNMPVarBind>& vbs, bool& endOfWalk);
-    void Send(Exchange kind, NxSNMPCallback callback, void* context);
-    void Complete(uint64_t ticket, bool readBack, NxSNMPCallback callback, void* context,
-                  qsx::EngineResponse& r);
+    void Send(Exchange kind, NxSNMPCompletion completion, const QObject* context);
+    void Complete(uint64_t ticket, bool readBack, const NxSNMPCompletion& completion, bool tracked,
+                  const QPointer<const QObject>& context, qsx::EngineResponse& r);
+    void WaitForPending();
+    bool ColumnDone(int i) const;
 
     std::vector<uint64_t> tickets_;
+    // Columns of a table walk that have left their column: they are not asked again.
+    std::vector<bool> columnDone_;
+    QEventLoop* waitLoop_ = nullptr;  // the destructor's wait, ended by the last completion
 };

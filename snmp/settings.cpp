@@ -1,6 +1,6 @@
 #include "snmp/settings.h"
 
-#include "snmp/startup_parameters.h"
+#include "platform/registry.h"
 
 NxSNMPDevice SessionDevice;
 NxSNMPScope SessionScope;
@@ -9,6 +9,24 @@ NxSNMPSecurity SessionSecurity;
 namespace qsx {
 
 unsigned RequestTimeout = 100;
+
+namespace {
+
+// The module's own key of the settings file.
+constexpr char kModuleKey[] = "\\SOFTWARE\\Karvel\\Modules\\QSX-5020";
+
+}  // namespace
+
+Communities DefaultCommunities() {
+    Communities c{"ravelo", "tembord"};
+    if (auto key = Registry::openKey(kModuleKey)) {
+        if (auto v = key->value("DefaultReadCommunity"))
+            c.read = *v;
+        if (auto v = key->value("DefaultWriteCommunity"))
+            c.write = *v;
+    }
+    return c;
+}
 
 void ResetSessionSettings() {
     SessionDevice = NxSNMPDevice();

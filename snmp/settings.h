@@ -15,23 +15,24 @@ struct NxSNMPScope {
     std::string contextName;
 };
 
-// Version, security model, level and protocol codes of the engine's vocabulary.
+// Version, security level and protocol codes of the engine's vocabulary. The types are wide
+// enough for any number a console passes; unknown codes are refused when a target is built.
 enum NxVersion : uint8_t { version1 = 0, version2c = 1, version3 = 3 };
-enum NxSecurityLevel { levelNoAuthNoPriv = 1, levelAuthNoPriv = 2, levelAuthPriv = 3 };
-enum NxAuthProtocol { authNone = 1, authMD5 = 2, authSHA = 3 };
-enum NxPrivProtocol { privNone = 1, privDES = 2 };
+enum NxSecurityLevel : int { levelNoAuthNoPriv = 1, levelAuthNoPriv = 2, levelAuthPriv = 3 };
+enum NxAuthProtocol : int { authNone = 1, authMD5 = 2, authSHA = 3 };
+enum NxPrivProtocol : int { privNone = 1, privDES = 2 };
 
 struct NxSNMPSecurity {
-    uint8_t version = version1;
+    NxVersion version = version1;
     std::string readCommunity;
     std::string writeCommunity;
     int securityModel = 1;
-    int securityLevel = levelNoAuthNoPriv;
+    NxSecurityLevel securityLevel = levelNoAuthNoPriv;
     std::string securityName;
     std::string authPassword;
     std::string privPassword;
-    int authProtocol = authNone;
-    int privProtocol = privNone;
+    NxAuthProtocol authProtocol = authNone;
+    NxPrivProtocol privProtocol = privNone;
 };
 
 extern NxSNMPDevice SessionDevice;
@@ -43,6 +44,12 @@ namespace qsx {
 // The request timeout in hundredths of a second, and the retry count of every request.
 extern unsigned RequestTimeout;
 constexpr int kRequestRetries = 1;
+
+struct Communities {
+    std::string read, write;
+};
+// The default communities: named values of the settings file, "ravelo" and "tembord" when unset.
+Communities DefaultCommunities();
 
 // Puts the defaults into the three settings objects. The default communities come from the
 // settings file (see DefaultCommunities in startup_parameters.h).

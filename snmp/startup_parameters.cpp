@@ -7,7 +7,6 @@
 #include <filesystem>
 
 #include "platform/ini_file.h"
-#include "platform/prompts.h"
 #include "platform/registry.h"
 #include "snmp/catalogues.h"
 #include "snmp/settings.h"
@@ -20,7 +19,6 @@ namespace {
 constexpr char kHelpPathKey[] = "\\SOFTWARE\\Karvel\\Modules\\HelpPath";
 constexpr char kExePathKey[] = "\\SOFTWARE\\Karvel\\Orlenta5.1\\ExePath";
 constexpr char kMibFileKey[] = "\\SOFTWARE\\Karvel\\Orlenta5.1\\MibFile";
-constexpr char kModuleKey[] = "\\SOFTWARE\\Karvel\\Modules\\QSX-5020";
 constexpr char kConfigSection[] = "Program Information";
 
 // The host's integer conversion: an optional sign and decimal digits within 32 bits.
@@ -42,8 +40,8 @@ int toInt(const std::string& text) {
 uint16_t toPort(const std::string& text) {
     return static_cast<uint16_t>(toInt(text));
 }
-uint8_t toVersion(const std::string& text) {
-    return static_cast<uint8_t>(toInt(text));
+NxVersion toVersion(const std::string& text) {
+    return static_cast<NxVersion>(toInt(text));
 }
 
 // A switch matches when its two characters occur anywhere in the argument; its value is what
@@ -83,18 +81,18 @@ void applyConfigFile(const IniFile& ini, LaunchParameters& lp) {
 
     // The file counts level and protocols from 0; the settings from 1.
     if (v = key("SecurityLevel"); v != "0") {
-        SessionSecurity.securityLevel = toInt(v) + 1;
+        SessionSecurity.securityLevel = NxSecurityLevel(toInt(v) + 1);
         lp.securityLevel = std::to_string(SessionSecurity.securityLevel);
         lp.levelGiven = true;
     }
     SessionSecurity.securityName = lp.securityName = key("SecurityName");
     if (v = key("AuthProtocol"); v != "0") {
-        SessionSecurity.authProtocol = toInt(v) + 1;
+        SessionSecurity.authProtocol = NxAuthProtocol(toInt(v) + 1);
         lp.authProtocol = std::to_string(SessionSecurity.authProtocol);
         lp.authProtocolGiven = true;
     }
     if (v = key("PrivProtocol"); v != "0") {
-        SessionSecurity.privProtocol = toInt(v) + 1;
+        SessionSecurity.privProtocol = NxPrivProtocol(toInt(v) + 1);
         lp.privProtocol = std::to_string(SessionSecurity.privProtocol);
         lp.privProtocolGiven = true;
     }
@@ -121,7 +119,7 @@ void applyVersion3Switch(const std::string& arg, LaunchParameters& lp) {
         SessionSecurity.securityModel = toInt(v);
         lp.securityModel = std::to_string(SessionSecurity.securityModel);
     } else if (match(arg, "/l", v)) {
-        SessionSecurity.securityLevel = toInt(v);
+        SessionSecurity.securityLevel = NxSecurityLevel(toInt(v));
         if (SessionSecurity.securityLevel != 0) {
             lp.securityLevel = std::to_string(SessionSecurity.securityLevel);
             lp.levelGiven = true;
@@ -135,13 +133,13 @@ void applyVersion3Switch(const std::string& arg, LaunchParameters& lp) {
         SessionSecurity.privPassword = v;
         given(v, lp.privPassword, lp.privPasswordGiven);
     } else if (match(arg, "/a", v)) {
-        SessionSecurity.authProtocol = toInt(v);
+        SessionSecurity.authProtocol = NxAuthProtocol(toInt(v));
         if (lp.authProtocol != "0") {
             lp.authProtocol = std::to_string(SessionSecurity.authProtocol);
             lp.authProtocolGiven = true;
         }
     } else if (match(arg, "/p", v)) {
-        SessionSecurity.privProtocol = toInt(v);
+        SessionSecurity.privProtocol = NxPrivProtocol(toInt(v));
         if (lp.privProtocol != "0") {
             lp.privProtocol = std::to_string(SessionSecurity.privProtocol);
             lp.privProtocolGiven = true;
@@ -153,17 +151,6 @@ void applyVersion3Switch(const std::string& arg, LaunchParameters& lp) {
 
 std::string HelpPathValueName() {
     return ExpandVendorOid("vendorMib.11.70.6");
-}
-
-Communities DefaultCommunities() {
-    Communities c{"ravelo", "tembord"};
-    if (auto key = Registry::openKey(kModuleKey)) {
-        if (auto v = key->value("DefaultReadCommunity"))
-            c.read = *v;
-        if (auto v = key->value("DefaultWriteCommunity"))
-            c.write = *v;
-    }
-    return c;
 }
 
 StartupDirectories ReadStartupDirectories() {
@@ -217,9 +204,8 @@ StartupResult ParseStartupParameters(const std::vector<std::string>& args, Launc
     result.directories = ReadStartupDirectories();
     LoadCatalogues(result.directories.messageDirectory);
     if (args.empty()) {
-        Prompts::current().message(PromptKind::Information, applicationCaption(),
-                                   "No parameter input");
         result.terminate = true;
+        result.message = "No parameter input";
         return result;
     }
     ApplyArguments(args, result.directories.configDirectory, lp);

@@ -30,12 +30,6 @@ public:
         : std::runtime_error("'" + text + "' is not a valid integer value") {}
 };
 
-struct Communities {
-    std::string read, write;
-};
-// The default communities: named values of the settings file, "ravelo" and "tembord" when unset.
-Communities DefaultCommunities();
-
 // Where the registry says the message catalogues and the configuration files are.
 struct StartupDirectories {
     bool helpPathOpened = false;  // the HelpPath key could be opened (menu visibility hangs on it)
@@ -45,7 +39,8 @@ struct StartupDirectories {
 StartupDirectories ReadStartupDirectories();
 
 struct StartupResult {
-    bool terminate = false;  // no parameters: the user was told and the module must end
+    bool terminate = false;  // no parameters: the module tells the user and ends
+    std::string message;     // what to tell
     StartupDirectories directories;
 };
 

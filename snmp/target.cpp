@@ -3,7 +3,7 @@
 #include <arpa/inet.h>
 #include <netdb.h>
 
-#include <map>
+#include <set>
 
 #include "snmp/errors.h"
 
@@ -15,23 +15,23 @@ bool IsValidAgentAddress(const std::string& address) {
     in_addr a{};
     if (inet_pton(AF_INET, address.c_str(), &a) == 1)
         return true;
-    // A name is looked up once; settings never change while the module runs.
-    static std::map<std::string, bool> resolved;
-    auto it = resolved.find(address);
-    if (it != resolved.end())
-        return it->second;
-    bool digitsAndDots = address.find_first_not_of("0123456789.") == std::string::npos;
-    bool ok = false;
-    if (!digitsAndDots) {
-        addrinfo hints{};
-        hints.ai_family = AF_INET;
-        hints.ai_socktype = SOCK_DGRAM;
-        addrinfo* found = nullptr;
-        ok = getaddrinfo(address.c_str(), nullptr, &hints, &found) == 0;
-        if (found)
-            freeaddrinfo(found);
-    }
-    return resolved[address] = ok;
+    // A name that resolved once is taken as valid from then on; a failed look-up is tried
+    // again next time (the name service may have been down).
+    static std::set<std::string> resolved;
+    if (resolved.count(address))
+        return true;
+    if (address.find_first_not_of("0123456789.") == std::string::npos)
+        return false;
+    addrinfo hints{};
+    hints.ai_family = AF_INET;
+    hints.ai_socktype = SOCK_DGRAM;
+    addrinfo* found = nullptr;
+    const bool ok = getaddrinfo(address.c_str(), nullptr, &hints, &found) == 0;
+    if (found)
+        freeaddrinfo(found);
+    if (ok)
+        resolved.insert(address);
+    return ok;
 }
 
 EngineTarget BuildTarget(const NxSNMPDevice& device, const NxSNMPScope& scope,

@@ -24,7 +24,11 @@ void NxSNMPVarList::Append(const NxSNMPVarDesc* table) {
     items_.reserve(items_.size() + n);
     for (size_t k = 0; k < n; ++k) {
         const NxSNMPVarDesc& d = table[k];
-        items_.push_back({qsx::ExpandVendorOid(d.oid), text(d.label), d.syntax, d.access, d.options,
+        // OIDs are kept without a leading dot, as the responses write them.
+        const char* oid = d.oid;
+        while (*oid == '.')
+            ++oid;
+        items_.push_back({qsx::ExpandVendorOid(oid), text(d.label), d.syntax, d.access, d.options,
                           text(d.reserved1), text(d.reserved2), text(d.reserved3), text(d.value),
                           text(d.instance)});
     }
@@ -57,8 +61,9 @@ bool NxSNMPVarList::IsHiddenColumn(int i) const {
     return a == acc_writeonly || (a & (acc_invalid | acc_hidden));
 }
 
+// IMPLIED applies to the last index of a table only.
 bool NxSNMPVarList::IsImpliedKey(int i) const {
-    return Item(i).access & acc_implied;
+    return (Item(i).access & acc_implied) && i == keyCount - 1;
 }
 
 int NxSNMPVarList::VisibleColumnCount() const {

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -100,32 +101,29 @@ void printRow(const NxSNMPVarList& list) {
 // Walks the table as the module does: one GET-NEXT per row, each asked for from the previous
 // row's completion on the event loop.
 int walk(NxSNMPRequest& request) {
-    struct Walk {
-        NxSNMPRequest* request;
-        NxSNMPError last;
-        bool done = false;
-        static void onRow(void* context, const NxSNMPError& e, NxSNMPVarList& list) {
-            auto* w = static_cast<Walk*>(context);
-            w->last = e;
-            if (e.code == 0 && !e.finished) {
-                printRow(list);
-                try {
-                    w->request->GetAsync(&Walk::onRow, w, false);
-                    return;
-                } catch (const NxSNMPException& ex) {
-                    w->last.code = ex.code();
-                    w->last.message = ex.what();
-                }
+    NxSNMPError last;
+    bool done = false;
+    std::function<void(const NxSNMPError&, NxSNMPVarList&)> onRow = [&](const NxSNMPError& e,
+                                                                        NxSNMPVarList& list) {
+        last = e;
+        if (e.code == 0 && !e.finished) {
+            printRow(list);
+            try {
+                request.GetAsync(onRow, false);
+                return;
+            } catch (const NxSNMPException& ex) {
+                last.code = ex.code();
+                last.message = ex.what();
             }
-            w->done = true;
-            QCoreApplication::quit();
         }
-    } w{&request, {}, false};
-    request.GetAsync(&Walk::onRow, &w, true);
-    if (!w.done)
+        done = true;
+        QCoreApplication::quit();
+    };
+    request.GetAsync(onRow, true);
+    if (!done)
         QCoreApplication::exec();
-    if (w.last.code != 0) {
-        std::fprintf(stderr, "%s\n", w.last.message.c_str());
+    if (last.code != 0) {
+        std::fprintf(stderr, "%s\n", last.message.c_str());
         return 1;
     }
     return 0;

@@ -94,22 +94,24 @@ struct BareWalk {
     int run() {
         request.varList = fdbList();
         rows = 0;
-        request.GetAsync(&BareWalk::onRow, this, true);
+        request.GetAsync(completion(), true);
         loop.exec();
         return rows;
     }
-    static void onRow(void* context, const NxSNMPError& e, NxSNMPVarList& list) {
-        auto* w = static_cast<BareWalk*>(context);
+    NxSNMPCompletion completion() {
+        return [this](const NxSNMPError& e, NxSNMPVarList& list) { onRow(e, list); };
+    }
+    void onRow(const NxSNMPError& e, NxSNMPVarList& list) {
         if (e.code != 0 || e.finished) {
             if (e.code)
                 std::fprintf(stderr, "walk failed: %s\n", e.message.c_str());
-            w->loop.quit();
+            loop.quit();
             return;
         }
-        ++w->rows;
+        ++rows;
         for (int i = 0; i < list.Count(); ++i)
-            w->octets += list.Item(i).value.size();  // read, as a caller would
-        w->request.GetAsync(&BareWalk::onRow, w, false);
+            octets += list.Item(i).value.size();  // read, as a caller would
+        request.GetAsync(completion(), false);
     }
 };
 
@@ -130,10 +132,8 @@ struct TableDialog {
         window.show();
         binding.Request.varList = fdbList();
         binding.BindListView(view, true);
-        binding.OnGetDone = {[](void* loop, NxSNMPRequest2Controls*, const NxSNMPError&) {
-                                 static_cast<QEventLoop*>(loop)->quit();
-                             },
-                             &loop};
+        binding.OnGetDone = {&loop,
+                             [this](NxSNMPRequest2Controls*, const NxSNMPError&) { loop.quit(); }};
     }
     // The rows shown; -1 when the get did not report success.
     int fill() {

@@ -91,20 +91,22 @@ int walkModule() {
         NxSNMPRequest request;
         QEventLoop loop;
         int rows = 0;
-        static void onRow(void* context, const NxSNMPError& e, NxSNMPVarList&) {
-            auto* w = static_cast<Walk*>(context);
+        void onRow(const NxSNMPError& e) {
             if (e.code == 0 && !e.finished) {
-                ++w->rows;
-                w->request.GetAsync(&Walk::onRow, w, false);
+                ++rows;
+                request.GetAsync(completion(), false);
             } else {
                 if (e.code)
                     std::fprintf(stderr, "walk failed: %s\n", e.message.c_str());
-                w->loop.quit();
+                loop.quit();
             }
+        }
+        NxSNMPCompletion completion() {
+            return [this](const NxSNMPError& e, NxSNMPVarList&) { onRow(e); };
         }
     } w;
     w.request.varList = NxSNMPVarList(kColumns, MVT_FMV, 0);
-    w.request.GetAsync(&Walk::onRow, &w, true);
+    w.request.GetAsync(w.completion(), true);
     w.loop.exec();
     return w.rows;
 }

@@ -36,6 +36,11 @@ const NxSNMPVarDesc kInterfaces[] = {
     {nullptr},
 };
 
+const NxSNMPVarDesc kContact[] = {
+    {"1.3.6.1.2.1.1.4", "Contact", syn_displaystr, acc_readwrite},
+    {nullptr},
+};
+
 const NxSNMPVarDesc kNothing[] = {
     {"1.3.6.1.4.1.32473.99.1.1.1", "Index", syn_integer, acc_notaccess},
     {"1.3.6.1.4.1.32473.99.1.1.2", "Value", syn_integer, acc_readonly},
@@ -53,18 +58,14 @@ public:
     NxSNMPError lastDone;
 
     void countDone() {
-        OnGetDone = {[](void* c, NxSNMPRequest2Controls*, const NxSNMPError& e) {
-                         auto* b = static_cast<RecordingBinding*>(c);
-                         ++b->getDone;
-                         b->lastDone = e;
-                     },
-                     this};
-        OnSetDone = {[](void* c, NxSNMPRequest2Controls*, const NxSNMPError& e) {
-                         auto* b = static_cast<RecordingBinding*>(c);
-                         ++b->setDone;
-                         b->lastDone = e;
-                     },
-                     this};
+        OnGetDone = {nullptr, [this](NxSNMPRequest2Controls*, const NxSNMPError& e) {
+                         ++getDone;
+                         lastDone = e;
+                     }};
+        OnSetDone = {nullptr, [this](NxSNMPRequest2Controls*, const NxSNMPError& e) {
+                         ++setDone;
+                         lastDone = e;
+                     }};
     }
     int count(const std::string& step) const {
         return static_cast<int>(std::count(steps.begin(), steps.end(), step));
@@ -108,7 +109,7 @@ protected:
     std::unique_ptr<RecordingBinding> binding(const NxSNMPVarDesc* table, uint8_t type, int keys) {
         auto b = std::make_unique<RecordingBinding>(&window);
         b->Request.varList = NxSNMPVarList(table, type, keys);
-        b->Asynchronous = static_cast<uint8_t>(mode);
+        b->Asynchronous = static_cast<NxCycleMode>(mode);
         b->SetMessageTarget(&memo);
         b->countDone();
         return b;
@@ -288,7 +289,7 @@ TEST_P(BindingTest, ReportTargetsAndListNames) {
             "Get: \\(NxSNMP\\+\\+\\) Ok! Request:abc\\. Receive at \\d\\d:\\d\\d:\\d\\d \\S+\\.")))
         << bar.currentMessage().toStdString();
     b->SetMessageTarget(&panel);
-    b->LastOperation = 1;
+    b->LastOperation = reportWrite;
     b->Report("x");
     EXPECT_TRUE(startsWith(panel.text().toStdString(), "Set: x Request:abc. Receive at "));
 }
@@ -327,43 +328,92 @@ INSTANTIATE_TEST_SUITE_P(Modes, BindingTest, ::testing::Values(0, 1), [](const a
     return info.param ? "Asynchronous" : "Synchronous";
 });
 
-// A window that owns a binding and lets go of it when it closes, while a walk runs.
+void spin(int ms) {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+}
+
+bool waitFor(const std::function<bool()>& done, int ms = 10000) {
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    return done();
+}
+
+// A window that owns a binding and lets go of it while a walk runs: from its event handlers,
+// from inside the binding's own steps, or by deleting it. Nothing of the window is reached
+// afterwards (the sanitizer run catches any touch of freed memory), nothing waits, and a
+// binding closed while busy goes once its exchange has ended.
 TEST(BindingLifetimeTest, ClosingAWindowDuringAWalkReachesNothingAfterwards) {
     qsxtest::SwitchSim sim;
     ASSERT_TRUE(sim.start(qsxtest::simImage("stack.img"), {"--delay-ms", "30"}));
     qsxtest::UseLoopbackAgent(sim.port());
 
-    struct Window {
-        NxSNMPRequest2Controls* binding = nullptr;
+    enum class How { FromEventLoop, FromShowResponse, Delete };
+    for (How how : {How::FromEventLoop, How::FromShowResponse, How::Delete}) {
+        SCOPED_TRACE(static_cast<int>(how));
+        auto window = std::make_unique<QWidget>();
         int calls = 0;
-    };
-    for (bool protocol : {true, false}) {
-        auto* w = new Window;
-        auto* b = new RecordingBinding(nullptr);
+        NxSNMPRequest2Controls* held = nullptr;
+        auto* b = new RecordingBinding(window.get());
+        held = b;
         b->Request.varList = NxSNMPVarList(kInterfaces, MVT_FMV, 1);
-        b->OnGetDone = {[](void* c, NxSNMPRequest2Controls*, const NxSNMPError&) {
-                            ++static_cast<Window*>(c)->calls;
-                        },
-                        w};
-        w->binding = b;
+        b->OnGetDone = {window.get(),
+                        [&calls](NxSNMPRequest2Controls*, const NxSNMPError&) { ++calls; }};
+        if (how == How::FromShowResponse)
+            b->onShow = [&held](RecordingBinding& r) {
+                if (r.rows.size() == 2)
+                    NxSNMPRequest2Controls::Close(held);  // the window closes while a row shows
+            };
         b->Get();
-        QElapsedTimer t;
-        t.start();
-        while (b->rows.size() < 2 && t.elapsed() < 10000)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
-        ASSERT_GE(b->rows.size(), 2u);
-        if (protocol) {
-            NxSNMPRequest2Controls::Close(w->binding);  // the walk ends with the row in flight
-            EXPECT_EQ(w->calls, 1);
-        } else {
-            delete w->binding;  // deleted while busy: the window hears nothing more
-            EXPECT_EQ(w->calls, 0);
+        ASSERT_TRUE(waitFor([&] { return !held || b->rows.size() >= 2; }));
+        if (how == How::FromEventLoop) {
+            NxSNMPRequest2Controls::Close(held);
+        } else if (how == How::Delete) {
+            delete held;  // deleted while busy: its exchanges are dropped
+            held = nullptr;
         }
-        delete w;
-        t.restart();
-        while (t.elapsed() < 300)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        EXPECT_EQ(held, nullptr);
+        window.reset();
+        EXPECT_TRUE(waitFor([] { return NxSNMPRequest2Controls::ClosingCount() == 0; }, 5000));
+        spin(200);
+        EXPECT_EQ(calls, 0);
     }
+}
+
+// A window that closes when it hears its write is done, and one whose binding fails to finish.
+TEST(BindingLifetimeTest, CycleEndsCleanlyWhateverTheWindowDoes) {
+    qsxtest::SwitchSim sim;
+    ASSERT_TRUE(sim.start(qsxtest::simImage("stack.img")));
+    qsxtest::UseLoopbackAgent(sim.port());
+
+    NxSNMPRequest2Controls* held = new RecordingBinding(nullptr);
+    auto* b = static_cast<RecordingBinding*>(held);
+    b->Request.varList = NxSNMPVarList(kContact, SVT_SV, 0);
+    b->Request.varList.Item(0).value = "ops";
+    b->OnSetDone = {nullptr, [&held](NxSNMPRequest2Controls*, const NxSNMPError&) {
+                        NxSNMPRequest2Controls::Close(held);
+                    }};
+    b->Set(true, false);
+    EXPECT_TRUE(waitFor([&] { return held == nullptr; }));
+
+    class FailingFinish : public RecordingBinding {
+    public:
+        using RecordingBinding::RecordingBinding;
+
+    protected:
+        void FinishGet() override { throw LibraryException(errBadControlType); }
+    };
+    QPlainTextEdit memo;
+    FailingFinish f(nullptr);
+    f.Request.varList = NxSNMPVarList(kContact, SVT_SV, 0);
+    f.SetMessageTarget(&memo);
+    f.Get();
+    EXPECT_TRUE(f.waitIdle());
+    EXPECT_NE(memo.toPlainText().indexOf("Bad type of the associated visual control"), -1);
 }
 
 }  // namespace

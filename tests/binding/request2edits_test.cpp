@@ -101,10 +101,7 @@ TEST(EditsBindingTest, ValuesSpreadOverSeveralEdits) {
     for (const auto& c : cases) {
         OneVariable v(c.syntax, c.value);
         auto edits = makeEdits(v.window, c.edits);
-        v.binding.Bindings.push_back(
-            {0, 0, c.syntax, nullptr, static_cast<int32_t>(c.edits), {}, {}});
-        for (auto* e : edits)
-            v.binding.Bindings.back().Controls.emplace_back(e);
+        v.binding.BindWith(0, EditGroupAdapter(), {edits.begin(), edits.end()});
         v.binding.ShowValues(-1);
         EXPECT_EQ(textsOf(edits), c.shown) << SyntaxName(c.syntax);
         for (size_t i = 0; i < edits.size(); ++i) {
@@ -126,8 +123,7 @@ TEST(EditsBindingTest, ValuesSpreadOverSeveralEdits) {
 TEST(EditsBindingTest, TooFewEditsAreRefused) {
     OneVariable v(syn_ipaddress, "10.0.0.1");
     auto edits = makeEdits(v.window, 3);
-    v.binding.Bindings.push_back(
-        {0, 0, syn_ipaddress, nullptr, 3, {}, {edits[0], edits[1], edits[2]}});
+    v.binding.BindWith(0, EditGroupAdapter(), {edits[0], edits[1], edits[2]});
     try {
         v.binding.ShowValues(-1);
         FAIL();
@@ -343,7 +339,7 @@ TEST_F(TableBindingTest, SelectionFillsControlsAndDeselectionLeavesThem) {
 
     // Without a selected row a set takes only the bound controls; the rest carry "".
     view.SelectRow(-1);
-    binding->Asynchronous = 2;  // the preparation steps only
+    binding->Asynchronous = NxCycleMode::PrepareOnly;
     binding->Set(false, true);
     EXPECT_EQ(binding->Request.varList.Item(0).value, "");
     EXPECT_EQ(binding->Request.varList.Item(1).value, "");

@@ -69,19 +69,21 @@ protected:
             NxSNMPRequest* request;
             Outcome outcome;
             bool done = false;
-            static void onRow(void* context, const NxSNMPError& e, NxSNMPVarList&) {
-                auto* w = static_cast<Walk*>(context);
+            void onRow(const NxSNMPError& e) {
                 if (e.code == 0 && !e.finished) {
-                    ++w->outcome.rows;
-                    w->request->GetAsync(&Walk::onRow, w, false);
+                    ++outcome.rows;
+                    request->GetAsync(completion(), false);
                     return;
                 }
-                w->outcome.code = e.code;
-                w->outcome.message = e.message;
-                w->done = true;
+                outcome.code = e.code;
+                outcome.message = e.message;
+                done = true;
+            }
+            NxSNMPCompletion completion() {
+                return [this](const NxSNMPError& e, NxSNMPVarList&) { onRow(e); };
             }
         } w{&r, {}, false};
-        r.GetAsync(&Walk::onRow, &w, true);
+        r.GetAsync(w.completion(), true);
         QElapsedTimer t;
         t.start();
         while (!w.done && t.elapsed() < 15000)
@@ -214,13 +216,13 @@ TEST_F(MisbehavingAgentTest, DestroyedRequestNeverHearsItsAnswer) {
     ASSERT_TRUE(agent.start({{ScriptStep::Answer, {}, {}, 6500}}));
     use(agent);
     int calls = 0;
-    auto count = [](void* c, const NxSNMPError&, NxSNMPVarList&) { ++*static_cast<int*>(c); };
+    auto count = [&calls](const NxSNMPError&, NxSNMPVarList&) { ++calls; };
     {
         NxSNMPRequest r;
         r.timeout = 1000;  // ten seconds: the answer comes after the destructor stopped waiting
         r.retries = 0;
         r.varList = NxSNMPVarList(kTable, MVT_FMV, 0);
-        r.GetAsync(count, &calls, true);
+        r.GetAsync(count, true);
         EXPECT_EQ(r.pending, 1);
     }
     QElapsedTimer t;
@@ -235,11 +237,11 @@ TEST_F(MisbehavingAgentTest, DestructionWaitsForAnOutstandingAnswer) {
     ASSERT_TRUE(agent.start({{row(1)}, {ScriptStep::Answer, {}, {}, 300}}));
     use(agent);
     int calls = 0;
-    auto count = [](void* c, const NxSNMPError&, NxSNMPVarList&) { ++*static_cast<int*>(c); };
+    auto count = [&calls](const NxSNMPError&, NxSNMPVarList&) { ++calls; };
     {
         NxSNMPRequest r;
         r.varList = NxSNMPVarList(kTable, MVT_FMV, 0);
-        r.GetAsync(count, &calls, true);
+        r.GetAsync(count, true);
     }
     EXPECT_EQ(calls, 1);
 }

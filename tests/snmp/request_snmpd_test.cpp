@@ -145,7 +145,7 @@ TEST_F(SnmpdTest, ColumnsEndingAtDifferentRowsAreMarkedNotDone) {
 TEST_F(SnmpdTest, WalkEndsAtTheEndOfTheView) {
     auto expected = walkTool(agent->peer(), "1.3.6.1.2.1.1.9.1.4", kViewCommunity);
     ASSERT_FALSE(expected.empty());
-    for (uint8_t version : {version1, version2c}) {
+    for (NxVersion version : {version1, version2c}) {
         SessionSecurity.version = version;
         SessionSecurity.readCommunity = kViewCommunity;
         NxSNMPRequest r;
@@ -225,9 +225,10 @@ TEST_F(SnmpdTest, WrongCommunityTimesOutAfterOneRetry) {
 
 struct V3Case {
     const char* user;
-    int level, auth;
+    NxSecurityLevel level;
+    NxAuthProtocol auth;
     const char* authPass;
-    int priv;
+    NxPrivProtocol priv;
     const char* privPass;
     int code;  // 0 for success
     const char* message;
@@ -294,20 +295,22 @@ struct AsyncWalk {
     bool done = false;
     NxSNMPRequest* request = nullptr;
 
-    static void onRow(void* context, const NxSNMPError& e, NxSNMPVarList& list) {
-        auto* w = static_cast<AsyncWalk*>(context);
-        w->last = e;
+    void onRow(const NxSNMPError& e, NxSNMPVarList& list) {
+        last = e;
         if (e.code == 0 && !e.finished) {
-            w->rows.emplace_back();
+            rows.emplace_back();
             for (int i = 0; i < list.Count(); ++i)
-                w->rows.back().push_back(list.Item(i).value);
-            w->request->GetAsync(&AsyncWalk::onRow, w, false);
+                rows.back().push_back(list.Item(i).value);
+            request->GetAsync(completion(), false);
         } else {
-            w->done = true;
+            done = true;
         }
     }
+    NxSNMPCompletion completion() {
+        return [this](const NxSNMPError& e, NxSNMPVarList& list) { onRow(e, list); };
+    }
     void run() {
-        request->GetAsync(&AsyncWalk::onRow, this, true);
+        request->GetAsync(completion(), true);
         QElapsedTimer t;
         t.start();
         while (!done && t.elapsed() < 20000)
@@ -320,7 +323,7 @@ TEST_F(SnmpdTest, AsyncWalkMatchesSynchronousWalk) {
     sync.varList = NxSNMPVarList(kInterfaces, MVT_FMV, 1);
     auto expected = walk(sync);
 
-    for (uint8_t version : {version1, version2c, version3}) {
+    for (NxVersion version : {version1, version2c, version3}) {
         if (version == version3)
             qsxtest::UseV3User("md5des", levelAuthPriv, authMD5, "md5authpass", privDES,
                                "desprivpass");
@@ -346,16 +349,10 @@ TEST_F(SnmpdTest, AsyncSetReportsThroughTheCallback) {
     w.varList.Item(0).value = "async contact";
     NxSNMPError seen;
     bool called = false;
-    struct Ctx {
-        NxSNMPError* seen;
-        bool* called;
-    } ctx{&seen, &called};
-    w.SetAsync(
-        [](void* c, const NxSNMPError& e, NxSNMPVarList&) {
-            *static_cast<Ctx*>(c)->seen = e;
-            *static_cast<Ctx*>(c)->called = true;
-        },
-        &ctx);
+    w.SetAsync([&](const NxSNMPError& e, NxSNMPVarList&) {
+        seen = e;
+        called = true;
+    });
     EXPECT_EQ(w.pending, 1);
     QElapsedTimer t;
     t.start();
@@ -378,13 +375,12 @@ TEST_F(SnmpdTest, CallbackMayDestroyItsRequest) {
     } owner;
     owner.request->varList = NxSNMPVarList(kSystemGroup, SVT_SV, 0);
     owner.request->GetAsync(
-        [](void* c, const NxSNMPError&, NxSNMPVarList&) {
-            auto* o = static_cast<Owner*>(c);
-            ++o->calls;
-            delete o->request;  // a window closing from its completion
-            o->request = nullptr;
+        [&owner](const NxSNMPError&, NxSNMPVarList&) {
+            ++owner.calls;
+            delete owner.request;  // a window closing from its completion
+            owner.request = nullptr;
         },
-        &owner, true);
+        true);
     QElapsedTimer t;
     t.start();
     while (owner.request && t.elapsed() < 5000)
@@ -399,7 +395,7 @@ TEST_F(SnmpdTest, StoppedWalkSendsNothingMore) {
     ASSERT_TRUE(r.Get(true));
     r.alive = false;
     EXPECT_FALSE(r.Get(false));
-    r.GetAsync(&AsyncWalk::onRow, nullptr, false);
+    r.GetAsync([](const NxSNMPError&, NxSNMPVarList&) {}, false);
     EXPECT_EQ(r.pending, 0);
 }
 

@@ -188,11 +188,11 @@ TEST_F(StartupParametersTest, MissingHelpPathIsCreatedAndNoArgumentsEndTheModule
     LaunchParameters lp;
     StartupResult r = ParseStartupParameters({}, lp);
     EXPECT_TRUE(r.terminate);
+    EXPECT_EQ(r.message, "No parameter input");
+    EXPECT_TRUE(prompts.shown.empty());  // the program tells the user, not the library
     EXPECT_TRUE(r.directories.helpPathOpened);
     EXPECT_EQ(r.directories.messageDirectory, "");
     EXPECT_EQ(r.directories.configDirectory, "");
-    ASSERT_EQ(prompts.shown.size(), 1u);
-    EXPECT_EQ(prompts.shown[0].text, "No parameter input");
     EXPECT_NE(
         qsxtest::readFile(dir.file("registry.ini")).find("[SOFTWARE\\Karvel\\Modules\\HelpPath]"),
         std::string::npos);

@@ -23,9 +23,11 @@ TEST(VarListTest, PredicatesFollowTheAccessBits) {
         bool readable, editable, visible, hidden, implied;
     } rows[] = {
         {0, false, true, true, false, false},  // a key column is editable in a table
-        {1, true, false, true, false, false}, {2, true, true, true, false, false},
+        {1, true, false, true, false, false},
+        {2, true, true, true, false, false},
         {3, false, true, false, true, false},  // writeonly alone is a hidden column
-        {4, true, true, false, true, false},  {5, false, false, true, false, true},
+        {4, true, true, false, true, false},
+        {5, false, false, true, false, false},  // implied, but not the last key
     };
     for (const Row& r : rows) {
         EXPECT_EQ(list.IsReadable(r.i), r.readable) << r.i;
@@ -45,6 +47,30 @@ TEST(VarListTest, PredicatesFollowTheAccessBits) {
 
     NxSNMPVarList scalars(kColumns, SVT_SV, 0);
     EXPECT_FALSE(scalars.IsEditable(0));
+}
+
+TEST(VarListTest, OnlyTheLastKeyIsImplied) {
+    const NxSNMPVarDesc keys[] = {
+        {"1.3.6.1.6.3.12.1.2.1.1", "Name", syn_displaystr, acc_notaccess | acc_implied},
+        {"1.3.6.1.6.3.12.1.2.1.2", "Other", syn_displaystr, acc_notaccess | acc_implied},
+        {"1.3.6.1.6.3.12.1.2.1.3", "Value", syn_integer, acc_readonly},
+        {nullptr},
+    };
+    NxSNMPVarList two(keys, MVT_FMV, 2);
+    EXPECT_FALSE(two.IsImpliedKey(0));  // keeps its length arc
+    EXPECT_TRUE(two.IsImpliedKey(1));
+    NxSNMPVarList one(keys, MVT_FMV, 1);
+    EXPECT_TRUE(one.IsImpliedKey(0));
+    EXPECT_FALSE(one.IsImpliedKey(1));
+}
+
+TEST(VarListTest, LeadingDotsAreDropped) {
+    const NxSNMPVarDesc dotted[] = {{".1.3.6.1.2.1.1.5", "Name", syn_displaystr, acc_readonly},
+                                    {".vendorMib.1.2", "Private", syn_integer, acc_readonly},
+                                    {nullptr}};
+    NxSNMPVarList list(dotted, SVT_SV, 0);
+    EXPECT_EQ(list.Item(0).oid, "1.3.6.1.2.1.1.5");
+    EXPECT_EQ(list.Item(1).oid, "1.3.6.1.4.1." + std::to_string(VENDOR_ENTERPRISE_NUMBER) + ".1.2");
 }
 
 TEST(VarListTest, PrivateOidsUseTheEnterpriseNumber) {

@@ -13,16 +13,18 @@ public:
     struct Shown {
         qsx::PromptKind kind;
         std::string caption, text;
+        const QObject* owner;
     };
     RecordingPrompts() { qsx::Prompts::install(this); }
     ~RecordingPrompts() override { qsx::Prompts::install(nullptr); }
 
-    void message(qsx::PromptKind kind, const std::string& caption,
-                 const std::string& text) override {
-        shown.push_back({kind, caption, text});
+    void message(qsx::PromptKind kind, const std::string& caption, const std::string& text,
+                 const QObject* owner) override {
+        shown.push_back({kind, caption, text, owner});
     }
-    bool confirm(const std::string& caption, const std::string& text) override {
-        shown.push_back({qsx::PromptKind::Information, caption, text});
+    bool confirm(const std::string& caption, const std::string& text,
+                 const QObject* owner) override {
+        shown.push_back({qsx::PromptKind::Information, caption, text, owner});
         return answer;
     }
     void beep(int, int) override { ++beeps; }

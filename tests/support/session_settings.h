@@ -22,8 +22,9 @@ inline void UseLoopbackAgent(int port, const std::string& readCommunity = "ravel
 }
 
 // SNMPv3 with the USM user at the level (codes of settings.h).
-inline void UseV3User(const std::string& user, int level, int auth, const std::string& authPass,
-                      int priv = privNone, const std::string& privPass = "") {
+inline void UseV3User(const std::string& user, NxSecurityLevel level, NxAuthProtocol auth,
+                      const std::string& authPass, NxPrivProtocol priv = privNone,
+                      const std::string& privPass = "") {
     SessionSecurity.version = version3;
     SessionSecurity.securityModel = 3;
     SessionSecurity.securityName = user;
