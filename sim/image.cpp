@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -132,12 +133,13 @@ struct PendingColumn {
     Oid entry;
     oid column;
     ColumnDecl decl;
+    std::string source;
     int line;
 };
 
-PendingColumn parseColumn(const std::vector<std::string>& w, int line) {
+PendingColumn parseColumn(const std::vector<std::string>& w, const std::string& source, int line) {
     expectCount(w, 5, 7, "column ENTRY COLUMN SYNTAX DEFAULT|required [CONSTRAINT VALUE]");
-    PendingColumn p{parseOid(w[1]), static_cast<oid>(parseInteger(w[2])), {}, line};
+    PendingColumn p{parseOid(w[1]), static_cast<oid>(parseInteger(w[2])), {}, source, line};
     p.decl.type = typeOfSyntax(w[3]);
     if (w[4] != "required")
         p.decl.defaultValue = parseValue(w[3], w[4]);
@@ -176,6 +178,8 @@ void forEachLine(const std::string& text, const std::string& source, LineParser 
             auto words = tokenize(line);
             if (!words.empty())
                 parse(words, number);
+        } catch (const ImageError&) {
+            throw;  // from an included file, which it names
         } catch (const std::exception& e) {
             throw ImageError(source + ":" + std::to_string(number) + ": " + e.what());
         }
@@ -191,40 +195,88 @@ std::string readWhole(const std::string& path) {
     return s.str();
 }
 
-}  // namespace
+// Reads one image and the files it includes into one Image.
+class ImageParser {
+public:
+    Image finish() {
+        // Columns may be declared before their table, in any file.
+        for (auto& c : columns_) {
+            try {
+                tableOf(image_, c.entry).columns[c.column] = c.decl;
+            } catch (const std::exception& e) {
+                throw ImageError(c.source + ":" + std::to_string(c.line) + ": " + e.what());
+            }
+        }
+        return std::move(image_);
+    }
 
-Image parseImage(const std::string& text, const std::string& source) {
-    Image image;
-    std::vector<PendingColumn> columns;
-    forEachLine(text, source, [&](const std::vector<std::string>& w, int line) {
+    void parse(const std::string& text, const std::string& source) {
+        namespace fs = std::filesystem;
+        open_.push_back(fs::weakly_canonical(fs::absolute(source)));
+        forEachLine(text, source, [&](const std::vector<std::string>& w, int line) {
+            parseLine(w, source, line);
+        });
+        open_.pop_back();
+    }
+
+private:
+    void parseLine(const std::vector<std::string>& w, const std::string& source, int line) {
         const std::string& word = w[0];
         if (isObjectLine(word)) {
-            addObject(image.objects, w);
+            addObject(image_.objects, w);
+        } else if (word == "include") {
+            expectCount(w, 2, 2, "include FILE");
+            include(w[1], source);
         } else if (word == "writable") {
             expectCount(w, 2, 4, "writable OID [CONSTRAINT VALUE]");
-            image.writable.emplace_back(parseOid(w[1]), parseConstraint(w, 2));
+            image_.writable.emplace_back(parseOid(w[1]), parseConstraint(w, 2));
         } else if (word == "table") {
-            parseTable(image, w);
+            parseTable(image_, w);
         } else if (word == "column") {
-            columns.push_back(parseColumn(w, line));
+            columns_.push_back(parseColumn(w, source, line));
         } else if (word == "live") {
-            parseLive(image, w);
+            parseLive(image_, w);
         } else if (word == "huge-table") {
             expectCount(w, 3, 3, "huge-table ENTRY ROWS");
-            image.hugeTable = HugeTable{parseOid(w[1]), static_cast<size_t>(parseInteger(w[2]))};
+            image_.hugeTable = HugeTable{parseOid(w[1]), static_cast<size_t>(parseInteger(w[2]))};
         } else {
             throw std::invalid_argument("unknown directive '" + word + "'");
         }
-    });
-    // Columns may be declared before their table.
-    for (auto& c : columns) {
-        try {
-            tableOf(image, c.entry).columns[c.column] = c.decl;
-        } catch (const std::exception& e) {
-            throw ImageError(source + ":" + std::to_string(c.line) + ": " + e.what());
-        }
     }
-    return image;
+
+    // The file is read as if its lines stood in place of the include line.
+    void include(const std::string& name, const std::string& source) {
+        namespace fs = std::filesystem;
+        fs::path path = fs::path(source).parent_path() / name;
+        std::error_code error;
+        if (!fs::is_regular_file(path, error))
+            throw std::invalid_argument("cannot include '" + name + "': no such file (" +
+                                        path.string() + ")");
+        fs::path canonical = fs::weakly_canonical(fs::absolute(path));
+        for (const auto& open : open_)
+            if (open == canonical)
+                throw std::invalid_argument("cannot include '" + name +
+                                            "': include cycle, the file is already being read");
+        std::string text;
+        try {
+            text = readWhole(path.string());
+        } catch (const ImageError&) {
+            throw std::invalid_argument("cannot include '" + name + "': cannot be read");
+        }
+        parse(text, path.string());
+    }
+
+    Image image_;
+    std::vector<PendingColumn> columns_;
+    std::vector<std::filesystem::path> open_;  // the files being read, the outermost first
+};
+
+}  // namespace
+
+Image parseImage(const std::string& text, const std::string& source) {
+    ImageParser parser;
+    parser.parse(text, source);
+    return parser.finish();
 }
 
 Image loadImage(const std::string& path) {

@@ -11,6 +11,8 @@
 namespace qsxsim {
 namespace {
 
+using qsxtest::writeFile;
+
 TEST(Image, ReadsInstancesAndDeclarations) {
     Image image = parseImage(
         "vendorMib.12.11.1.2.0 INTEGER -3   # trailing comment\n"
@@ -70,6 +72,67 @@ TEST(Image, RefusesMalformedLinesNamingTheLine) {
         } catch (const ImageError& e) {
             EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
         }
+    }
+}
+
+// A main image that includes a fragment from a sub-folder, which includes its neighbour.
+class ImageInclude : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::filesystem::create_directory(dir.file("parts"));
+        writeFile(dir.file("main.img"),
+                  "1.3.6.1.2.1.1.5.0 STRING \"main\"\ninclude parts/vlan.img\n"
+                  "1.3.6.1.2.1.1.7.0 INTEGER 6\n");
+        writeFile(dir.file("parts/vlan.img"),
+                  "# a fragment\ninclude ports.img\ncolumn vendorMib.5.1 2 INTEGER 0\n");
+        writeFile(dir.file("parts/ports.img"), "table vendorMib.5.1 rowstatus 9\n");
+    }
+
+    std::string errorOf(const std::string& image) {
+        try {
+            loadImage(dir.file(image));
+        } catch (const ImageError& e) {
+            return e.what();
+        }
+        return "accepted";
+    }
+
+    qsxtest::TempDir dir;
+};
+
+TEST_F(ImageInclude, ReadsNestedFilesRelativeToTheIncludingFile) {
+    Image image = loadImage(dir.file("main.img"));
+    EXPECT_EQ(image.objects.size(), 2u);
+    ASSERT_EQ(image.tables.size(), 1u);
+    EXPECT_EQ(image.tables[0].status, TableDecl::RowStatus);
+    EXPECT_EQ(image.tables[0].columns.count(2), 1u);
+}
+
+TEST_F(ImageInclude, FaultsNameTheFileAndLineWhereTheyAre) {
+    struct Case {
+        std::string file, text, expected;
+    };
+    const std::string parts = dir.file("parts/");
+    const Case cases[] = {
+        // inside an included file: that file and its line
+        {"parts/ports.img", "\n1.3.6.1.2.1.1.6.0 INTEGER x\n",
+         parts + "ports.img:2: bad number 'x'"},
+        {"parts/ports.img", "column vendorMib.9.1 2 INTEGER 0\n",
+         parts + "ports.img:1: no table declared"},
+        // a missing file and a cycle: the include line
+        {"parts/ports.img", "include gone.img\n",
+         parts + "ports.img:1: cannot include 'gone.img': no such file"},
+        {"parts/ports.img", "include ../main.img\n",
+         parts + "ports.img:1: cannot include '../main.img': include cycle"},
+        {"parts/ports.img", "include ports.img\n",
+         parts + "ports.img:1: cannot include 'ports.img': include cycle"},
+        {"parts/ports.img", "include\n", parts + "ports.img:1: expected: include FILE"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        writeFile(dir.file(c.file), c.text);
+        std::string message = errorOf("main.img");
+        EXPECT_EQ(message.substr(0, c.expected.size()), c.expected) << message;
     }
 }
 
