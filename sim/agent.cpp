@@ -2,9 +2,16 @@
 
 #include <net-snmp/agent/net-snmp-agent-includes.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <set>
 #include <thread>
@@ -37,6 +44,33 @@ int checkPacket(netsnmp_session* session, netsnmp_transport* transport, void* da
             std::this_thread::sleep_for(std::chrono::milliseconds(runningAgent->delayMs()));
     }
     return netsnmp_agent_check_packet(session, transport, data, length);
+}
+
+// net-snmp logs but does not tell why it could not open its socket: a bind of our own does.
+std::string whyNoListening(const std::string& address, int port) {
+    sockaddr_in where{};
+    where.sin_family = AF_INET;
+    where.sin_port = htons(static_cast<uint16_t>(port));
+    inet_pton(AF_INET, address.c_str(), &where.sin_addr);
+    int s = socket(AF_INET, SOCK_DGRAM, 0);
+    int error = s < 0 ? errno : 0;
+    if (s >= 0) {
+        if (bind(s, reinterpret_cast<const sockaddr*>(&where), sizeof where) != 0)
+            error = errno;
+        close(s);
+    }
+    switch (error) {
+        case EADDRINUSE:
+            return "address in use";
+        case EACCES:
+            return "permission denied";
+        case EADDRNOTAVAIL:
+            return "address not available on this host";
+        case 0:
+            return "the socket could not be opened";
+        default:
+            return std::strerror(error);
+    }
 }
 
 Oid nameOf(const netsnmp_variable_list* vb) {
@@ -124,7 +158,9 @@ void Agent::start() {
     std::string endpoint = "udp:" + options_.address + ":" + std::to_string(options_.port);
     netsnmp_transport* transport = netsnmp_transport_open_server(kAppName, endpoint.c_str());
     if (!transport)
-        throw std::runtime_error("cannot listen on " + endpoint);
+        throw std::runtime_error("cannot listen on " + options_.address + ":" +
+                                 std::to_string(options_.port) + ": " +
+                                 whyNoListening(options_.address, options_.port));
     netsnmp_session session;
     snmp_sess_init(&session);
     session.version = SNMP_DEFAULT_VERSION;
@@ -173,6 +209,9 @@ void Agent::fill(netsnmp_variable_list* vb, const Oid& name, const Value& stored
     Value value = stored;
     if (store_.isUptime(name))
         value.number = netsnmp_get_agent_uptime();
+    if (auto statistic = store_.image().statistics.find(name);
+        statistic != store_.image().statistics.end())
+        value.number = snmp_get_statistic(statistic->second);
     if (options_.misbehaves(Misbehaviour::WrongType)) {
         if (value.type == ASN_INTEGER) {
             value.octets = std::to_string(value.integer());

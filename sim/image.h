@@ -58,6 +58,7 @@ struct Image {
     std::vector<std::pair<Oid, Constraint>> writable;
     std::vector<TableDecl> tables;
     std::vector<Oid> uptime;
+    std::map<Oid, int> statistics;  // instances that answer one of net-snmp's statistics
     std::vector<LiveCounters> counters;
     std::vector<LiveLeds> leds;
     std::optional<HugeTable> hugeTable;

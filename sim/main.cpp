@@ -5,6 +5,7 @@
 
 #include "sim/agent.h"
 #include "sim/live.h"
+#include "sim/snmp_group.h"
 
 namespace {
 
@@ -39,7 +40,9 @@ int main(int argc, char** argv) {
         return 0;
     }
     try {
-        MibStore store(loadImage(options.imagePath));
+        Image image = loadImage(options.imagePath);
+        addSnmpGroup(image);
+        MibStore store(std::move(image));
         if (options.misbehaves(Misbehaviour::HugeTable))
             store.growHugeTable();
         if (!options.statePath.empty() && std::filesystem::exists(options.statePath)) {

@@ -183,6 +183,30 @@ TEST_F(StackAgent, UsersAndCommunitiesGetTheirAccessAtEachSecurityLevel) {
     }
 }
 
+TEST_F(StackAgent, SnmpGroupCountsTheMessagesTheAgentHandles) {
+    auto counter = [&](int arc) {
+        std::string out = get("1.3.6.1.2.1.11." + std::to_string(arc) + ".0");
+        size_t colon = out.find("Counter32: ");
+        return colon == std::string::npos ? -1LL : std::stoll(out.substr(colon + 11));
+    };
+    const long long getNexts = counter(16), sets = counter(17), badCommunities = counter(4);
+    ASSERT_GE(getNexts, 0);
+    // A walk of four rows asks five times: the fifth answer leaves the column.
+    ASSERT_EQ(sim.run("snmpwalk", kV2cRead, {kModelColumn}).exitCode, 0);
+    EXPECT_EQ(counter(16), getNexts + 5);
+    ASSERT_EQ(sim.run("snmpset", kV2cWrite, {kSysName, "s", "qsx-stack"}).exitCode, 0);
+    EXPECT_EQ(counter(17), sets + 1);
+    sim.run("snmpget", {"-v2c", "-c", "public"}, {kSysName}, {"-t", "0.3", "-r", "0"});
+    EXPECT_GT(counter(4), badCommunities);
+    // snmpEnableAuthenTraps: disabled, and writable with enabled(1) or disabled(2) only.
+    const std::string authenTraps = "1.3.6.1.2.1.11.30.0";
+    EXPECT_EQ(get(authenTraps), "." + authenTraps + " = INTEGER: 2\n");
+    EXPECT_EQ(sim.run("snmpset", kV2cWrite, {authenTraps, "i", "1"}).exitCode, 0);
+    EXPECT_NE(sim.run("snmpset", kV2cWrite, {authenTraps, "i", "3"}).err.find("wrongValue"),
+              std::string::npos);
+    EXPECT_EQ(get(authenTraps), "." + authenTraps + " = INTEGER: 1\n");
+}
+
 TEST(SwitchSimState, ChangesSurviveARestart) {
     TempDir dir;
     const std::string state = dir.file("sim.state");
@@ -232,6 +256,30 @@ TEST(SwitchSimStart, RefusesMalformedImagesAndRemoteAddressesWithAMessage) {
     EXPECT_NE(remote.err.find("192.0.2.1 is not a loopback address"), std::string::npos)
         << remote.err;
     EXPECT_EQ(remote.err.find("evesecret1"), std::string::npos);
+}
+
+TEST(SwitchSimStart, SaysWhyItCannotListen) {
+    SwitchSim first;
+    ASSERT_TRUE(first.start(simImage("standalone.img"))) << first.output();
+    struct Case {
+        Args listen;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{"--listen", first.peer()}, "cannot listen on " + first.peer() + ": address in use\n"},
+        // 192.0.2.1 (documentation) belongs to no interface here: nothing is sent.
+        {{"--listen", "192.0.2.1:1161", "--allow-remote"},
+         "cannot listen on 192.0.2.1:1161: address not available on this host\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        Args argv = {QSX_SWITCHSIM, "--image", simImage("standalone.img")};
+        argv.insert(argv.end(), c.listen.begin(), c.listen.end());
+        auto result = runCommand(argv, std::chrono::seconds(10));
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_EQ(result.err, "qsx-switchsim: " + c.message);
+        EXPECT_EQ(result.out.find("ready"), std::string::npos);
+    }
 }
 
 }  // namespace
