@@ -8,6 +8,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "sim/stack.h"
+
 namespace qsxsim {
 
 namespace {
@@ -154,10 +156,12 @@ void parseLive(Image& image, const std::vector<std::string>& w) {
         image.counters.push_back({parseOid(w[2]), static_cast<unsigned long>(parseInteger(w[3]))});
     } else if (w.size() == 4 && w[1] == "leds") {
         image.leds.push_back({parseOid(w[2]), static_cast<size_t>(parseInteger(w[3]))});
+    } else if (w.size() == 5 && w[1] == "link-down") {
+        image.linkDown.push_back({parseOid(w[2]), parseValue(w[3], w[4])});
     } else {
         throw std::invalid_argument(
             "expected: live uptime OID | live counters PREFIX PER-SECOND | live leds OID "
-            "FIRST-PORT-OCTET");
+            "FIRST-PORT-OCTET | live link-down COLUMN SYNTAX VALUE");
     }
 }
 
@@ -177,7 +181,7 @@ void forEachLine(const std::string& text, const std::string& source, LineParser 
         try {
             auto words = tokenize(line);
             if (!words.empty())
-                parse(words, number);
+                parse(words, line, number);
         } catch (const ImageError&) {
             throw;  // from an included file, which it names
         } catch (const std::exception& e) {
@@ -195,10 +199,48 @@ std::string readWhole(const std::string& path) {
     return s.str();
 }
 
+// The rest of a line after its first word.
+std::string afterFirstWord(const std::string& line) {
+    size_t start = line.find_first_not_of(" \t");
+    size_t end = line.find_first_of(" \t", start);
+    return end == std::string::npos ? "" : line.substr(end);
+}
+
+// "{name}" replaced by the row's values; an unknown name is a fault.
+std::string substitute(const std::string& text, const Placeholders& row) {
+    std::string out;
+    size_t at = 0;
+    for (size_t open; (open = text.find('{', at)) != std::string::npos;) {
+        size_t close = text.find('}', open);
+        if (close == std::string::npos)
+            throw std::invalid_argument("'{' without '}'");
+        auto value = row.find(text.substr(open + 1, close - open - 1));
+        if (value == row.end())
+            throw std::invalid_argument("no placeholder " + text.substr(open, close - open + 1) +
+                                        " here");
+        out += text.substr(at, open - at) + value->second;
+        at = close + 1;
+    }
+    return out + text.substr(at);
+}
+
+const std::map<std::string, Each>& eachWords() {
+    static const std::map<std::string, Each> words = {
+        {"each-stack", Each::Stack},        {"each-unit", Each::Unit},
+        {"each-port", Each::Port},          {"each-linked-port", Each::LinkedPort},
+        {"each-port-side", Each::PortSide},
+    };
+    return words;
+}
+
 // Reads one image and the files it includes into one Image.
 class ImageParser {
 public:
+    explicit ImageParser(const std::vector<const Model*>& models) : models_(models) {}
+
     Image finish() {
+        if (!models_.empty() && !layout_)
+            throw ImageError("the image has no stack or standalone line for the models to replace");
         // Columns may be declared before their table, in any file.
         for (auto& c : columns_) {
             try {
@@ -213,20 +255,26 @@ public:
     void parse(const std::string& text, const std::string& source) {
         namespace fs = std::filesystem;
         open_.push_back(fs::weakly_canonical(fs::absolute(source)));
-        forEachLine(text, source, [&](const std::vector<std::string>& w, int line) {
-            parseLine(w, source, line);
-        });
+        forEachLine(text, source,
+                    [&](const std::vector<std::string>& w, const std::string& line, int number) {
+                        parseLine(w, line, source, number);
+                    });
         open_.pop_back();
     }
 
 private:
-    void parseLine(const std::vector<std::string>& w, const std::string& source, int line) {
+    void parseLine(const std::vector<std::string>& w, const std::string& text,
+                   const std::string& source, int line) {
         const std::string& word = w[0];
         if (isObjectLine(word)) {
             addObject(image_.objects, w);
+        } else if (auto each = eachWords().find(word); each != eachWords().end()) {
+            repeat(each->second, afterFirstWord(text), source, line);
         } else if (word == "include") {
             expectCount(w, 2, 2, "include FILE");
             include(w[1], source);
+        } else if (word == "stack" || word == "standalone") {
+            parseStack(w);
         } else if (word == "writable") {
             expectCount(w, 2, 4, "writable OID [CONSTRAINT VALUE]");
             image_.writable.emplace_back(parseOid(w[1]), parseConstraint(w, 2));
@@ -241,6 +289,41 @@ private:
             image_.hugeTable = HugeTable{parseOid(w[1]), static_cast<size_t>(parseInteger(w[2]))};
         } else {
             throw std::invalid_argument("unknown directive '" + word + "'");
+        }
+    }
+
+    void parseStack(const std::vector<std::string>& w) {
+        if (layout_)
+            throw std::invalid_argument("the stack is given twice");
+        StackLayout layout;
+        layout.standalone = w[0] == "standalone";
+        if (layout.standalone)
+            expectCount(w, 2, 2, "standalone MODEL");
+        layout.slots = models_.empty() ? parseSlots({w.begin() + 1, w.end()}) : models_;
+        if (layout.standalone && (layout.slots.size() != 1 || !layout.slots[0]))
+            throw std::invalid_argument(models_.empty()
+                                            ? "a stand-alone switch is one unit"
+                                            : "--models: a stand-alone switch is one unit");
+        addStackObjects(image_, layout);
+        layout_ = layout;
+    }
+
+    // The line once for every row of the stack, unit, port or port side, placeholders filled.
+    void repeat(Each each, const std::string& text, const std::string& source, int line) {
+        if (!layout_)
+            throw std::invalid_argument("each- lines follow the image's stack or standalone line");
+        auto rows = rows_.find(each);
+        if (rows == rows_.end())
+            rows = rows_.emplace(each, placeholderRows(*layout_, each)).first;
+        for (const auto& row : rows->second) {
+            std::string expanded = substitute(text, row);
+            auto words = tokenize(expanded);
+            if (words.empty())
+                throw std::invalid_argument("an each- line repeats a line, and there is none");
+            if (words[0] == "include" || words[0] == "stack" || words[0] == "standalone" ||
+                eachWords().count(words[0]))
+                throw std::invalid_argument("an each- line cannot repeat '" + words[0] + "'");
+            parseLine(words, expanded, source, line);
         }
     }
 
@@ -266,35 +349,40 @@ private:
         parse(text, path.string());
     }
 
+    const std::vector<const Model*>& models_;
     Image image_;
     std::vector<PendingColumn> columns_;
     std::vector<std::filesystem::path> open_;  // the files being read, the outermost first
+    std::optional<StackLayout> layout_;
+    std::map<Each, std::vector<Placeholders>> rows_;
 };
 
 }  // namespace
 
-Image parseImage(const std::string& text, const std::string& source) {
-    ImageParser parser;
+Image parseImage(const std::string& text, const std::string& source,
+                 const std::vector<const Model*>& models) {
+    ImageParser parser(models);
     parser.parse(text, source);
     return parser.finish();
 }
 
-Image loadImage(const std::string& path) {
-    return parseImage(readWhole(path), path);
+Image loadImage(const std::string& path, const std::vector<const Model*>& models) {
+    return parseImage(readWhole(path), path, models);
 }
 
 StateChanges loadState(const std::string& path) {
     StateChanges changes;
-    forEachLine(readWhole(path), path, [&](const std::vector<std::string>& w, int) {
-        if (w[0] == "deleted") {
-            expectCount(w, 2, 2, "deleted OID");
-            changes[parseOid(w[1])] = std::nullopt;
-        } else {
-            std::map<Oid, Value> one;
-            addObject(one, w);
-            changes[one.begin()->first] = one.begin()->second;
-        }
-    });
+    forEachLine(readWhole(path), path,
+                [&](const std::vector<std::string>& w, const std::string&, int) {
+                    if (w[0] == "deleted") {
+                        expectCount(w, 2, 2, "deleted OID");
+                        changes[parseOid(w[1])] = std::nullopt;
+                    } else {
+                        std::map<Oid, Value> one;
+                        addObject(one, w);
+                        changes[one.begin()->first] = one.begin()->second;
+                    }
+                });
     return changes;
 }
 

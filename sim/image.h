@@ -48,6 +48,19 @@ struct LiveLeds {
     size_t firstPortOctet = 0;  // the octets before it are single system LEDs
 };
 
+// A port whose LEDs and link change on their own: its two octets in each LED string that shows
+// it, and its port index, under which the image's link-down columns hold its link state.
+struct LivePort {
+    std::vector<std::pair<Oid, size_t>> leds;  // LED string object and the port's status octet
+    Oid index;
+};
+
+// While a live port's link is down, its instances of the column hold this value.
+struct LinkDown {
+    Oid column;
+    Value value;
+};
+
 struct HugeTable {
     Oid entry;
     size_t rows = 0;
@@ -61,12 +74,18 @@ struct Image {
     std::map<Oid, int> statistics;  // instances that answer one of net-snmp's statistics
     std::vector<LiveCounters> counters;
     std::vector<LiveLeds> leds;
+    std::vector<LivePort> livePorts;
+    std::vector<LinkDown> linkDown;
     std::optional<HugeTable> hugeTable;
 };
 
-// Reads an image file; throws ImageError naming the file and line of the first fault.
-Image loadImage(const std::string& path);
-Image parseImage(const std::string& text, const std::string& source);
+struct Model;
+
+// Reads an image file; throws ImageError naming the file and line of the first fault. Models,
+// when given, replace the units of the image's stack or standalone line.
+Image loadImage(const std::string& path, const std::vector<const Model*>& models = {});
+Image parseImage(const std::string& text, const std::string& source,
+                 const std::vector<const Model*>& models = {});
 
 // Changes kept across restarts: a value for each written or created instance, none for each
 // removed one.

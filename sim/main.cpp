@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     try {
-        Image image = loadImage(options.imagePath);
+        Image image = loadImage(options.imagePath, options.models);
         addSnmpGroup(image);
         MibStore store(std::move(image));
         if (options.misbehaves(Misbehaviour::HugeTable))
@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
         catchSignals();
         Agent agent(store, options);
         agent.start();
-        LiveBehaviour live(store);
+        LiveBehaviour live(store, options.linkDropPercent / 100);
         live.schedule();
         std::printf("ready\n");
         std::fflush(stdout);

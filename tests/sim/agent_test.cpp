@@ -68,11 +68,12 @@ TEST_F(StackAgent, StackObjectsHoldWhatTheModuleExpects) {
         SCOPED_TRACE(c.oid);
         EXPECT_EQ(get(c.oid), "." + c.oid + " = " + c.value + "\n");
     }
-    // LED strings: three system octets, then two per port (the QSX-4020W has five system LEDs),
-    // with no zero octet, since the stack's LED column is read as a display string.
+    // LED strings, unit u's at u - 1: three system octets, then two per port (the QSX-4020W
+    // has five system LEDs), with no zero octet, since the stack's LED column is read as a
+    // display string.
     const std::pair<int, size_t> units[] = {{1, 3 + 2 * 27}, {2, 3 + 2 * 50}, {4, 5 + 2 * 26}};
     for (auto [unit, octets] : units) {
-        std::string out = get(kVendor + ".12.11.1.9.4.1.5." + std::to_string(unit));
+        std::string out = get(kVendor + ".12.11.1.9.4.1.5." + std::to_string(unit - 1));
         std::string hex =
             std::regex_replace(out.substr(out.find("Hex-STRING: ") + 12), std::regex("\\s"), "");
         EXPECT_EQ(hex.size(), 2 * octets) << out;
