@@ -16,6 +16,9 @@
 #include <set>
 #include <thread>
 
+#include "sim/followers.h"
+#include "sim/set_record.h"
+
 extern "C" {
 // Security modules of libnetsnmpmibs, which installs no headers for them.
 void init_vacm_conf(void);
@@ -44,6 +47,13 @@ int checkPacket(netsnmp_session* session, netsnmp_transport* transport, void* da
             std::this_thread::sleep_for(std::chrono::milliseconds(runningAgent->delayMs()));
     }
     return netsnmp_agent_check_packet(session, transport, data, length);
+}
+
+// Every SET that parses is written down before the agent looks at it.
+int checkParse(netsnmp_session* session, netsnmp_pdu* pdu, int result) {
+    if (runningAgent && result == 0 && pdu && pdu->command == SNMP_MSG_SET)
+        runningAgent->recordSet(*pdu);
+    return netsnmp_agent_check_parse(session, pdu, result);
 }
 
 // net-snmp logs but does not tell why it could not open its socket: a bind of our own does.
@@ -97,6 +107,8 @@ Agent::~Agent() {
         runningAgent = nullptr;
         snmp_shutdown(kAppName);
     }
+    if (recording_)
+        std::fclose(recording_);
     std::error_code ignored;
     if (!privateDir_.empty())
         std::filesystem::remove_all(privateDir_, ignored);
@@ -108,6 +120,11 @@ bool Agent::dropNext() {
 }
 
 void Agent::start() {
+    if (!options_.recordSetsPath.empty()) {
+        recording_ = std::fopen(options_.recordSetsPath.c_str(), "a");
+        if (!recording_)
+            throw std::runtime_error(options_.recordSetsPath + ": cannot be opened for appending");
+    }
     // No MIB files are read: every OID is numeric, and Debian ships none of the standard ones.
     setenv("MIBS", "", 1);
     // net-snmp wants a folder of its own for files it may keep; it goes with the agent.
@@ -166,8 +183,17 @@ void Agent::start() {
     session.version = SNMP_DEFAULT_VERSION;
     session.callback = handle_snmp_packet;
     session.isAuthoritative = SNMP_SESS_AUTHORITATIVE;
-    if (!snmp_add(&session, transport, checkPacket, netsnmp_agent_check_parse))
+    if (!snmp_add(&session, transport, checkPacket, checkParse))
         throw std::runtime_error("cannot serve on " + endpoint);
+}
+
+void Agent::recordSet(const netsnmp_pdu& pdu) {
+    if (!recording_)
+        return;
+    const std::string line = recordLine(pdu) + '\n';
+    if (std::fputs(line.c_str(), recording_) < 0 || std::fflush(recording_) != 0)
+        std::fprintf(stderr, "qsx-switchsim: %s: cannot be written\n",
+                     options_.recordSetsPath.c_str());
 }
 
 void Agent::registerSubtree(const Oid& root) {
@@ -269,9 +295,15 @@ void Agent::handleSet(int mode, netsnmp_agent_request_info* info, netsnmp_reques
             plans_[requests] = std::move(plan);
             break;
         }
-        case MODE_SET_ACTION:
-            undo_[requests] = store_.apply(plans_[requests].changes);
+        case MODE_SET_ACTION: {
+            // Objects that follow the written ones change with them, and are undone with them.
+            std::vector<Change> undo = store_.apply(plans_[requests].changes);
+            std::vector<Change> undoFollowers =
+                store_.apply(followUp(store_, netsnmp_get_agent_uptime()));
+            undoFollowers.insert(undoFollowers.end(), undo.begin(), undo.end());
+            undo_[requests] = std::move(undoFollowers);
             break;
+        }
         case MODE_SET_UNDO:
             store_.apply(undo_[requests]);
             undo_.erase(requests);

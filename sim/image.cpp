@@ -110,9 +110,13 @@ TableDecl& tableOf(Image& image, const Oid& entry) {
     throw std::invalid_argument("no table declared for " + formatOid(entry));
 }
 
-void parseTable(Image& image, const std::vector<std::string>& w) {
+void parseTable(Image& image, std::vector<std::string> w) {
     TableDecl t;
     t.entry = parseOid(w[1]);
+    if (w.size() >= 4 && w[w.size() - 2] == "index") {
+        t.indexRange = parseBounds(w.back());
+        w.resize(w.size() - 2);
+    }
     if (w.size() == 4 && w[2] == "rowstatus") {
         t.status = TableDecl::RowStatus;
         t.statusColumn = static_cast<oid>(parseInteger(w[3]));
@@ -123,7 +127,8 @@ void parseTable(Image& image, const std::vector<std::string>& w) {
         t.invalid = static_cast<long>(parseInteger(w[5]));
     } else if (w.size() != 2) {
         throw std::invalid_argument(
-            "expected: table ENTRY [rowstatus COLUMN | state COLUMN VALID INVALID]");
+            "expected: table ENTRY [rowstatus COLUMN | state COLUMN VALID INVALID] "
+            "[index LO..HI]");
     }
     for (const auto& other : image.tables)
         if (other.entry == t.entry)
@@ -139,12 +144,21 @@ struct PendingColumn {
     int line;
 };
 
-PendingColumn parseColumn(const std::vector<std::string>& w, const std::string& source, int line) {
-    expectCount(w, 5, 7, "column ENTRY COLUMN SYNTAX DEFAULT|required [CONSTRAINT VALUE]");
-    PendingColumn p{parseOid(w[1]), static_cast<oid>(parseInteger(w[2])), {}, source, line};
+PendingColumn parseColumn(std::vector<std::string> w, const std::string& source, int line) {
+    PendingColumn p{{}, 0, {}, source, line};
+    if (w.size() > 5 && w.back() == "read-only") {
+        p.decl.readOnly = true;
+        w.pop_back();
+    }
+    expectCount(w, 5, 7,
+                "column ENTRY COLUMN SYNTAX DEFAULT|required [CONSTRAINT VALUE] [read-only]");
+    p.entry = parseOid(w[1]);
+    p.column = static_cast<oid>(parseInteger(w[2]));
     p.decl.type = typeOfSyntax(w[3]);
     if (w[4] != "required")
         p.decl.defaultValue = parseValue(w[3], w[4]);
+    else if (p.decl.readOnly)
+        throw std::invalid_argument("a read-only column needs a default");
     p.decl.constraint = parseConstraint(w, 5);
     return p;
 }

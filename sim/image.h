@@ -27,6 +27,7 @@ struct ColumnDecl {
     u_char type = ASN_INTEGER;
     std::optional<Value> defaultValue;  // none: a new row must be given a value
     Constraint constraint;
+    bool readOnly = false;  // a new row carries it, but SET may not write it
 };
 
 struct TableDecl {
@@ -34,8 +35,9 @@ struct TableDecl {
     Oid entry;
     Status status = Plain;
     oid statusColumn = 0;
-    long valid = 0, invalid = 0;        // the State column's two values
-    std::map<oid, ColumnDecl> columns;  // the columns a new row carries
+    long valid = 0, invalid = 0;                                // the State column's two values
+    std::optional<std::pair<long long, long long>> indexRange;  // of rows a SET may create
+    std::map<oid, ColumnDecl> columns;                          // the columns a new row carries
 };
 
 struct LiveCounters {

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "sim/agent.h"
+#include "sim/followers.h"
 #include "sim/live.h"
 #include "sim/snmp_group.h"
 
@@ -45,11 +46,15 @@ int main(int argc, char** argv) {
         MibStore store(std::move(image));
         if (options.misbehaves(Misbehaviour::HugeTable))
             store.growHugeTable();
+        // Objects that follow others (the current VLANs) start as the image's others say.
+        store.apply(followUp(store, 0));
+        store.rebase();
         if (!options.statePath.empty() && std::filesystem::exists(options.statePath)) {
             std::vector<Change> changes;
             for (auto& [name, value] : loadState(options.statePath))
                 changes.push_back({name, value});
             store.apply(changes);
+            store.apply(followUp(store, 0));
         }
         catchSignals();
         Agent agent(store, options);

@@ -12,6 +12,7 @@ namespace qsxsim {
 const char* const kUsage =
     "usage: qsx-switchsim --listen ADDRESS:PORT --image FILE [options]\n"
     "  --state FILE              keep SET changes in FILE across restarts\n"
+    "  --record-sets FILE        append every SET request to FILE, a line each\n"
     "  --models LIST             the stack's units in order, e.g. 5020,5040,-,4020W\n"
     "                            (- an empty slot)\n"
     "  --link-flaps PERCENT      chance per second that a linked port loses its link\n"
@@ -107,6 +108,8 @@ Options parseOptions(const std::vector<std::string>& args) {
             o.imagePath = takeValue();
         } else if (option == "--state") {
             o.statePath = takeValue();
+        } else if (option == "--record-sets") {
+            o.recordSetsPath = takeValue();
         } else if (option == "--models") {
             try {
                 o.models = parseModelList(takeValue());

@@ -18,6 +18,7 @@ struct Options {
     int port = 0;
     std::string imagePath;
     std::string statePath;
+    std::string recordSetsPath;
     std::vector<const Model*> models;  // empty: the units of the image
     double linkDropPercent = 0.5;      // the chance per second that a linked port goes down
     std::string readCommunity = "ravelo";

@@ -189,7 +189,7 @@ void addStackObjects(Image& image, const StackLayout& layout) {
         const long mode = !model              ? 1  // other
                           : layout.standalone ? 3  // stand-alone
                           : unit == master    ? 4  // master
-                                              : 5;  // slave
+                                              : 5;    // slave
         add(image, unitColumn(2, unit), octets(model ? unitMac(unit, 0) : std::string(6, '\0')));
         add(image, unitColumn(3, unit), integer((unit - 1) * kPortsPerUnit + 1));
         add(image, unitColumn(4, unit), integer(model ? model->ports : 0));
@@ -236,7 +236,8 @@ std::vector<Placeholders> placeholderRows(const StackLayout& layout, Each each) 
         units += model ? 1 : 0;
     std::string portList(kPortListOctets, '\0');
     for (const auto& p : ports)
-        portList[static_cast<size_t>(p.index - 1) / 8] |= static_cast<char>(0x80 >> ((p.index - 1) % 8));
+        portList[static_cast<size_t>(p.index - 1) / 8] |=
+            static_cast<char>(0x80 >> ((p.index - 1) % 8));
     stack["units"] = std::to_string(units);
     stack["ports"] = std::to_string(ports.size());
     stack["portlist"] = hex(portList);
@@ -279,15 +280,15 @@ std::vector<Placeholders> placeholderRows(const StackLayout& layout, Each each) 
             Placeholders side = row;
             const bool linked = p.linkedMedium == medium;
             side["medium"] = std::to_string(medium);
-            side["type"] = std::to_string(p.uplink                        ? p.model->uplinkType
+            side["type"] = std::to_string(p.uplink                     ? p.model->uplinkType
                                           : medium == 2 || p.fibreOnly ? kTypeFibre
                                                                        : kTypeCopper);
             side["link"] = std::to_string(linked ? kLinkPass : kLinkFail);
             // nway status: full duplex at the link's speed, or link-down.
-            side["nway"] = !linked                        ? "0"
-                           : p.speed == 100000000ULL       ? "6"
-                           : p.speed == 10000000000ULL     ? "14"
-                                                          : "10";
+            side["nway"] = !linked                     ? "0"
+                           : p.speed == 100000000ULL   ? "6"
+                           : p.speed == 10000000000ULL ? "14"
+                                                       : "10";
             rows.push_back(side);
         }
     }

@@ -27,7 +27,7 @@ struct PortFacts {
     int unit = 0, port = 0, index = 0;  // index: (unit - 1) * 64 + port
     const Model* model = nullptr;
     bool combo = false, uplink = false, fibreOnly = false;
-    int linkedMedium = 0;  // 1 copper (or a fibre-only port), 2 fibre; 0: no link
+    int linkedMedium = 0;          // 1 copper (or a fibre-only port), 2 fibre; 0: no link
     unsigned long long speed = 0;  // bits per second
 };
 std::vector<PortFacts> portsOf(const StackLayout& layout);

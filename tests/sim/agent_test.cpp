@@ -139,7 +139,7 @@ TEST_F(StackAgent, RowStatusCreatesAndDestroysRowsInAnyVarbindOrder) {
         ASSERT_EQ(sim.run("snmpset", kV2cWrite, {status + vlan, "i", "6"}).exitCode, 0);
         auto walk = sim.run("snmpwalk", kV2cRead, {kVlanStatic});
         EXPECT_EQ(walk.out.find("." + vlan + " ="), std::string::npos) << walk.out;
-        EXPECT_EQ(countVarbinds(walk.out), 5u) << walk.out;  // VLAN 1 alone
+        EXPECT_EQ(countVarbinds(walk.out), 4 * 5u) << walk.out;  // the image's VLANs alone
     }
 }
 
@@ -227,7 +227,16 @@ TEST(SwitchSimState, ChangesSurviveARestart) {
     EXPECT_EQ(again.run("snmpget", kV2cRead, {kSysName}).out,
               "." + kSysName + " = STRING: \"kept\"\n");
     auto walk = again.run("snmpwalk", kV2cRead, {kVlanStatic + ".1"});
-    EXPECT_EQ(walk.out, "." + kVlanStatic + ".1.30 = STRING: \"v30\"\n");
+    EXPECT_EQ(walk.out.find(kVlanStatic + ".1.1 ="), std::string::npos) << walk.out;
+    EXPECT_NE(walk.out.find(kVlanStatic + ".1.30 = STRING: \"v30\"\n"), std::string::npos)
+        << walk.out;
+    // The current VLANs follow the static ones kept in the state.
+    const std::string currentStatus = "1.3.6.1.2.1.17.7.1.4.2.1.6.0.";
+    auto current = again.run("snmpget", kV2cRead, {currentStatus + "1", currentStatus + "30"});
+    EXPECT_NE(current.out.find(currentStatus + "1 = No Such Instance"), std::string::npos)
+        << current.out;
+    EXPECT_NE(current.out.find(currentStatus + "30 = INTEGER: 2"), std::string::npos)
+        << current.out;
 }
 
 TEST(SwitchSimImage, StandaloneIsOneQsx5020WithEquipmentModeDisabled) {

@@ -5,9 +5,9 @@
 #include <chrono>
 #include <map>
 #include <set>
-#include <sstream>
 #include <thread>
 
+#include "tests/sim/tool_values.h"
 #include "tests/support/switchsim.h"
 
 namespace qsxtest {
@@ -18,30 +18,6 @@ const std::string kUnitEntry = kVendor + ".12.11.1.9.4.1";
 const std::string kLinkStatus = kVendor + ".11.70.6.2.3.1.1.5";
 const std::string kIfOperStatus = "1.3.6.1.2.1.2.2.1.8";
 
-// Values by OID from a tool's output: hex strings without blanks, texts without quotes.
-std::map<std::string, std::string> valuesOf(const std::string& out) {
-    std::map<std::string, std::string> values;
-    std::istringstream in(out);
-    std::string last;
-    for (std::string line; std::getline(in, line);) {
-        size_t equals = line.find(" = ");
-        if (!line.starts_with(".") || equals == std::string::npos) {
-            for (char c : line)
-                values[last] += c == ' ' ? "" : std::string(1, c);  // more hex octets
-            continue;
-        }
-        last = line.substr(1, equals - 1);
-        std::string value = line.substr(equals + 3);
-        if (size_t colon = value.find(": "); colon != std::string::npos)
-            value = value.substr(colon + 2);
-        if (value.starts_with("\"") && value.ends_with("\""))
-            value = value.substr(1, value.size() - 2);
-        std::erase(value, ' ');
-        values[last] = value;
-    }
-    return values;
-}
-
 TEST(SwitchSimStack, LedStringsAnswerWhereTheModuleReadsThem) {
     SwitchSim stack;
     ASSERT_TRUE(stack.start(simImage("stack.img"))) << stack.output();
@@ -50,8 +26,10 @@ TEST(SwitchSimStack, LedStringsAnswerWhereTheModuleReadsThem) {
         stack.run("snmpget", kV2cRead, {led(0), led(1), led(2), led(3), kUnitEntry + ".9.4"}).out);
     EXPECT_EQ(values[led(0)].size(), 2 * (3 + 2 * 27u));  // unit 1, QSX-5020
     EXPECT_EQ(values[led(1)].size(), 2 * (3 + 2 * 50u));  // unit 2, QSX-5040
-    EXPECT_EQ(values[led(2)], "");                         // unit 3, empty slot
-    EXPECT_EQ(values[led(3)].substr(0, 14), "0203010204" "0204");  // QSX-4020W: port 1 at 5
+    EXPECT_EQ(values[led(2)], "");                        // unit 3, empty slot
+    EXPECT_EQ(values[led(3)].substr(0, 14),
+              "0203010204"
+              "0204");                                    // QSX-4020W: port 1 at 5
     EXPECT_EQ(values[kUnitEntry + ".9.4"], "QSX-4020W");  // other columns keyed by unit
     EXPECT_NE(stack.run("snmpget", kV2cRead, {led(4)}).out.find("No Such Instance"),
               std::string::npos);
