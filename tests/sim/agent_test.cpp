@@ -290,6 +290,11 @@ TEST(SwitchSimStart, SaysWhyItCannotListen) {
         EXPECT_EQ(result.err, "qsx-switchsim: " + c.message);
         EXPECT_EQ(result.out.find("ready"), std::string::npos);
     }
+    auto unrecorded = runCommand({QSX_SWITCHSIM, "--listen", "127.0.0.1:1161", "--image",
+                                  simImage("standalone.img"), "--record-sets", "/nonexistent/sets"},
+                                 std::chrono::seconds(10));
+    EXPECT_EQ(unrecorded.exitCode, 1);
+    EXPECT_EQ(unrecorded.err, "qsx-switchsim: /nonexistent/sets: cannot be opened for appending\n");
 }
 
 }  // namespace
