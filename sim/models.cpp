@@ -8,7 +8,8 @@ namespace qsxsim {
 namespace {
 
 const Model kModels[] = {
-    // name         ports combo fibre uplink type system LEDs  firmware     hardware
+    // name, ports, first combo, fibre-only ports, first uplink, uplink type, system LEDs,
+    // firmware, hardware
     {"QSX-5020", 27, 21, 0, 25, 6, "020301", "2.10.B014", "A2"},
     {"QSX-5020F", 27, 21, 20, 25, 6, "020301", "2.10.B014", "A1"},
     {"QSX-5040", 50, 45, 0, 49, 7, "020301", "2.10.B014", "B1"},
