@@ -2,12 +2,22 @@
 
 #include <net-snmp/agent/net-snmp-agent-includes.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <set>
 #include <thread>
+
+#include "sim/followers.h"
+#include "sim/set_record.h"
 
 extern "C" {
 // Security modules of libnetsnmpmibs, which installs no headers for them.
@@ -39,6 +49,40 @@ int checkPacket(netsnmp_session* session, netsnmp_transport* transport, void* da
     return netsnmp_agent_check_packet(session, transport, data, length);
 }
 
+// Every SET that parses is written down before the agent looks at it.
+int checkParse(netsnmp_session* session, netsnmp_pdu* pdu, int result) {
+    if (runningAgent && result == 0 && pdu && pdu->command == SNMP_MSG_SET)
+        runningAgent->recordSet(*pdu);
+    return netsnmp_agent_check_parse(session, pdu, result);
+}
+
+// net-snmp logs but does not tell why it could not open its socket: a bind of our own does.
+std::string whyNoListening(const std::string& address, int port) {
+    sockaddr_in where{};
+    where.sin_family = AF_INET;
+    where.sin_port = htons(static_cast<uint16_t>(port));
+    inet_pton(AF_INET, address.c_str(), &where.sin_addr);
+    int s = socket(AF_INET, SOCK_DGRAM, 0);
+    int error = s < 0 ? errno : 0;
+    if (s >= 0) {
+        if (bind(s, reinterpret_cast<const sockaddr*>(&where), sizeof where) != 0)
+            error = errno;
+        close(s);
+    }
+    switch (error) {
+        case EADDRINUSE:
+            return "address in use";
+        case EACCES:
+            return "permission denied";
+        case EADDRNOTAVAIL:
+            return "address not available on this host";
+        case 0:
+            return "the socket could not be opened";
+        default:
+            return std::strerror(error);
+    }
+}
+
 Oid nameOf(const netsnmp_variable_list* vb) {
     return Oid(vb->name, vb->name + vb->name_length);
 }
@@ -63,6 +107,8 @@ Agent::~Agent() {
         runningAgent = nullptr;
         snmp_shutdown(kAppName);
     }
+    if (recording_)
+        std::fclose(recording_);
     std::error_code ignored;
     if (!privateDir_.empty())
         std::filesystem::remove_all(privateDir_, ignored);
@@ -74,6 +120,11 @@ bool Agent::dropNext() {
 }
 
 void Agent::start() {
+    if (!options_.recordSetsPath.empty()) {
+        recording_ = std::fopen(options_.recordSetsPath.c_str(), "a");
+        if (!recording_)
+            throw std::runtime_error(options_.recordSetsPath + ": cannot be opened for appending");
+    }
     // No MIB files are read: every OID is numeric, and Debian ships none of the standard ones.
     setenv("MIBS", "", 1);
     // net-snmp wants a folder of its own for files it may keep; it goes with the agent.
@@ -124,14 +175,25 @@ void Agent::start() {
     std::string endpoint = "udp:" + options_.address + ":" + std::to_string(options_.port);
     netsnmp_transport* transport = netsnmp_transport_open_server(kAppName, endpoint.c_str());
     if (!transport)
-        throw std::runtime_error("cannot listen on " + endpoint);
+        throw std::runtime_error("cannot listen on " + options_.address + ":" +
+                                 std::to_string(options_.port) + ": " +
+                                 whyNoListening(options_.address, options_.port));
     netsnmp_session session;
     snmp_sess_init(&session);
     session.version = SNMP_DEFAULT_VERSION;
     session.callback = handle_snmp_packet;
     session.isAuthoritative = SNMP_SESS_AUTHORITATIVE;
-    if (!snmp_add(&session, transport, checkPacket, netsnmp_agent_check_parse))
+    if (!snmp_add(&session, transport, checkPacket, checkParse))
         throw std::runtime_error("cannot serve on " + endpoint);
+}
+
+void Agent::recordSet(const netsnmp_pdu& pdu) {
+    if (!recording_)
+        return;
+    const std::string line = recordLine(pdu) + '\n';
+    if (std::fputs(line.c_str(), recording_) < 0 || std::fflush(recording_) != 0)
+        std::fprintf(stderr, "qsx-switchsim: %s: cannot be written\n",
+                     options_.recordSetsPath.c_str());
 }
 
 void Agent::registerSubtree(const Oid& root) {
@@ -173,6 +235,9 @@ void Agent::fill(netsnmp_variable_list* vb, const Oid& name, const Value& stored
     Value value = stored;
     if (store_.isUptime(name))
         value.number = netsnmp_get_agent_uptime();
+    if (auto statistic = store_.image().statistics.find(name);
+        statistic != store_.image().statistics.end())
+        value.number = snmp_get_statistic(statistic->second);
     if (options_.misbehaves(Misbehaviour::WrongType)) {
         if (value.type == ASN_INTEGER) {
             value.octets = std::to_string(value.integer());
@@ -230,9 +295,15 @@ void Agent::handleSet(int mode, netsnmp_agent_request_info* info, netsnmp_reques
             plans_[requests] = std::move(plan);
             break;
         }
-        case MODE_SET_ACTION:
-            undo_[requests] = store_.apply(plans_[requests].changes);
+        case MODE_SET_ACTION: {
+            // Objects that follow the written ones change with them, and are undone with them.
+            std::vector<Change> undo = store_.apply(plans_[requests].changes);
+            std::vector<Change> undoFollowers =
+                store_.apply(followUp(store_, netsnmp_get_agent_uptime()));
+            undoFollowers.insert(undoFollowers.end(), undo.begin(), undo.end());
+            undo_[requests] = std::move(undoFollowers);
             break;
+        }
         case MODE_SET_UNDO:
             store_.apply(undo_[requests]);
             undo_.erase(requests);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <csignal>
+#include <cstdio>
 #include <map>
 #include <random>
 
@@ -30,6 +31,9 @@ public:
     // Answers requests until the flag is set (by a signal handler).
     void run(const volatile std::sig_atomic_t& stopRequested);
 
+    // Appends the SET's varbinds to the --record-sets file, when there is one.
+    void recordSet(const netsnmp_pdu& pdu);
+
     // What the faults on demand decide for one incoming message.
     bool dropNext();
     int delayMs() const { return options_.delayMs; }
@@ -48,6 +52,7 @@ private:
     const Options& options_;
     std::mt19937 random_;
     std::string privateDir_;
+    FILE* recording_ = nullptr;  // --record-sets
     // Changes planned or made by the SET in progress, by the first request of each handler call.
     std::map<netsnmp_request_info*, SetPlan> plans_;
     std::map<netsnmp_request_info*, std::vector<Change>> undo_;

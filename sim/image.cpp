@@ -4,8 +4,11 @@
 
 #include <charconv>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include "sim/stack.h"
 
 namespace qsxsim {
 
@@ -107,9 +110,13 @@ TableDecl& tableOf(Image& image, const Oid& entry) {
     throw std::invalid_argument("no table declared for " + formatOid(entry));
 }
 
-void parseTable(Image& image, const std::vector<std::string>& w) {
+void parseTable(Image& image, std::vector<std::string> w) {
     TableDecl t;
     t.entry = parseOid(w[1]);
+    if (w.size() >= 4 && w[w.size() - 2] == "index") {
+        t.indexRange = parseBounds(w.back());
+        w.resize(w.size() - 2);
+    }
     if (w.size() == 4 && w[2] == "rowstatus") {
         t.status = TableDecl::RowStatus;
         t.statusColumn = static_cast<oid>(parseInteger(w[3]));
@@ -120,7 +127,8 @@ void parseTable(Image& image, const std::vector<std::string>& w) {
         t.invalid = static_cast<long>(parseInteger(w[5]));
     } else if (w.size() != 2) {
         throw std::invalid_argument(
-            "expected: table ENTRY [rowstatus COLUMN | state COLUMN VALID INVALID]");
+            "expected: table ENTRY [rowstatus COLUMN | state COLUMN VALID INVALID] "
+            "[index LO..HI]");
     }
     for (const auto& other : image.tables)
         if (other.entry == t.entry)
@@ -132,15 +140,25 @@ struct PendingColumn {
     Oid entry;
     oid column;
     ColumnDecl decl;
+    std::string source;
     int line;
 };
 
-PendingColumn parseColumn(const std::vector<std::string>& w, int line) {
-    expectCount(w, 5, 7, "column ENTRY COLUMN SYNTAX DEFAULT|required [CONSTRAINT VALUE]");
-    PendingColumn p{parseOid(w[1]), static_cast<oid>(parseInteger(w[2])), {}, line};
+PendingColumn parseColumn(std::vector<std::string> w, const std::string& source, int line) {
+    PendingColumn p{{}, 0, {}, source, line};
+    if (w.size() > 5 && w.back() == "read-only") {
+        p.decl.readOnly = true;
+        w.pop_back();
+    }
+    expectCount(w, 5, 7,
+                "column ENTRY COLUMN SYNTAX DEFAULT|required [CONSTRAINT VALUE] [read-only]");
+    p.entry = parseOid(w[1]);
+    p.column = static_cast<oid>(parseInteger(w[2]));
     p.decl.type = typeOfSyntax(w[3]);
     if (w[4] != "required")
         p.decl.defaultValue = parseValue(w[3], w[4]);
+    else if (p.decl.readOnly)
+        throw std::invalid_argument("a read-only column needs a default");
     p.decl.constraint = parseConstraint(w, 5);
     return p;
 }
@@ -152,10 +170,12 @@ void parseLive(Image& image, const std::vector<std::string>& w) {
         image.counters.push_back({parseOid(w[2]), static_cast<unsigned long>(parseInteger(w[3]))});
     } else if (w.size() == 4 && w[1] == "leds") {
         image.leds.push_back({parseOid(w[2]), static_cast<size_t>(parseInteger(w[3]))});
+    } else if (w.size() == 5 && w[1] == "link-down") {
+        image.linkDown.push_back({parseOid(w[2]), parseValue(w[3], w[4])});
     } else {
         throw std::invalid_argument(
             "expected: live uptime OID | live counters PREFIX PER-SECOND | live leds OID "
-            "FIRST-PORT-OCTET");
+            "FIRST-PORT-OCTET | live link-down COLUMN SYNTAX VALUE");
     }
 }
 
@@ -175,7 +195,9 @@ void forEachLine(const std::string& text, const std::string& source, LineParser 
         try {
             auto words = tokenize(line);
             if (!words.empty())
-                parse(words, number);
+                parse(words, line, number);
+        } catch (const ImageError&) {
+            throw;  // from an included file, which it names
         } catch (const std::exception& e) {
             throw ImageError(source + ":" + std::to_string(number) + ": " + e.what());
         }
@@ -191,58 +213,190 @@ std::string readWhole(const std::string& path) {
     return s.str();
 }
 
-}  // namespace
+// The rest of a line after its first word.
+std::string afterFirstWord(const std::string& line) {
+    size_t start = line.find_first_not_of(" \t");
+    size_t end = line.find_first_of(" \t", start);
+    return end == std::string::npos ? "" : line.substr(end);
+}
 
-Image parseImage(const std::string& text, const std::string& source) {
-    Image image;
-    std::vector<PendingColumn> columns;
-    forEachLine(text, source, [&](const std::vector<std::string>& w, int line) {
+// "{name}" replaced by the row's values; an unknown name is a fault.
+std::string substitute(const std::string& text, const Placeholders& row) {
+    std::string out;
+    size_t at = 0;
+    for (size_t open; (open = text.find('{', at)) != std::string::npos;) {
+        size_t close = text.find('}', open);
+        if (close == std::string::npos)
+            throw std::invalid_argument("'{' without '}'");
+        auto value = row.find(text.substr(open + 1, close - open - 1));
+        if (value == row.end())
+            throw std::invalid_argument("no placeholder " + text.substr(open, close - open + 1) +
+                                        " here");
+        out += text.substr(at, open - at) + value->second;
+        at = close + 1;
+    }
+    return out + text.substr(at);
+}
+
+const std::map<std::string, Each>& eachWords() {
+    static const std::map<std::string, Each> words = {
+        {"each-stack", Each::Stack},        {"each-unit", Each::Unit},
+        {"each-port", Each::Port},          {"each-linked-port", Each::LinkedPort},
+        {"each-port-side", Each::PortSide},
+    };
+    return words;
+}
+
+// Reads one image and the files it includes into one Image.
+class ImageParser {
+public:
+    explicit ImageParser(const std::vector<const Model*>& models) : models_(models) {}
+
+    Image finish() {
+        if (!models_.empty() && !layout_)
+            throw ImageError("the image has no stack or standalone line for the models to replace");
+        // Columns may be declared before their table, in any file.
+        for (auto& c : columns_) {
+            try {
+                tableOf(image_, c.entry).columns[c.column] = c.decl;
+            } catch (const std::exception& e) {
+                throw ImageError(c.source + ":" + std::to_string(c.line) + ": " + e.what());
+            }
+        }
+        return std::move(image_);
+    }
+
+    void parse(const std::string& text, const std::string& source) {
+        namespace fs = std::filesystem;
+        open_.push_back(fs::weakly_canonical(fs::absolute(source)));
+        forEachLine(text, source,
+                    [&](const std::vector<std::string>& w, const std::string& line, int number) {
+                        parseLine(w, line, source, number);
+                    });
+        open_.pop_back();
+    }
+
+private:
+    void parseLine(const std::vector<std::string>& w, const std::string& text,
+                   const std::string& source, int line) {
         const std::string& word = w[0];
         if (isObjectLine(word)) {
-            addObject(image.objects, w);
+            addObject(image_.objects, w);
+        } else if (auto each = eachWords().find(word); each != eachWords().end()) {
+            repeat(each->second, afterFirstWord(text), source, line);
+        } else if (word == "include") {
+            expectCount(w, 2, 2, "include FILE");
+            include(w[1], source);
+        } else if (word == "stack" || word == "standalone") {
+            parseStack(w);
         } else if (word == "writable") {
             expectCount(w, 2, 4, "writable OID [CONSTRAINT VALUE]");
-            image.writable.emplace_back(parseOid(w[1]), parseConstraint(w, 2));
+            image_.writable.emplace_back(parseOid(w[1]), parseConstraint(w, 2));
         } else if (word == "table") {
-            parseTable(image, w);
+            parseTable(image_, w);
         } else if (word == "column") {
-            columns.push_back(parseColumn(w, line));
+            columns_.push_back(parseColumn(w, source, line));
         } else if (word == "live") {
-            parseLive(image, w);
+            parseLive(image_, w);
         } else if (word == "huge-table") {
             expectCount(w, 3, 3, "huge-table ENTRY ROWS");
-            image.hugeTable = HugeTable{parseOid(w[1]), static_cast<size_t>(parseInteger(w[2]))};
+            image_.hugeTable = HugeTable{parseOid(w[1]), static_cast<size_t>(parseInteger(w[2]))};
         } else {
             throw std::invalid_argument("unknown directive '" + word + "'");
         }
-    });
-    // Columns may be declared before their table.
-    for (auto& c : columns) {
-        try {
-            tableOf(image, c.entry).columns[c.column] = c.decl;
-        } catch (const std::exception& e) {
-            throw ImageError(source + ":" + std::to_string(c.line) + ": " + e.what());
+    }
+
+    void parseStack(const std::vector<std::string>& w) {
+        if (layout_)
+            throw std::invalid_argument("the stack is given twice");
+        StackLayout layout;
+        layout.standalone = w[0] == "standalone";
+        if (layout.standalone)
+            expectCount(w, 2, 2, "standalone MODEL");
+        layout.slots = models_.empty() ? parseSlots({w.begin() + 1, w.end()}) : models_;
+        if (layout.standalone && (layout.slots.size() != 1 || !layout.slots[0]))
+            throw std::invalid_argument(models_.empty()
+                                            ? "a stand-alone switch is one unit"
+                                            : "--models: a stand-alone switch is one unit");
+        addStackObjects(image_, layout);
+        layout_ = layout;
+    }
+
+    // The line once for every row of the stack, unit, port or port side, placeholders filled.
+    void repeat(Each each, const std::string& text, const std::string& source, int line) {
+        if (!layout_)
+            throw std::invalid_argument("each- lines follow the image's stack or standalone line");
+        auto rows = rows_.find(each);
+        if (rows == rows_.end())
+            rows = rows_.emplace(each, placeholderRows(*layout_, each)).first;
+        for (const auto& row : rows->second) {
+            std::string expanded = substitute(text, row);
+            auto words = tokenize(expanded);
+            if (words.empty())
+                throw std::invalid_argument("an each- line repeats a line, and there is none");
+            if (words[0] == "include" || words[0] == "stack" || words[0] == "standalone" ||
+                eachWords().count(words[0]))
+                throw std::invalid_argument("an each- line cannot repeat '" + words[0] + "'");
+            parseLine(words, expanded, source, line);
         }
     }
-    return image;
+
+    // The file is read as if its lines stood in place of the include line.
+    void include(const std::string& name, const std::string& source) {
+        namespace fs = std::filesystem;
+        fs::path path = fs::path(source).parent_path() / name;
+        std::error_code error;
+        if (!fs::is_regular_file(path, error))
+            throw std::invalid_argument("cannot include '" + name + "': no such file (" +
+                                        path.string() + ")");
+        fs::path canonical = fs::weakly_canonical(fs::absolute(path));
+        for (const auto& open : open_)
+            if (open == canonical)
+                throw std::invalid_argument("cannot include '" + name +
+                                            "': include cycle, the file is already being read");
+        std::string text;
+        try {
+            text = readWhole(path.string());
+        } catch (const ImageError&) {
+            throw std::invalid_argument("cannot include '" + name + "': cannot be read");
+        }
+        parse(text, path.string());
+    }
+
+    const std::vector<const Model*>& models_;
+    Image image_;
+    std::vector<PendingColumn> columns_;
+    std::vector<std::filesystem::path> open_;  // the files being read, the outermost first
+    std::optional<StackLayout> layout_;
+    std::map<Each, std::vector<Placeholders>> rows_;
+};
+
+}  // namespace
+
+Image parseImage(const std::string& text, const std::string& source,
+                 const std::vector<const Model*>& models) {
+    ImageParser parser(models);
+    parser.parse(text, source);
+    return parser.finish();
 }
 
-Image loadImage(const std::string& path) {
-    return parseImage(readWhole(path), path);
+Image loadImage(const std::string& path, const std::vector<const Model*>& models) {
+    return parseImage(readWhole(path), path, models);
 }
 
 StateChanges loadState(const std::string& path) {
     StateChanges changes;
-    forEachLine(readWhole(path), path, [&](const std::vector<std::string>& w, int) {
-        if (w[0] == "deleted") {
-            expectCount(w, 2, 2, "deleted OID");
-            changes[parseOid(w[1])] = std::nullopt;
-        } else {
-            std::map<Oid, Value> one;
-            addObject(one, w);
-            changes[one.begin()->first] = one.begin()->second;
-        }
-    });
+    forEachLine(readWhole(path), path,
+                [&](const std::vector<std::string>& w, const std::string&, int) {
+                    if (w[0] == "deleted") {
+                        expectCount(w, 2, 2, "deleted OID");
+                        changes[parseOid(w[1])] = std::nullopt;
+                    } else {
+                        std::map<Oid, Value> one;
+                        addObject(one, w);
+                        changes[one.begin()->first] = one.begin()->second;
+                    }
+                });
     return changes;
 }
 

@@ -27,6 +27,7 @@ struct ColumnDecl {
     u_char type = ASN_INTEGER;
     std::optional<Value> defaultValue;  // none: a new row must be given a value
     Constraint constraint;
+    bool readOnly = false;  // a new row carries it, but SET may not write it
 };
 
 struct TableDecl {
@@ -34,8 +35,9 @@ struct TableDecl {
     Oid entry;
     Status status = Plain;
     oid statusColumn = 0;
-    long valid = 0, invalid = 0;        // the State column's two values
-    std::map<oid, ColumnDecl> columns;  // the columns a new row carries
+    long valid = 0, invalid = 0;                                // the State column's two values
+    std::optional<std::pair<long long, long long>> indexRange;  // of rows a SET may create
+    std::map<oid, ColumnDecl> columns;                          // the columns a new row carries
 };
 
 struct LiveCounters {
@@ -48,6 +50,19 @@ struct LiveLeds {
     size_t firstPortOctet = 0;  // the octets before it are single system LEDs
 };
 
+// A port whose LEDs and link change on their own: its two octets in each LED string that shows
+// it, and its port index, under which the image's link-down columns hold its link state.
+struct LivePort {
+    std::vector<std::pair<Oid, size_t>> leds;  // LED string object and the port's status octet
+    Oid index;
+};
+
+// While a live port's link is down, its instances of the column hold this value.
+struct LinkDown {
+    Oid column;
+    Value value;
+};
+
 struct HugeTable {
     Oid entry;
     size_t rows = 0;
@@ -58,14 +73,21 @@ struct Image {
     std::vector<std::pair<Oid, Constraint>> writable;
     std::vector<TableDecl> tables;
     std::vector<Oid> uptime;
+    std::map<Oid, int> statistics;  // instances that answer one of net-snmp's statistics
     std::vector<LiveCounters> counters;
     std::vector<LiveLeds> leds;
+    std::vector<LivePort> livePorts;
+    std::vector<LinkDown> linkDown;
     std::optional<HugeTable> hugeTable;
 };
 
-// Reads an image file; throws ImageError naming the file and line of the first fault.
-Image loadImage(const std::string& path);
-Image parseImage(const std::string& text, const std::string& source);
+struct Model;
+
+// Reads an image file; throws ImageError naming the file and line of the first fault. Models,
+// when given, replace the units of the image's stack or standalone line.
+Image loadImage(const std::string& path, const std::vector<const Model*>& models = {});
+Image parseImage(const std::string& text, const std::string& source,
+                 const std::vector<const Model*>& models = {});
 
 // Changes kept across restarts: a value for each written or created instance, none for each
 // removed one.

@@ -15,7 +15,6 @@ constexpr unsigned char kColourBits = 0x03;
 constexpr unsigned char kDark = 0x04;
 
 // Chances per second.
-constexpr double kLinkDrops = 0.005;
 constexpr double kLinkReturns = 0.2;
 constexpr double kBusy = 0.5;
 
@@ -25,18 +24,32 @@ void tickCallback(unsigned int, void* live) {
 
 }  // namespace
 
-LiveBehaviour::LiveBehaviour(MibStore& store) : store_(store), random_(5020) {
+LiveBehaviour::LiveBehaviour(MibStore& store, double linkDropChance)
+    : store_(store), random_(5020), linkDropChance_(linkDropChance) {
+    auto octetsAt = [&](const Oid& object,
+                        size_t octet) -> std::pair<unsigned char, unsigned char> {
+        const Value* value = store_.find(object);
+        if (!value || octet + 1 >= value->octets.size())
+            return {kAbsent, 0};
+        return {static_cast<unsigned char>(value->octets[octet]),
+                static_cast<unsigned char>(value->octets[octet + 1])};
+    };
+    // LED strings of their own: every lit port of the string.
     for (const auto& leds : store_.image().leds) {
         const Value* value = store_.find(leds.object);
-        if (!value)
-            continue;
-        const std::string& octets = value->octets;
-        for (size_t i = leds.firstPortOctet; i + 1 < octets.size(); i += 2) {
-            auto status = static_cast<unsigned char>(octets[i]);
-            auto colour = static_cast<unsigned char>(octets[i + 1]);
+        for (size_t i = leds.firstPortOctet; value && i + 1 < value->octets.size(); i += 2) {
+            auto [status, colour] = octetsAt(leds.object, i);
             if (status != kAbsent && (colour & kColourBits))
-                ports_.push_back({leds.object, i, status, colour});
+                ports_.push_back({{{leds.object, i}}, {}, status, colour, false, {}});
         }
+    }
+    // Ports of the stack, which may show in several strings and have link-down columns.
+    for (const auto& live : store_.image().livePorts) {
+        if (live.leds.empty())
+            continue;
+        auto [status, colour] = octetsAt(live.leds[0].first, live.leds[0].second);
+        if (status != kAbsent && (colour & kColourBits))
+            ports_.push_back({live.leds, live.index, status, colour, false, {}});
     }
 }
 
@@ -46,7 +59,7 @@ void LiveBehaviour::schedule() {
 
 void LiveBehaviour::tick() {
     growCounters();
-    updateLeds();
+    updatePorts();
 }
 
 void LiveBehaviour::growCounters() {
@@ -64,19 +77,47 @@ void LiveBehaviour::growCounters() {
     }
 }
 
-void LiveBehaviour::updateLeds() {
-    std::bernoulli_distribution drops(kLinkDrops), returns(kLinkReturns), busy(kBusy);
+void LiveBehaviour::updatePorts() {
+    std::bernoulli_distribution drops(linkDropChance_), returns(kLinkReturns), busy(kBusy);
     for (auto& port : ports_) {
-        auto it = store_.instances().find(port.object);
-        if (it == store_.instances().end() || port.octet + 1 >= it->second.octets.size())
-            continue;
-        Value* value = &it->second;
-        port.linkDown = port.linkDown ? !returns(random_) : drops(random_);
+        bool down = port.linkDown ? !returns(random_) : drops(random_);
+        if (down != port.linkDown)
+            setLink(port, down);
         unsigned char status = port.status & ~kActivity;
-        if (!port.linkDown && busy(random_))
+        if (!down && busy(random_))
             status |= kActivity;
-        value->octets[port.octet] = static_cast<char>(status);
-        value->octets[port.octet + 1] = static_cast<char>(port.linkDown ? kDark : port.colour);
+        for (const auto& [object, octet] : port.leds) {
+            auto it = store_.instances().find(object);
+            if (it == store_.instances().end() || octet + 1 >= it->second.octets.size())
+                continue;
+            it->second.octets[octet] = static_cast<char>(status);
+            it->second.octets[octet + 1] = static_cast<char>(down ? kDark : port.colour);
+        }
+    }
+}
+
+// The port's instances of the link-down columns take their down value, and get their own
+// values back when the link returns.
+void LiveBehaviour::setLink(Port& port, bool down) {
+    port.linkDown = down;
+    auto& instances = store_.instances();
+    if (!down) {
+        for (const auto& [name, value] : port.upValues)
+            if (auto it = instances.find(name); it != instances.end())
+                it->second = value;
+        port.upValues.clear();
+        return;
+    }
+    if (port.index.empty())
+        return;
+    for (const auto& column : store_.image().linkDown) {
+        Oid prefix = column.column;
+        prefix.insert(prefix.end(), port.index.begin(), port.index.end());
+        for (auto it = instances.lower_bound(prefix);
+             it != instances.end() && startsWith(it->first, prefix); ++it) {
+            port.upValues.emplace_back(it->first, it->second);
+            it->second = column.value;
+        }
     }
 }
 

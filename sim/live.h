@@ -1,4 +1,4 @@
-// What changes on a running switch without anyone asking: counters and front-panel LEDs.
+// What changes on a running switch without anyone asking: counters, front-panel LEDs, links.
 #pragma once
 
 #include <random>
@@ -9,7 +9,8 @@ namespace qsxsim {
 
 class LiveBehaviour {
 public:
-    explicit LiveBehaviour(MibStore& store);
+    // linkDropChance: the chance per second that a linked port loses its link.
+    LiveBehaviour(MibStore& store, double linkDropChance);
 
     // One second of life: counters grow, links flap now and then, busy ports blink.
     void tick();
@@ -17,19 +18,22 @@ public:
     void schedule();
 
 private:
-    struct PortLed {
-        Oid object;
-        size_t octet;                  // the status octet; the colour octet follows it
-        unsigned char status, colour;  // as the image has them
-        bool linkDown = false;         // a flap in progress
+    struct Port {
+        std::vector<std::pair<Oid, size_t>> leds;     // LED strings, the port's status octet
+        Oid index;                                    // the port index under the link-down columns
+        unsigned char status, colour;                 // as the image has them
+        bool linkDown = false;                        // a flap in progress
+        std::vector<std::pair<Oid, Value>> upValues;  // link-down instances before the flap
     };
 
     void growCounters();
-    void updateLeds();
+    void updatePorts();
+    void setLink(Port& port, bool down);
 
     MibStore& store_;
     std::mt19937 random_;
-    std::vector<PortLed> ports_;
+    double linkDropChance_;
+    std::vector<Port> ports_;
 };
 
 }  // namespace qsxsim

@@ -4,7 +4,9 @@
 #include <filesystem>
 
 #include "sim/agent.h"
+#include "sim/followers.h"
 #include "sim/live.h"
+#include "sim/snmp_group.h"
 
 namespace {
 
@@ -39,19 +41,25 @@ int main(int argc, char** argv) {
         return 0;
     }
     try {
-        MibStore store(loadImage(options.imagePath));
+        Image image = loadImage(options.imagePath, options.models);
+        addSnmpGroup(image);
+        MibStore store(std::move(image));
         if (options.misbehaves(Misbehaviour::HugeTable))
             store.growHugeTable();
+        // Objects that follow others (the current VLANs) start as the image's others say.
+        store.apply(followUp(store, 0));
+        store.rebase();
         if (!options.statePath.empty() && std::filesystem::exists(options.statePath)) {
             std::vector<Change> changes;
             for (auto& [name, value] : loadState(options.statePath))
                 changes.push_back({name, value});
             store.apply(changes);
+            store.apply(followUp(store, 0));
         }
         catchSignals();
         Agent agent(store, options);
         agent.start();
-        LiveBehaviour live(store);
+        LiveBehaviour live(store, options.linkDropPercent / 100);
         live.schedule();
         std::printf("ready\n");
         std::fflush(stdout);

@@ -102,6 +102,11 @@ StateChanges MibStore::changesSinceImage() const {
     return changes;
 }
 
+void MibStore::rebase() {
+    baseline_ = objects_;
+    touched_.clear();
+}
+
 std::vector<Oid> MibStore::rowInstances(const TableDecl& table, const Oid& index) const {
     std::vector<Oid> names;
     auto it = objects_.lower_bound(table.entry);

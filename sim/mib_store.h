@@ -40,6 +40,8 @@ public:
     std::vector<Change> apply(const std::vector<Change>& changes);
     // Every instance that SET or the state file left different from the image.
     StateChanges changesSinceImage() const;
+    // Takes what the store holds now as the image (for objects derived at start-up).
+    void rebase();
 
     // The instances of one row of a table, all columns.
     std::vector<Oid> rowInstances(const TableDecl& table, const Oid& index) const;

@@ -5,11 +5,18 @@
 #include <charconv>
 #include <map>
 
+#include "sim/stack.h"
+
 namespace qsxsim {
 
 const char* const kUsage =
     "usage: qsx-switchsim --listen ADDRESS:PORT --image FILE [options]\n"
     "  --state FILE              keep SET changes in FILE across restarts\n"
+    "  --record-sets FILE        append every SET request to FILE, a line each\n"
+    "  --models LIST             the stack's units in order, e.g. 5020,5040,-,4020W\n"
+    "                            (- an empty slot)\n"
+    "  --link-flaps PERCENT      chance per second that a linked port loses its link\n"
+    "                            (default 0.5)\n"
     "  --allow-remote            listen on an address outside 127.0.0.0/8\n"
     "  --read-community NAME     v1/v2c read community (default ravelo)\n"
     "  --write-community NAME    v1/v2c write community (default tembord)\n"
@@ -40,6 +47,14 @@ void parseListen(Options& o, const std::string& text) {
     if (inet_pton(AF_INET, o.address.c_str(), &a) != 1)
         throw OptionError("--listen: '" + o.address + "' is not an IPv4 address");
     o.port = parseInt("--listen", text.substr(colon + 1), 1, 65535);
+}
+
+double parsePercent(const std::string& option, const std::string& text) {
+    double n = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+    if (ec != std::errc() || end != text.data() + text.size() || !(n >= 0 && n <= 100))
+        throw OptionError(option + " wants a percentage from 0 to 100, not '" + text + "'");
+    return n;
 }
 
 bool isLoopback(const std::string& address) {
@@ -93,6 +108,16 @@ Options parseOptions(const std::vector<std::string>& args) {
             o.imagePath = takeValue();
         } else if (option == "--state") {
             o.statePath = takeValue();
+        } else if (option == "--record-sets") {
+            o.recordSetsPath = takeValue();
+        } else if (option == "--models") {
+            try {
+                o.models = parseModelList(takeValue());
+            } catch (const std::invalid_argument& e) {
+                throw OptionError("--models: " + std::string(e.what()));
+            }
+        } else if (option == "--link-flaps") {
+            o.linkDropPercent = parsePercent(option, takeValue());
         } else if (option == "--read-community") {
             o.readCommunity = takeValue();
         } else if (option == "--write-community") {

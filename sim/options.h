@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "sim/models.h"
 #include "sim/users.h"
 
 namespace qsxsim {
@@ -17,6 +18,9 @@ struct Options {
     int port = 0;
     std::string imagePath;
     std::string statePath;
+    std::string recordSetsPath;
+    std::vector<const Model*> models;  // empty: the units of the image
+    double linkDropPercent = 0.5;      // the chance per second that a linked port goes down
     std::string readCommunity = "ravelo";
     std::string writeCommunity = "tembord";
     std::vector<UsmUser> users;  // empty: the default users

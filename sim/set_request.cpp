@@ -111,6 +111,8 @@ private:
             return;
         }
         const ColumnDecl& decl = t.columns.at(column);
+        if (decl.readOnly)
+            throw Refused{SNMP_ERR_NOTWRITABLE, i};
         if (value.type != decl.type)
             throw Refused{SNMP_ERR_WRONGTYPE, i};
         check(value, decl.constraint, i);
@@ -142,6 +144,15 @@ private:
                 return false;
         }
         return true;
+    }
+
+    // A row outside the table's index range can never exist.
+    void checkIndex(const RowWrites& row, size_t at) const {
+        const auto& range = row.table->indexRange;
+        if (range &&
+            (row.index.size() != 1 || static_cast<long long>(row.index[0]) < range->first ||
+             static_cast<long long>(row.index[0]) > range->second))
+            throw Refused{SNMP_ERR_NOCREATION, at};
     }
 
     void createRow(const RowWrites& row) {
@@ -184,6 +195,8 @@ private:
         bool creating = v == createAndGo || v == createAndWait;
         if (creating == (status != nullptr))
             throw Refused{SNMP_ERR_INCONSISTENTVALUE, at};
+        if (creating)
+            checkIndex(row, at);
         bool ready = complete(row);
         if ((v == createAndGo || v == active || v == notInService) && !ready)
             throw Refused{SNMP_ERR_INCONSISTENTVALUE, at};
@@ -206,6 +219,8 @@ private:
                 destroyRow(row);
             return;
         }
+        if (!status)
+            checkIndex(row, *row.status);
         if (!complete(row))
             throw Refused{SNMP_ERR_INCONSISTENTVALUE, *row.status};
         if (status)

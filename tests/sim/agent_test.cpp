@@ -68,11 +68,12 @@ TEST_F(StackAgent, StackObjectsHoldWhatTheModuleExpects) {
         SCOPED_TRACE(c.oid);
         EXPECT_EQ(get(c.oid), "." + c.oid + " = " + c.value + "\n");
     }
-    // LED strings: three system octets, then two per port (the QSX-4020W has five system LEDs),
-    // with no zero octet, since the stack's LED column is read as a display string.
+    // LED strings, unit u's at u - 1: three system octets, then two per port (the QSX-4020W
+    // has five system LEDs), with no zero octet, since the stack's LED column is read as a
+    // display string.
     const std::pair<int, size_t> units[] = {{1, 3 + 2 * 27}, {2, 3 + 2 * 50}, {4, 5 + 2 * 26}};
     for (auto [unit, octets] : units) {
-        std::string out = get(kVendor + ".12.11.1.9.4.1.5." + std::to_string(unit));
+        std::string out = get(kVendor + ".12.11.1.9.4.1.5." + std::to_string(unit - 1));
         std::string hex =
             std::regex_replace(out.substr(out.find("Hex-STRING: ") + 12), std::regex("\\s"), "");
         EXPECT_EQ(hex.size(), 2 * octets) << out;
@@ -138,7 +139,7 @@ TEST_F(StackAgent, RowStatusCreatesAndDestroysRowsInAnyVarbindOrder) {
         ASSERT_EQ(sim.run("snmpset", kV2cWrite, {status + vlan, "i", "6"}).exitCode, 0);
         auto walk = sim.run("snmpwalk", kV2cRead, {kVlanStatic});
         EXPECT_EQ(walk.out.find("." + vlan + " ="), std::string::npos) << walk.out;
-        EXPECT_EQ(countVarbinds(walk.out), 5u) << walk.out;  // VLAN 1 alone
+        EXPECT_EQ(countVarbinds(walk.out), 4 * 5u) << walk.out;  // the image's VLANs alone
     }
 }
 
@@ -183,6 +184,30 @@ TEST_F(StackAgent, UsersAndCommunitiesGetTheirAccessAtEachSecurityLevel) {
     }
 }
 
+TEST_F(StackAgent, SnmpGroupCountsTheMessagesTheAgentHandles) {
+    auto counter = [&](int arc) {
+        std::string out = get("1.3.6.1.2.1.11." + std::to_string(arc) + ".0");
+        size_t colon = out.find("Counter32: ");
+        return colon == std::string::npos ? -1LL : std::stoll(out.substr(colon + 11));
+    };
+    const long long getNexts = counter(16), sets = counter(17), badCommunities = counter(4);
+    ASSERT_GE(getNexts, 0);
+    // A walk of four rows asks five times: the fifth answer leaves the column.
+    ASSERT_EQ(sim.run("snmpwalk", kV2cRead, {kModelColumn}).exitCode, 0);
+    EXPECT_EQ(counter(16), getNexts + 5);
+    ASSERT_EQ(sim.run("snmpset", kV2cWrite, {kSysName, "s", "qsx-stack"}).exitCode, 0);
+    EXPECT_EQ(counter(17), sets + 1);
+    sim.run("snmpget", {"-v2c", "-c", "public"}, {kSysName}, {"-t", "0.3", "-r", "0"});
+    EXPECT_GT(counter(4), badCommunities);
+    // snmpEnableAuthenTraps: disabled, and writable with enabled(1) or disabled(2) only.
+    const std::string authenTraps = "1.3.6.1.2.1.11.30.0";
+    EXPECT_EQ(get(authenTraps), "." + authenTraps + " = INTEGER: 2\n");
+    EXPECT_EQ(sim.run("snmpset", kV2cWrite, {authenTraps, "i", "1"}).exitCode, 0);
+    EXPECT_NE(sim.run("snmpset", kV2cWrite, {authenTraps, "i", "3"}).err.find("wrongValue"),
+              std::string::npos);
+    EXPECT_EQ(get(authenTraps), "." + authenTraps + " = INTEGER: 1\n");
+}
+
 TEST(SwitchSimState, ChangesSurviveARestart) {
     TempDir dir;
     const std::string state = dir.file("sim.state");
@@ -202,7 +227,16 @@ TEST(SwitchSimState, ChangesSurviveARestart) {
     EXPECT_EQ(again.run("snmpget", kV2cRead, {kSysName}).out,
               "." + kSysName + " = STRING: \"kept\"\n");
     auto walk = again.run("snmpwalk", kV2cRead, {kVlanStatic + ".1"});
-    EXPECT_EQ(walk.out, "." + kVlanStatic + ".1.30 = STRING: \"v30\"\n");
+    EXPECT_EQ(walk.out.find(kVlanStatic + ".1.1 ="), std::string::npos) << walk.out;
+    EXPECT_NE(walk.out.find(kVlanStatic + ".1.30 = STRING: \"v30\"\n"), std::string::npos)
+        << walk.out;
+    // The current VLANs follow the static ones kept in the state.
+    const std::string currentStatus = "1.3.6.1.2.1.17.7.1.4.2.1.6.0.";
+    auto current = again.run("snmpget", kV2cRead, {currentStatus + "1", currentStatus + "30"});
+    EXPECT_NE(current.out.find(currentStatus + "1 = No Such Instance"), std::string::npos)
+        << current.out;
+    EXPECT_NE(current.out.find(currentStatus + "30 = INTEGER: 2"), std::string::npos)
+        << current.out;
 }
 
 TEST(SwitchSimImage, StandaloneIsOneQsx5020WithEquipmentModeDisabled) {
@@ -232,6 +266,35 @@ TEST(SwitchSimStart, RefusesMalformedImagesAndRemoteAddressesWithAMessage) {
     EXPECT_NE(remote.err.find("192.0.2.1 is not a loopback address"), std::string::npos)
         << remote.err;
     EXPECT_EQ(remote.err.find("evesecret1"), std::string::npos);
+}
+
+TEST(SwitchSimStart, SaysWhyItCannotListen) {
+    SwitchSim first;
+    ASSERT_TRUE(first.start(simImage("standalone.img"))) << first.output();
+    struct Case {
+        Args listen;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{"--listen", first.peer()}, "cannot listen on " + first.peer() + ": address in use\n"},
+        // 192.0.2.1 (documentation) belongs to no interface here: nothing is sent.
+        {{"--listen", "192.0.2.1:1161", "--allow-remote"},
+         "cannot listen on 192.0.2.1:1161: address not available on this host\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        Args argv = {QSX_SWITCHSIM, "--image", simImage("standalone.img")};
+        argv.insert(argv.end(), c.listen.begin(), c.listen.end());
+        auto result = runCommand(argv, std::chrono::seconds(10));
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_EQ(result.err, "qsx-switchsim: " + c.message);
+        EXPECT_EQ(result.out.find("ready"), std::string::npos);
+    }
+    auto unrecorded = runCommand({QSX_SWITCHSIM, "--listen", "127.0.0.1:1161", "--image",
+                                  simImage("standalone.img"), "--record-sets", "/nonexistent/sets"},
+                                 std::chrono::seconds(10));
+    EXPECT_EQ(unrecorded.exitCode, 1);
+    EXPECT_EQ(unrecorded.err, "qsx-switchsim: /nonexistent/sets: cannot be opened for appending\n");
 }
 
 }  // namespace

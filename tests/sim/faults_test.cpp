@@ -25,8 +25,8 @@ unsigned long long numberIn(const std::string& out) {
 TEST(SwitchSimLive, UptimeCountersAndLedsChange) {
     SwitchSim sim;
     ASSERT_TRUE(sim.start(simImage("stack.img"))) << sim.output();
-    const std::string led = kVendor + ".12.11.1.9.4.1.5.1";
-    const std::string inOctets = "1.3.6.1.2.1.2.2.1.10.2";  // port 2 of unit 1 has a link
+    const std::string led = kVendor + ".12.11.1.9.4.1.5.0";  // unit 1
+    const std::string inOctets = "1.3.6.1.2.1.2.2.1.10.2";   // port 2 of unit 1 has a link
     auto first = sim.run("snmpget", kV2cRead, {kUptime, inOctets, led}).out;
     std::string later;
     // LED activity is random: look a few times, a second apart.

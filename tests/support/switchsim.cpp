@@ -1,9 +1,30 @@
 #include "tests/support/switchsim.h"
 
+#include <fstream>
+#include <sstream>
+
 namespace qsxtest {
 
 std::string simImage(const std::string& name) {
     return std::string(QSX_SIM_IMAGES) + "/" + name;
+}
+
+std::vector<RecordedSet> recordedSets(const std::string& path) {
+    std::vector<RecordedSet> sets;
+    std::ifstream in(path);
+    for (std::string line; std::getline(in, line);) {
+        std::vector<std::string> fields;
+        std::istringstream split(line);
+        for (std::string field; std::getline(split, field, '\t');)
+            fields.push_back(field);
+        if (!line.empty() && line.back() == '\t')
+            fields.emplace_back();  // the empty value of a last NULL
+        RecordedSet set;
+        for (size_t i = 0; i + 2 < fields.size(); i += 3)
+            set.push_back({fields[i], fields[i + 1], fields[i + 2]});
+        sets.push_back(set);
+    }
+    return sets;
 }
 
 bool SwitchSim::start(const std::string& image, const Args& options) {

@@ -20,6 +20,15 @@ inline const Args kV3AuthPriv = {"-v3", "-u",  "md5des",     "-l",          "aut
                                  "-a",  "MD5", "-A",         "md5authpass", "-x",
                                  "DES", "-X",  "desprivpass"};
 
+// The SETs that qsx-switchsim --record-sets wrote to the file, one a line: each varbind as
+// its OID, type word and value (octet strings in hex), in the order the PDU held them.
+struct RecordedVarbind {
+    std::string oid, type, value;
+    bool operator==(const RecordedVarbind&) const = default;
+};
+using RecordedSet = std::vector<RecordedVarbind>;
+std::vector<RecordedSet> recordedSets(const std::string& path);
+
 class SwitchSim {
 public:
     // Starts the simulator with the image and any further options; waits for "ready".
