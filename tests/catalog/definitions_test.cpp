@@ -1,13 +1,17 @@
-// The generic dialog definitions checked as data: every list well formed, every adjustment
-// pointing at a row that can take it. A definition whose source data is itself inconsistent is
-// named in kKnownQuirks with the check it is excused from, so a new typing slip still fails.
+// The generic dialog definitions and the menu tree checked as data: every list well formed, every
+// adjustment pointing at a row that can take it, every menu command reaching its target. A
+// definition whose source data is itself inconsistent is named in kKnownQuirks with the check it is
+// excused from, so a new typing slip still fails.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 
 #include "binding/display_format.h"
 #include "catalog/generic_definitions.h"
+#include "catalog/menu_tree.h"
 #include "snmp/oid_text.h"
 #include "snmp/option_list.h"
 #include "snmp/syntax.h"
@@ -18,7 +22,13 @@ using namespace qsx;
 namespace {
 
 // (definition name, check) pairs excused because the source data is inconsistent there.
-const std::set<std::pair<std::string, std::string>> kKnownQuirks = {};
+const std::set<std::pair<std::string, std::string>> kKnownQuirks = {
+    // Key count 1 over readable index columns: the first instance arc is read and decoded.
+    {"PowerTable1", "key columns"},
+    {"MibCapabilities1", "key columns"},
+    // An editor over the first row of a table list with no keys.
+    {"NetConfiguration1", "mode"},
+};
 
 bool excused(const GenericDefinition& d, const char* check) {
     return kKnownQuirks.count({d.name, check}) > 0;
@@ -55,7 +65,9 @@ void checkPage(const GenericDefinition& d, const GenericPage& p) {
     EXPECT_GT(n, 0) << d.name;
     EXPECT_LE(p.itemType, MVT_UMV) << d.name;
     const bool table = p.itemType == MVT_FMV || p.itemType == MVT_UMV;
-    EXPECT_EQ(table, p.mode == GenericMode::Table) << d.name;
+    if (!excused(d, "mode")) {
+        EXPECT_EQ(table, p.mode == GenericMode::Table) << d.name;
+    }
     if (!excused(d, "keys")) {
         EXPECT_GE(p.keyCount, 0) << d.name;
         EXPECT_LE(p.keyCount, n) << d.name;
@@ -77,6 +89,10 @@ void checkPage(const GenericDefinition& d, const GenericPage& p) {
         EXPECT_TRUE(IsKnownSyntax(v.syntax)) << d.name << " syntax " << v.syntax;
         EXPECT_EQ(v.access & ~kKnownAccessBits, 0u) << d.name;
         EXPECT_NE(v.access & (acc_notaccess | acc_readwrite), 0u) << d.name;
+        if (table && !excused(d, "key columns")) {
+            EXPECT_EQ(i < p.keyCount, (v.access & acc_notaccess) != 0)
+                << d.name << ": the not-accessible items are the keys";
+        }
         if (v.access & acc_implied) {
             EXPECT_EQ(i, p.keyCount - 1) << d.name << ": only the last key is implied";
         }
@@ -124,6 +140,120 @@ TEST(GenericDefinitions, FoundByName) {
     for (const auto& d : GenericDefinitions())
         EXPECT_EQ(FindGenericDefinition(d.name), &d);
     EXPECT_EQ(FindGenericDefinition("NoSuchEntry1"), nullptr);
+}
+
+// Top-level menus whose definitions are filled in another file: their Generic entries are
+// checked as soon as that file has data.
+bool definitionsPending(const std::string& topMenu) {
+    static const std::map<std::string, std::vector<GenericDefinition> (*)()> kFilledElsewhere = {
+        {"SecurityManagement1", SecurityDefinitions},
+        {"Layer2Management2", Layer2Definitions},
+        {"Layer3Management1", Layer3Definitions},
+        {"SingleIP1", SingleIpDefinitions},
+    };
+    auto it = kFilledElsewhere.find(topMenu);
+    return it != kFilledElsewhere.end() && it->second().empty();
+}
+
+void checkTree(const std::vector<MenuEntry>& entries, std::set<std::string>& names) {
+    ASSERT_FALSE(entries.empty());
+    EXPECT_EQ(entries.front().depth, 0);
+    std::string top;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const MenuEntry& e = entries[i];
+        ASSERT_TRUE(e.name && *e.name) << "entry " << i;
+        SCOPED_TRACE(e.name);
+        EXPECT_TRUE(names.insert(e.name).second) << "named twice";
+        EXPECT_TRUE(e.caption && *e.caption);
+        EXPECT_GE(e.depth, 0);
+        if (i > 0) {
+            EXPECT_LE(e.depth, entries[i - 1].depth + 1) << "skips a level";
+        }
+        if (e.depth == 0)
+            top = e.name;
+        const bool hasChildren = i + 1 < entries.size() && entries[i + 1].depth > e.depth;
+        if (hasChildren) {
+            EXPECT_EQ(e.action, MenuAction::Submenu) << "holds entries but has an action";
+        }
+        const std::string target = e.target ? e.target : "";
+        switch (e.action) {
+            case MenuAction::Submenu:
+            case MenuAction::NoAction:
+                EXPECT_EQ(e.target, nullptr);
+                break;
+            case MenuAction::Module:
+                EXPECT_TRUE(target.starts_with("/")) << target;
+                break;
+            case MenuAction::Dialog:
+                EXPECT_TRUE(target.starts_with("T")) << target;
+                EXPECT_TRUE(e.captionPrefix && *e.captionPrefix);
+                break;
+            case MenuAction::Command:
+                EXPECT_TRUE(target == "RefreshPanel" || target == "Help" || target == "About")
+                    << target;
+                break;
+            case MenuAction::Generic:
+                // No target yet: the port popup's editors come with the front panels.
+                if (e.target) {
+                    EXPECT_EQ(target, e.name);
+                    if (!definitionsPending(top)) {
+                        EXPECT_NE(FindGenericDefinition(target), nullptr) << "no definition";
+                    }
+                }
+                break;
+        }
+        if (e.action != MenuAction::Dialog) {
+            EXPECT_EQ(e.captionPrefix, nullptr);
+        }
+    }
+}
+
+TEST(MenuTree, EveryEntryWellFormed) {
+    std::set<std::string> names;  // one namespace: both menus belong to the main window
+    {
+        SCOPED_TRACE("main menu");
+        checkTree(MainMenuEntries(), names);
+    }
+    {
+        SCOPED_TRACE("port popup menu");
+        checkTree(PortPopupEntries(), names);
+    }
+}
+
+TEST(MenuTree, EveryDefinitionOpenedByOneEntry) {
+    for (const auto& d : GenericDefinitions()) {
+        int openers = 0;
+        for (const auto* entries : {&MainMenuEntries(), &PortPopupEntries()})
+            for (const auto& e : *entries)
+                openers +=
+                    e.action == MenuAction::Generic && e.target && d.name == std::string(e.target);
+        EXPECT_EQ(openers, 1) << d.name;
+    }
+}
+
+TEST(MenuTree, ExactCaptions) {
+    struct Case {
+        const char* name;
+        const char* caption;
+        bool hidden;
+    };
+    const Case cases[] = {
+        {"N8021d1", "802.1d ", false},
+        {"Information2", "STP Control ", false},
+        {"StaticVLANEntry1", "802.1Q VLAN ", false},
+        {"UnicastMulticastStaticFilterTable1", "Static Filtering ", false},
+        {"DoubleVlanControlTable1", "Double VLAN Control  Table", false},
+        {"PortTable", "STP Port Table", true},
+        {"MoudleBasicConfig", "Moudle Basic Configuration", true},
+    };
+    const auto& entries = MainMenuEntries();
+    for (const auto& c : cases) {
+        auto it = std::find_if(entries.begin(), entries.end(),
+                               [&](const MenuEntry& e) { return c.name == std::string(e.name); });
+        ASSERT_NE(it, entries.end()) << c.name;
+        EXPECT_EQ(std::string(it->caption), c.caption) << c.name;
+        EXPECT_EQ(it->hidden, c.hidden) << c.name;
+    }
 }
 
 }  // namespace
