@@ -18,7 +18,15 @@ using namespace qsx;
 namespace {
 
 // (definition name, check) pairs excused because the source data is inconsistent there.
-const std::set<std::pair<std::string, std::string>> kKnownQuirks = {};
+const std::set<std::pair<std::string, std::string>> kKnownQuirks = {
+    // Index columns the switch answers as read-only columns.
+    {"StateTable1", "keys"},          // MAC address and port number both readable
+    {"SessionInformation1", "keys"},  // the MAC address key readable, the port key not
+    {"PortSecurityTable1", "keys"},   // the port index readable
+    {"RIP2RFC17241", "keys"},         // the interface address keys of RFC 1724 are read-only
+    {"AreaInfo1", "keys"},            // the aggregate mask, fourth key, is read-create
+    {"LsdbInfo1", "keys"},            // the router ID, fourth key of the database, readable
+};
 
 bool excused(const GenericDefinition& d, const char* check) {
     return kKnownQuirks.count({d.name, check}) > 0;
@@ -62,6 +70,10 @@ void checkPage(const GenericDefinition& d, const GenericPage& p) {
         if (!table) {
             EXPECT_EQ(p.keyCount, 0) << d.name;
         }
+        // The index columns come first and are the list's only not-accessible items.
+        for (int i = 0; i < n; ++i)
+            EXPECT_EQ((p.variables[i].access & acc_notaccess) != 0, i < p.keyCount)
+                << d.name << " row " << i << " of " << p.keyCount << " keys";
     }
     std::set<std::string> oids;
     for (int i = 0; i < n; ++i) {
@@ -98,6 +110,10 @@ void checkPage(const GenericDefinition& d, const GenericPage& p) {
         EXPECT_TRUE(r >= 0 && r < n) << d.name;
     for (int r : p.readOnlyRows)
         EXPECT_TRUE(r >= 0 && r < n) << d.name;
+    for (int r : p.secretRows) {
+        ASSERT_TRUE(r >= 0 && r < n) << d.name;
+        EXPECT_EQ(p.variables[r].options, nullptr) << d.name << " row " << r << " is a choice";
+    }
 }
 
 TEST(GenericDefinitions, EveryDefinitionIsWellFormed) {
