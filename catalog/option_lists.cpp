@@ -35,4 +35,44 @@ const NxOptionList RS(kRS);
 const NxOptionList ST(kST);
 const NxOptionList AM(kAM);
 
+namespace {
+
+const NxOptionDesc kPaeState[] = {{1, "initialize"},    {2, "disconnected"},
+                                  {3, "connecting"},    {4, "authenticating"},
+                                  {5, "authenticated"}, {6, "aborting"},
+                                  {7, "held"},          {8, "forceAuth"},
+                                  {9, "forceUnauth"},   {}};
+const NxOptionDesc kBackendState[] = {
+    {1, "request"}, {2, "response"}, {3, "success"},    {4, "fail"},
+    {5, "timeout"}, {6, "idle"},     {7, "initialize"}, {}};
+const NxOptionDesc kAuthPortStatus[] = {{1, "authorized"}, {2, "unauthorized"}, {}};
+const NxOptionDesc kSessionAuthenticMethod[] = {
+    {1, "remoteAuthServer"}, {2, "localAuthServer"}, {}};
+const NxOptionDesc kSessionTerminateCause[] = {{1, "supplicantLogoff"},
+                                               {2, "portFailure"},
+                                               {3, "supplicantRestart"},
+                                               {4, "reauthFailed"},
+                                               {5, "authControlForceUnauth"},
+                                               {6, "portReInit"},
+                                               {7, "portAdminDisabled"},
+                                               {999, "notTerminatedYet"},
+                                               {}};
+const NxOptionDesc kEnableDisable[] = {{2, "enable"}, {3, "disable"}, {}};
+const NxOptionDesc kMediumType[] = {{1, "copper"}, {2, "fiber"}, {}};
+const NxOptionDesc kPermit[] = {{1, "deny"}, {2, "permit"}, {}};
+const NxOptionDesc kAclProtocol[] = {{1, "none"}, {2, "icmp"},       {3, "igmp"}, {4, "tcp"},
+                                     {5, "udp"},  {6, "protocolId"}, {}};
+
+}  // namespace
+
+const NxOptionList PaeStateOptions(kPaeState);
+const NxOptionList BackendStateOptions(kBackendState);
+const NxOptionList AuthPortStatusOptions(kAuthPortStatus);
+const NxOptionList SessionAuthenticMethodOptions(kSessionAuthenticMethod);
+const NxOptionList SessionTerminateCauseOptions(kSessionTerminateCause);
+const NxOptionList EnableDisableOptions(kEnableDisable);
+const NxOptionList MediumTypeOptions(kMediumType);
+const NxOptionList PermitOptions(kPermit);
+const NxOptionList AclProtocolOptions(kAclProtocol);
+
 }  // namespace qsx

@@ -13,4 +13,14 @@ extern const NxOptionList RS;   // the six RowStatus values
 extern const NxOptionList ST;   // StorageType
 extern const NxOptionList AM;   // authentication methods
 
+extern const NxOptionList PaeStateOptions;                // 802.1X authenticator PAE states
+extern const NxOptionList BackendStateOptions;            // 802.1X backend authentication states
+extern const NxOptionList AuthPortStatusOptions;          // 1 authorized, 2 unauthorized
+extern const NxOptionList SessionAuthenticMethodOptions;  // 1 remoteAuthServer, 2 localAuthServer
+extern const NxOptionList SessionTerminateCauseOptions;   // why an 802.1X session ended
+extern const NxOptionList EnableDisableOptions;           // 2 enable, 3 disable
+extern const NxOptionList MediumTypeOptions;              // 1 copper, 2 fiber
+extern const NxOptionList PermitOptions;                  // 1 deny, 2 permit
+extern const NxOptionList AclProtocolOptions;             // protocols of an IP access rule
+
 }  // namespace qsx

@@ -63,6 +63,8 @@ struct GenericPage {
     GenericSize editWidth;  // the value controls' width
     std::vector<int> hiddenRows;
     std::vector<int> readOnlyRows;
+    // Passwords and keys: their edits echo no characters and the table shows them masked.
+    std::vector<int> secretRows;
 };
 
 struct GenericDefinition {

@@ -10,6 +10,7 @@
 #include "snmp/errors.h"
 #include "snmp/option_list.h"
 #include "snmp/request.h"
+#include "snmp/syntax.h"
 #include "tests/support/session_settings.h"
 #include "tests/support/switchsim.h"
 
@@ -63,6 +64,11 @@ TEST_P(DefinitionsOnSwitch, FirstReadAnswersEveryItem) {
                 if (!r.varList.IsReadable(i) && !(table && i < p.keyCount))
                     continue;
                 EXPECT_NE(item.value, "(NOTDONE)");
+                // A string key may be empty (the default context prefix); a number may not.
+                if (table && i < p.keyCount && item.syntax != syn_displaystr &&
+                    item.syntax != syn_octetstr) {
+                    EXPECT_FALSE(item.value.empty()) << "key not decoded";
+                }
                 if (item.options && !item.value.empty()) {
                     EXPECT_GE(item.options->IndexOfText(item.value), 0)
                         << "value outside the option list: " << item.value;

@@ -28,6 +28,13 @@ const std::set<std::pair<std::string, std::string>> kKnownQuirks = {
     {"MibCapabilities1", "key columns"},
     // An editor over the first row of a table list with no keys.
     {"NetConfiguration1", "mode"},
+    // Index columns the switch answers as read-only columns.
+    {"StateTable1", "key columns"},          // MAC address and port number both readable
+    {"SessionInformation1", "key columns"},  // the MAC address key readable, the port key not
+    {"PortSecurityTable1", "key columns"},   // the port index readable
+    {"RIP2RFC17241", "key columns"},         // the interface address keys of RFC 1724 are read-only
+    {"AreaInfo1", "key columns"},            // the aggregate mask, fourth key, is read-create
+    {"LsdbInfo1", "key columns"},            // the router ID, fourth key of the database, readable
 };
 
 bool excused(const GenericDefinition& d, const char* check) {
@@ -114,6 +121,10 @@ void checkPage(const GenericDefinition& d, const GenericPage& p) {
         EXPECT_TRUE(r >= 0 && r < n) << d.name;
     for (int r : p.readOnlyRows)
         EXPECT_TRUE(r >= 0 && r < n) << d.name;
+    for (int r : p.secretRows) {
+        ASSERT_TRUE(r >= 0 && r < n) << d.name;
+        EXPECT_EQ(p.variables[r].options, nullptr) << d.name << " row " << r << " is a choice";
+    }
 }
 
 TEST(GenericDefinitions, EveryDefinitionIsWellFormed) {
@@ -142,23 +153,9 @@ TEST(GenericDefinitions, FoundByName) {
     EXPECT_EQ(FindGenericDefinition("NoSuchEntry1"), nullptr);
 }
 
-// Top-level menus whose definitions are filled in another file: their Generic entries are
-// checked as soon as that file has data.
-bool definitionsPending(const std::string& topMenu) {
-    static const std::map<std::string, std::vector<GenericDefinition> (*)()> kFilledElsewhere = {
-        {"SecurityManagement1", SecurityDefinitions},
-        {"Layer2Management2", Layer2Definitions},
-        {"Layer3Management1", Layer3Definitions},
-        {"SingleIP1", SingleIpDefinitions},
-    };
-    auto it = kFilledElsewhere.find(topMenu);
-    return it != kFilledElsewhere.end() && it->second().empty();
-}
-
 void checkTree(const std::vector<MenuEntry>& entries, std::set<std::string>& names) {
     ASSERT_FALSE(entries.empty());
     EXPECT_EQ(entries.front().depth, 0);
-    std::string top;
     for (size_t i = 0; i < entries.size(); ++i) {
         const MenuEntry& e = entries[i];
         ASSERT_TRUE(e.name && *e.name) << "entry " << i;
@@ -169,8 +166,6 @@ void checkTree(const std::vector<MenuEntry>& entries, std::set<std::string>& nam
         if (i > 0) {
             EXPECT_LE(e.depth, entries[i - 1].depth + 1) << "skips a level";
         }
-        if (e.depth == 0)
-            top = e.name;
         const bool hasChildren = i + 1 < entries.size() && entries[i + 1].depth > e.depth;
         if (hasChildren) {
             EXPECT_EQ(e.action, MenuAction::Submenu) << "holds entries but has an action";
@@ -196,9 +191,7 @@ void checkTree(const std::vector<MenuEntry>& entries, std::set<std::string>& nam
                 // No target yet: the port popup's editors come with the front panels.
                 if (e.target) {
                     EXPECT_EQ(target, e.name);
-                    if (!definitionsPending(top)) {
-                        EXPECT_NE(FindGenericDefinition(target), nullptr) << "no definition";
-                    }
+                    EXPECT_NE(FindGenericDefinition(target), nullptr) << "no definition";
                 }
                 break;
         }
