@@ -1,49 +1,30 @@
 #include "platform/prompts.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QFileInfo>
-#include <QMessageBox>
 
 namespace qsx {
 
 namespace {
 
-class MessageBoxPrompts : public Prompts {
+// Until the windows install their message boxes, a prompt is a line on standard error and a
+// question is answered No: nobody is there to answer it.
+class ConsolePrompts : public Prompts {
 public:
-    void message(PromptKind kind, const std::string& caption, const std::string& text) override {
-        const QString c = QString::fromLocal8Bit(caption), t = QString::fromLocal8Bit(text);
-        if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
-            qWarning("%s: %s", caption.c_str(), text.c_str());
-            return;
-        }
-        switch (kind) {
-            case PromptKind::Information:
-                QMessageBox::information(nullptr, c, t);
-                break;
-            case PromptKind::Warning:
-                QMessageBox::warning(nullptr, c, t);
-                break;
-            case PromptKind::Error:
-                QMessageBox::critical(nullptr, c, t);
-                break;
-        }
+    void message(PromptKind, const std::string& caption, const std::string& text) override {
+        qWarning("%s: %s", caption.c_str(), text.c_str());
     }
-    bool confirm(const std::string& caption, const std::string& text) override {
-        if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
-            return false;
-        return QMessageBox::question(nullptr, QString::fromLocal8Bit(caption),
-                                     QString::fromLocal8Bit(text)) == QMessageBox::Yes;
-    }
-    void beep(int, int) override { QApplication::beep(); }
+    bool confirm(const std::string&, const std::string&) override { return false; }
+    void beep(int, int) override {}
 };
 
-MessageBoxPrompts defaultPrompts;
+ConsolePrompts consolePrompts;
 Prompts* installed = nullptr;
 
 }  // namespace
 
 Prompts& Prompts::current() {
-    return installed ? *installed : defaultPrompts;
+    return installed ? *installed : consolePrompts;
 }
 
 void Prompts::install(Prompts* prompts) {

@@ -16,7 +16,8 @@ public:
     virtual bool confirm(const std::string& caption, const std::string& text) = 0;
     virtual void beep(int frequency, int milliseconds) = 0;
 
-    // The installed prompts; message boxes of the GUI toolkit unless replaced.
+    // The installed prompts; without any, messages go to standard error and questions are
+    // answered No. The program's windows install MessageBoxPrompts (binding/).
     static Prompts& current();
     // Installs a replacement (not owned); nullptr restores the default.
     static void install(Prompts* prompts);

@@ -15,6 +15,16 @@ std::string BootCounterPath(const std::string& directory) {
     return directory + "/" + kBootCounterFile;
 }
 
+namespace {
+
+void startEngine(uint32_t boots) {
+    if (!SnmpEngine::instance().start(kLocalEngineId, boots))
+        RaiseLibraryError(errSessionCreate);
+    ResetSessionSettings();
+}
+
+}  // namespace
+
 void NxSNMPInitialize(const std::string& directory) {
     const std::string file = BootCounterPath(directory);
     uint32_t boots = 0;
@@ -23,9 +33,11 @@ void NxSNMPInitialize(const std::string& directory) {
         RaiseLibraryError(errBootCounterLoad);
     if (SaveBootCounter(file, kLocalEngineId, boots + 1) != bootOk)
         RaiseLibraryError(errBootCounterSave);
-    if (!SnmpEngine::instance().start(kLocalEngineId, boots + 1))
-        RaiseLibraryError(errSessionCreate);
-    ResetSessionSettings();
+    startEngine(boots + 1);
+}
+
+void NxSNMPInitializeCommandGenerator() {
+    startEngine(0);
 }
 
 }  // namespace qsx
