@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <sstream>
 
 #include "tests/support/child_process.h"
@@ -281,6 +282,35 @@ TEST_F(QsxSnmpTest, TimeoutAndRetriesAreTheToolsOwn) {
         EXPECT_GE(took.count(), c.tries * c.secondsEach * 0.9);
         EXPECT_EQ(r.err.find("secret-word"), std::string::npos);
     }
+}
+
+TEST_F(QsxSnmpTest, ConfigurationFileAndCataloguesCountAsInTheModule) {
+    // The registry names the configuration and message directories; the agent's file gives
+    // the port and version 3, so the user switch needs no /v3 before it.
+    const std::string helpPath =
+        "1.3.6.1.4.1." + std::to_string(VENDOR_ENTERPRISE_NUMBER) + ".11.70.6";
+    qsxtest::writeFile(state.file("registry.ini"),
+                       "[SOFTWARE\\Karvel\\Orlenta5.1\\MibFile]\nPath=" + state.path() +
+                           "/\n[SOFTWARE\\Karvel\\Modules\\HelpPath]\n" + helpPath + "=" +
+                           state.path() + "/help/QSX5020d.hlp\n");
+    qsxtest::writeFile(state.file("127.0.0.1.cfg"),
+                       "[Program Information]\nAgentPort=" + port() +
+                           "\nVersion=3\nSecurityModel=3\nSecurityLevel=0\n"
+                           "SecurityName=noauth\nAuthProtocol=0\nPrivProtocol=0\n");
+    std::filesystem::create_directories(state.file("help/errmsg"));
+    qsxtest::writeFile(state.file("help/errmsg/snmpclass.err"),
+                       "one\ntwo\nthree\nfour\nno answer in time\n");
+
+    auto r = bare({"/I127.0.0.1", "/nnoauth", "get", kSysName, "displaystr"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, "qsx-stack\n");
+
+    SilentPort silent;
+    auto late = bare({"/I127.0.0.1", "--port", std::to_string(silent.port()), "--timeout", "0.1",
+                      "--retries", "0", "get", kSysName, "displaystr"});
+    EXPECT_EQ(late.exitCode, 1);
+    EXPECT_EQ(late.err,
+              "qsx-snmp: 127.0.0.1:" + std::to_string(silent.port()) + ": no answer in time\n");
 }
 
 TEST_F(QsxSnmpTest, OidsOptionPrintsEachValueWithItsOid) {
