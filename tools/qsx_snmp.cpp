@@ -161,6 +161,10 @@ int set(ToolRequest& request, bool withOids) {
 // Walks the table as the module does: one GET-NEXT per row, each asked for from the previous
 // row's completion, delivered by the library's event pump.
 int walk(ToolRequest& request, bool withOids, int argc, char** argv) {
+    // Only a socket and a timer are watched: Qt's own event dispatcher serves them without the
+    // wake-ups the glib main loop costs every row.
+    if (!qEnvironmentVariableIsSet("QT_NO_GLIB"))
+        qputenv("QT_NO_GLIB", "1");
     QCoreApplication app(argc, argv);
     struct Walk {
         ToolRequest* request;
