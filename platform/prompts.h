@@ -1,7 +1,7 @@
 // Message boxes, confirmations and the beep. Every prompt of the module goes through the
 // installed Prompts object, so tests can read what the user would see and answer it. The
-// program installs message boxes; without them prompts go to the log and confirmations are
-// answered No.
+// program's windows install message boxes (MessageBoxPrompts, binding/); without them messages
+// go to standard error and questions are answered No.
 #pragma once
 
 #include <string>

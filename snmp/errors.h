@@ -7,12 +7,16 @@
 // A failure of the library or of a conversion; what() is the text the user sees.
 class NxSNMPException : public std::runtime_error {
 public:
-    NxSNMPException(const std::string& message, int code)
-        : std::runtime_error(message), code_(code) {}
+    NxSNMPException(const std::string& message, int code, int errorIndex = 0)
+        : std::runtime_error(message), code_(code), errorIndex_(errorIndex) {}
     int code() const { return code_; }
+    // The agent's error index of a refused exchange: the 1-based position of the varbind it
+    // refused, 0 when the failure names none.
+    int errorIndex() const { return errorIndex_; }
 
 private:
     int code_;
+    int errorIndex_;
 };
 
 namespace qsx {

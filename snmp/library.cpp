@@ -15,6 +15,16 @@ std::string BootCounterPath(const std::string& directory) {
     return directory + "/" + kBootCounterFile;
 }
 
+namespace {
+
+void startEngine(uint32_t boots) {
+    if (!SnmpEngine::instance().start(kLocalEngineId, boots))
+        RaiseLibraryError(errSessionCreate);
+    ResetSessionSettings();
+}
+
+}  // namespace
+
 void NxSNMPInitialize(const std::string& directory) {
     const std::string file = BootCounterPath(directory);
     uint32_t boots = 0;
@@ -22,11 +32,13 @@ void NxSNMPInitialize(const std::string& directory) {
     if (st != bootOk && st != bootNoEntry && st != bootCannotOpen)
         RaiseLibraryError(errBootCounterLoad);
     // A start counts only once the session works.
-    if (!SnmpEngine::instance().start(kLocalEngineId, boots + 1))
-        RaiseLibraryError(errSessionCreate);
+    startEngine(boots + 1);
     if (SaveBootCounter(file, kLocalEngineId, boots + 1) != bootOk)
         RaiseLibraryError(errBootCounterSave);
-    ResetSessionSettings();
+}
+
+void NxSNMPInitializeCommandGenerator() {
+    startEngine(0);
 }
 
 }  // namespace qsx

@@ -15,4 +15,9 @@ std::string BootCounterPath(const std::string& directory);
 // settings in place. Raises -506, -507 or -508 when the engine or the counter cannot be had.
 void NxSNMPInitialize(const std::string& directory);
 
+// Sets up the engine and puts the default settings in place, without the boots counter: for a
+// command generator such as the command-line tool, which is never the authoritative engine of
+// an exchange and so has no use for the count. Raises -506 when the engine cannot be had.
+void NxSNMPInitializeCommandGenerator();
+
 }  // namespace qsx

@@ -19,9 +19,14 @@ constexpr char kNotDone[] = "(NOTDONE)";
 constexpr int kNoSuchName = -102;
 constexpr int kDestroyWaitMs = 6000;
 
-[[noreturn]] void raiseStatus(int status) {
+[[noreturn]] void raiseStatus(int status, int errorIndex = 0) {
     MappedStatus m = MapStatus(status);
-    throw NxSNMPException(m.message, m.code);
+    throw NxSNMPException(m.message, m.code, errorIndex);
+}
+
+// The error index names a varbind only with an agent error status that fits the request.
+int agentErrorIndex(int status, const EngineResponse& r) {
+    return status >= 1 && status <= 18 ? r.errorIndex : 0;
 }
 
 }  // namespace
@@ -190,7 +195,7 @@ bool NxSNMPRequest::Get(bool fromStart) {
     int status = CheckResponse(r, vbs.size());
     MappedStatus m = MapStatus(status);
     if (m.code != 0 && !(m.code == kNoSuchName && varList.IsTable()))
-        throw NxSNMPException(m.message, m.code);
+        throw NxSNMPException(m.message, m.code, agentErrorIndex(status, r));
     bool end = false;
     return ReadRow(m.code, r.varbinds, end);
 }
@@ -207,7 +212,7 @@ bool NxSNMPRequest::Set() {
     if (int st = SnmpEngine::instance().sendSync(target, op, vbs, r))
         raiseStatus(st);
     if (int st = CheckResponse(r, vbs.size()))
-        raiseStatus(st);
+        raiseStatus(st, agentErrorIndex(st, r));
     return false;
 }
 

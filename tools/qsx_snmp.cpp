@@ -1,18 +1,11 @@
-// qsx-snmp: reads and writes a variable list with the module's own SNMP library, for scripts
-// and diagnosis. Usage:
-//   qsx-snmp [--port N] [module switches] get OID SYNTAX [OID SYNTAX ...]
-//   qsx-snmp [--port N] [module switches] walk [--keys N] OID SYNTAX [OID SYNTAX ...]
-//   qsx-snmp [--port N] [module switches] set OID SYNTAX VALUE [OID SYNTAX VALUE ...]
-// The switches are the console's (/I address, /R and /W communities, /v version, and for
-// version 3 /t /c /d /m /l /n /A /P /a /p); the per-agent configuration file applies as in
-// the module; --port sets the agent's port last. Values are printed as the module's texts,
-// tab-separated, one line per row.
+// qsx-snmp: reads and writes SNMP objects with the module's own SNMP library and start-up
+// switches, for scripts and diagnosis; --help tells how.
+//
+// It starts only what it uses: the engine without the boots counter (a command generator has
+// no use for it), and a Qt application object only for a walk, whose rows come through the
+// library's event pump.
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,175 +15,241 @@
 #include "snmp/request.h"
 #include "snmp/startup_parameters.h"
 #include "snmp/syntax.h"
+#include "tools/qsx_snmp_arguments.h"
+#include "tools/qsx_snmp_values.h"
 
 using namespace qsx;
+using namespace qsx::tool;
 
 namespace {
 
-constexpr char kUsage[] =
-    "usage: qsx-snmp [--port N] [switches] get OID SYNTAX [OID SYNTAX ...]\n"
-    "       qsx-snmp [--port N] [switches] walk [--keys N] OID SYNTAX [OID SYNTAX ...]\n"
-    "       qsx-snmp [--port N] [switches] set OID SYNTAX VALUE [OID SYNTAX VALUE ...]\n"
-    "switches: /I address, /R read community, /W write community, /v version (0, 1 or 3);\n"
-    "  with version 3: /t port, /n user, /l level, /a auth protocol, /A auth pass phrase,\n"
-    "  /p priv protocol, /P priv pass phrase, /c context name, /d context engine ID, /m model\n";
+constexpr char kNotDone[] = "(NOTDONE)";
 
-struct UsageError : std::runtime_error {
-    using std::runtime_error::runtime_error;
+// A request that keeps the type of each value it read, to tell a missing object from a value.
+class ToolRequest : public NxSNMPRequest {
+public:
+    std::vector<uint8_t> types;
+
+protected:
+    void DecodeValue(int i, const NxSNMPVarBind& varbind) override {
+        types.resize(static_cast<size_t>(varList.Count()), asnNull);
+        types[static_cast<size_t>(i)] = varbind.type;
+        NxSNMPRequest::DecodeValue(i, varbind);
+    }
 };
 
-// The boots counter of the tool lives with the user's state, not in the working directory.
-std::string stateDirectory() {
-    std::string dir;
-    if (const char* s = std::getenv("QSX_STATE_DIR"); s && *s)
-        dir = s;
-    else if (const char* x = std::getenv("XDG_STATE_HOME"); x && *x)
-        dir = std::string(x) + "/qsx5020";
-    else if (const char* h = std::getenv("HOME"); h && *h)
-        dir = std::string(h) + "/.local/state/qsx5020";
-    else
-        dir = ".";
-    std::error_code ec;
-    std::filesystem::create_directories(dir, ec);
-    return dir;
+std::string agentOf(const NxSNMPRequest& r) {
+    return r.device.address + ":" + std::to_string(r.device.port);
 }
 
-// Items from OID and syntax words (and a value for set); the first keyCount are index columns.
-std::vector<NxSNMPVariable> parseItems(const std::vector<std::string>& words, size_t stride,
-                                       int keyCount) {
-    if (words.empty() || words.size() % stride)
-        throw UsageError("incomplete variable list");
-    std::vector<NxSNMPVariable> items;
-    for (size_t k = 0; k < words.size(); k += stride) {
-        NxSNMPVariable v;
-        v.oid = words[k];
-        v.label = words[k];
-        v.syntax = SyntaxFromName(words[k + 1].c_str());
-        if (!v.syntax)
-            throw UsageError("unknown syntax '" + words[k + 1] + "'");
-        bool key = static_cast<int>(items.size()) < keyCount;
-        v.access = key ? acc_notaccess : stride == 3 ? acc_writeonly : acc_readonly;
-        if (stride == 3)
-            v.value = words[k + 2];
-        items.push_back(v);
+// A failure of an exchange, naming the agent and the object the agent pointed at.
+int fail(const NxSNMPRequest& r, const std::string& oid, const std::string& message) {
+    std::string where = agentOf(r);
+    if (!oid.empty())
+        where += ": " + oid;
+    std::fprintf(stderr, "qsx-snmp: %s: %s\n", where.c_str(), message.c_str());
+    return 1;
+}
+
+// The OID of the k-th varbind sent (1-based, as the agent's error index counts), or none.
+std::string sentOid(const NxSNMPRequest& r, int k) {
+    if (k < 1)
+        return {};
+    int n = 0;
+    for (int i = 0; i < r.varList.Count(); ++i) {
+        if (!r.varList.IsReadable(i) && !r.varList.IsEditable(i))
+            continue;
+        if (++n < k)
+            continue;
+        const NxSNMPVariable& item = r.varList.Item(i);
+        if (r.varList.itemType == SVT_SV)
+            return item.oid + ".0";
+        return item.instance.empty() ? item.oid : item.instance;
     }
-    return items;
+    return {};
 }
 
-NxSNMPVarList listOf(const std::vector<NxSNMPVariable>& items, uint8_t type, int keyCount) {
+void printLine(const std::string& line) {
+    std::fwrite(line.data(), 1, line.size(), stdout);
+}
+
+// One row: values tab-separated, or "OID = VALUE" lines.
+void printRow(const NxSNMPVarList& list, bool withOids) {
+    std::string out;
+    for (int i = 0; i < list.Count(); ++i) {
+        const NxSNMPVariable& item = list.Item(i);
+        if (withOids) {
+            if (item.value != kNotDone)
+                out += item.instance + " = " + item.value + "\n";
+        } else {
+            if (i)
+                out += '\t';
+            out += item.value;
+        }
+    }
+    if (!withOids)
+        out += '\n';
+    printLine(out);
+}
+
+NxSNMPVarList listOf(const Invocation& inv) {
+    const size_t stride = inv.command == Command::Set ? 3 : 2;
     std::vector<NxSNMPVarDesc> table;
-    for (const auto& v : items)
-        table.push_back({v.oid.c_str(), v.label.c_str(), v.syntax, v.access});
+    for (size_t k = 0; k < inv.words.size(); k += stride) {
+        const bool key = static_cast<int>(table.size()) < inv.keys;
+        const uint32_t access = key                           ? acc_notaccess
+                                : inv.command == Command::Set ? acc_writeonly
+                                                              : acc_readonly;
+        table.push_back({inv.words[k].c_str(), inv.words[k].c_str(),
+                         SyntaxFromName(inv.words[k + 1].c_str()), access});
+    }
     table.push_back({});
-    NxSNMPVarList list(table.data(), type, keyCount);
-    for (int i = 0; i < list.Count(); ++i)
-        list.Item(i).value = items[static_cast<size_t>(i)].value;
+    // A scalar group adds ".0"; one row of a table takes each OID as the instance it is.
+    const uint8_t type = inv.command == Command::Walk ? MVT_FMV : inv.scalar ? SVT_SV : MVT_SV;
+    NxSNMPVarList list(table.data(), type, inv.command == Command::Walk ? inv.keys : 0);
+    for (int i = 0; i < list.Count(); ++i) {
+        NxSNMPVariable& item = list.Item(i);
+        if (type == SVT_SV)
+            item.instance = item.oid + ".0";
+        else if (type == MVT_SV)
+            item.instance = item.oid;
+        if (inv.command != Command::Set)
+            continue;
+        const std::string& text = inv.words[static_cast<size_t>(i) * 3 + 2];
+        try {
+            item.value = CheckedValue(item.syntax, text);
+        } catch (const UsageError& e) {
+            throw UsageError("value '" + text + "' for " + item.instance + ": " + e.what());
+        }
+    }
     return list;
 }
 
-void printRow(const NxSNMPVarList& list) {
-    std::string line;
-    for (int i = 0; i < list.Count(); ++i) {
-        if (i)
-            line += '\t';
-        line += list.Item(i).value;
+int get(ToolRequest& request, bool withOids) {
+    try {
+        request.Get(true);
+    } catch (const NxSNMPException& e) {
+        return fail(request, sentOid(request, e.errorIndex()), e.what());
     }
-    std::fputs((line + "\n").c_str(), stdout);
-}
-
-// Walks the table as the module does: one GET-NEXT per row, each asked for from the previous
-// row's completion on the event loop.
-int walk(NxSNMPRequest& request) {
-    NxSNMPError last;
-    bool done = false;
-    std::function<void(const NxSNMPError&, NxSNMPVarList&)> onRow = [&](const NxSNMPError& e,
-                                                                        NxSNMPVarList& list) {
-        last = e;
-        if (e.code == 0 && !e.finished) {
-            printRow(list);
-            try {
-                request.GetAsync(onRow, false);
-                return;
-            } catch (const NxSNMPException& ex) {
-                last.code = ex.code();
-                last.message = ex.what();
-            }
-        }
-        done = true;
-        QCoreApplication::quit();
-    };
-    request.GetAsync(onRow, true);
-    if (!done)
-        QCoreApplication::exec();
-    if (last.code != 0) {
-        std::fprintf(stderr, "%s\n", last.message.c_str());
+    int missing = 0;
+    for (size_t i = 0; i < request.types.size(); ++i) {
+        const uint8_t t = request.types[i];
+        if (t != asnNoSuchObject && t != asnNoSuchInstance)
+            continue;
+        ++missing;
+        fail(request, request.varList.Item(static_cast<int>(i)).instance,
+             t == asnNoSuchObject ? "No Such Object available on this agent at this OID"
+                                  : "No Such Instance currently exists at this OID");
+    }
+    if (missing)
         return 1;
-    }
+    printRow(request.varList, withOids);
     return 0;
 }
 
-int run(std::vector<std::string> args) {
-    int port = 0;
-    if (args.size() >= 2 && args[0] == "--port") {
-        port = std::atoi(args[1].c_str());
-        if (port <= 0 || port > 65535)
-            throw UsageError("--port needs a port number");
-        args.erase(args.begin(), args.begin() + 2);
+int set(ToolRequest& request, bool withOids) {
+    try {
+        request.Set();
+    } catch (const NxSNMPException& e) {
+        return fail(request, sentOid(request, e.errorIndex()), e.what());
     }
-    size_t cmd = 0;
-    while (cmd < args.size() && args[cmd] != "get" && args[cmd] != "walk" && args[cmd] != "set")
-        ++cmd;
-    if (cmd == args.size())
-        throw UsageError("no command");
-    const std::string command = args[cmd];
-    std::vector<std::string> switches(args.begin(), args.begin() + static_cast<long>(cmd));
-    std::vector<std::string> words(args.begin() + static_cast<long>(cmd) + 1, args.end());
+    if (withOids)
+        printRow(request.varList, true);
+    return 0;
+}
 
-    NxSNMPInitialize(stateDirectory());
+// Walks the table as the module does: one GET-NEXT per row, each asked for from the previous
+// row's completion, delivered by the library's event pump.
+int walk(ToolRequest& request, bool withOids, int argc, char** argv) {
+    // Only a socket and a timer are watched: Qt's own event dispatcher serves them without the
+    // wake-ups the glib main loop costs every row.
+    if (!qEnvironmentVariableIsSet("QT_NO_GLIB"))
+        qputenv("QT_NO_GLIB", "1");
+    QCoreApplication app(argc, argv);
+    struct Walk {
+        ToolRequest* request;
+        bool withOids;
+        NxSNMPError last;
+        bool done = false;
+        void onRow(const NxSNMPError& e, NxSNMPVarList& list) {
+            last = e;
+            if (e.code == 0 && !e.finished) {
+                printRow(list, withOids);
+                try {
+                    request->GetAsync(completion(), false);
+                    return;
+                } catch (const NxSNMPException& ex) {
+                    last.code = ex.code();
+                    last.message = ex.what();
+                    last.errorIndex = ex.errorIndex();
+                }
+            }
+            done = true;
+            QCoreApplication::quit();
+        }
+        NxSNMPCompletion completion() {
+            return [this](const NxSNMPError& e, NxSNMPVarList& list) { onRow(e, list); };
+        }
+    } w{&request, withOids, {}, false};
+    try {
+        request.GetAsync(w.completion(), true);
+    } catch (const NxSNMPException& e) {
+        return fail(request, sentOid(request, e.errorIndex()), e.what());
+    }
+    if (!w.done)
+        QCoreApplication::exec();
+    if (w.last.code != 0)
+        return fail(request, sentOid(request, w.last.errorIndex), w.last.message);
+    return 0;
+}
+
+int run(const Invocation& inv, int argc, char** argv) {
+    NxSNMPInitializeCommandGenerator();
     StartupDirectories dirs = ReadStartupDirectories();
     LoadCatalogues(dirs.messageDirectory);
-    LaunchParameters lp;
-    ApplyArguments(switches, dirs.configDirectory, lp);
-    if (port)
-        SessionDevice.port = static_cast<uint16_t>(port);
+    ApplySwitches(inv.switches, dirs.configDirectory);
+    if (inv.port)
+        SessionDevice.port = static_cast<uint16_t>(inv.port);
 
-    NxSNMPRequest request;
-    if (command == "get") {
-        request.varList = listOf(parseItems(words, 2, 0), SVT_SV, 0);
-        request.Get(true);
-        printRow(request.varList);
-        return 0;
+    ToolRequest request;
+    if (inv.timeout)
+        request.timeout = inv.timeout;
+    if (inv.retries >= 0)
+        request.retries = inv.retries;
+    request.varList = listOf(inv);
+    switch (inv.command) {
+        case Command::Get:
+            return get(request, inv.printOids);
+        case Command::Set:
+            return set(request, inv.printOids);
+        case Command::Walk:
+            return walk(request, inv.printOids, argc, argv);
+        case Command::None:
+            break;
     }
-    if (command == "set") {
-        request.varList = listOf(parseItems(words, 3, 0), SVT_SV, 0);
-        request.Set();
-        return 0;
-    }
-    int keys = 0;
-    if (!words.empty() && words[0] == "--keys") {
-        if (words.size() < 2)
-            throw UsageError("--keys needs a number");
-        keys = std::atoi(words[1].c_str());
-        words.erase(words.begin(), words.begin() + 2);
-        if (keys < 0 || static_cast<size_t>(keys) * 2 >= words.size())
-            throw UsageError("--keys must leave at least one column to read");
-    }
-    request.varList = listOf(parseItems(words, 2, keys), MVT_FMV, keys);
-    return walk(request);
+    return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    std::vector<std::string> args(argv + 1, argv + argc);
     try {
-        return run(args);
+        const Invocation inv = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+        if (inv.help) {
+            std::fputs(UsageText().c_str(), stdout);
+            return 0;
+        }
+        if (inv.version) {
+            std::puts("qsx-snmp " QSX_VERSION);
+            return 0;
+        }
+        return run(inv, argc, argv);
     } catch (const UsageError& e) {
-        std::fprintf(stderr, "qsx-snmp: %s\n%s", e.what(), kUsage);
+        std::fprintf(stderr, "qsx-snmp: %s\n%s(qsx-snmp --help tells more)\n", e.what(),
+                     UsageSummary().c_str());
         return 2;
-    } catch (const std::exception& e) {  // catalogue texts and the integer-conversion error
-        std::fprintf(stderr, "%s\n", e.what());
+    } catch (const std::exception& e) {  // start-up: the engine, a configuration file
+        std::fprintf(stderr, "qsx-snmp: %s\n", e.what());
         return 1;
     }
 }

@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 
+#include "bench/snmp/walk_table.h"
 #include "snmp/library.h"
 #include "snmp/request.h"
 #include "snmp/settings.h"
@@ -21,8 +22,6 @@ namespace {
 
 using qsxtest::runCommand;
 
-constexpr char kEntry[] = "1.3.6.1.3.5020.2.1.1";  // walkEntry of QSX-WALK-MIB
-
 const NxSNMPVarDesc kColumns[] = {
     {"1.3.6.1.3.5020.2.1.1.1", "Index", syn_integer, acc_readonly},
     {"1.3.6.1.3.5020.2.1.1.2", "MAC", syn_macaddress, acc_readonly},
@@ -32,26 +31,6 @@ const NxSNMPVarDesc kColumns[] = {
     {"1.3.6.1.3.5020.2.1.1.6", "Age", syn_timeticks, acc_readonly},
     {nullptr},
 };
-
-std::string image(int rows) {
-    std::string text = "table " + std::string(kEntry) + "\n";
-    char line[160];
-    for (int i = 1; i <= rows; ++i) {
-        auto cell = [&](int column, const char* format, auto... values) {
-            int n = std::snprintf(line, sizeof line, "%s.%d.%d ", kEntry, column, i);
-            std::snprintf(line + n, sizeof line - static_cast<size_t>(n), format, values...);
-            text += line;
-            text += '\n';
-        };
-        cell(1, "INTEGER %d", i);
-        cell(2, "HEX 00D0B7%06X", i);
-        cell(3, "STRING \"port-%d\"", i);
-        cell(4, "IpAddress 10.%d.%d.%d", i >> 16 & 255, i >> 8 & 255, i & 255);
-        cell(5, "Counter32 %u", 4000000000u - static_cast<unsigned>(i));
-        cell(6, "TimeTicks %d", i * 1234);
-    }
-    return text;
-}
 
 // One simulated switch per table size, started once and kept for the whole run.
 struct Agent {
@@ -65,7 +44,7 @@ Agent& agentFor(int rows) {
     auto& a = agents[rows];
     if (!a) {
         a = std::make_unique<Agent>();
-        qsxtest::writeFile(a->dir.file("walk.img"), image(rows));
+        qsxtest::writeFile(a->dir.file("walk.img"), qsxbench::WalkTableImage(rows));
         for (int attempt = 0; attempt < 3; ++attempt) {
             a->port = qsxtest::freeUdpPort();
             if (a->process.start({QSX_SWITCHSIM, "--listen", "127.0.0.1:" + std::to_string(a->port),

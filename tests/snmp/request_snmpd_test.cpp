@@ -194,13 +194,16 @@ TEST_F(SnmpdTest, ColumnsWithoutAValueAreNotWritten) {
 
 TEST_F(SnmpdTest, RefusedSetReportsTheAgentError) {
     NxSNMPRequest w;
-    w.varList = NxSNMPVarList(kSystemGroup, SVT_SV, 0);  // sysName is fixed by the configuration
-    w.varList.Item(2).value = "renamed";
+    w.varList = NxSNMPVarList(kContact, SVT_SV, 0);
+    w.varList.Append(kSystemGroup);  // sysName is fixed by the configuration
+    w.varList.Item(0).value = "desk";
+    w.varList.Item(3).value = "renamed";
     try {
         w.Set();
         FAIL() << "the set succeeded";
     } catch (const NxSNMPException& e) {
         EXPECT_EQ(e.code(), -117);
+        EXPECT_EQ(e.errorIndex(), 2);  // sysName, the second varbind sent
         EXPECT_STREQ(e.what(), "(SNMP) Cannot create/set variable, Not Writable!");
     }
 }

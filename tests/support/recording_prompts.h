@@ -19,11 +19,11 @@ public:
     ~RecordingPrompts() override { qsx::Prompts::install(nullptr); }
 
     void message(qsx::PromptKind kind, const std::string& caption, const std::string& text,
-                 const QObject* owner) override {
+                 const QObject* owner = nullptr) override {
         shown.push_back({kind, caption, text, owner});
     }
     bool confirm(const std::string& caption, const std::string& text,
-                 const QObject* owner) override {
+                 const QObject* owner = nullptr) override {
         shown.push_back({qsx::PromptKind::Information, caption, text, owner});
         return answer;
     }

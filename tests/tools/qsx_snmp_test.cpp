@@ -1,124 +1,361 @@
-// qsx-snmp judged against net-snmp's own tools on a local snmpd.
+// qsx-snmp run as a network engineer runs it, against the simulated switch, and judged by
+// net-snmp's own tools.
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <filesystem>
 #include <sstream>
 
 #include "tests/support/child_process.h"
 #include "tests/support/net_snmp_tools.h"
 #include "tests/support/snmpd_agent.h"
+#include "tests/support/switchsim.h"
 
 namespace {
 
-using qsxtest::SnmpdAgent;
+using qsxtest::Args;
+using qsxtest::CommandResult;
+
+constexpr char kSysName[] = "1.3.6.1.2.1.1.5.0";
+constexpr char kSysContact[] = "1.3.6.1.2.1.1.4.0";
+constexpr char kAdminStatus3[] = "1.3.6.1.2.1.2.2.1.7.3";  // ifAdminStatus of interface 3
+constexpr char kDescr3[] = "1.3.6.1.2.1.2.2.1.2.3";        // ifDescr, read-only
 
 class QsxSnmpTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        agent = new SnmpdAgent;
-        ASSERT_TRUE(agent->start()) << agent->output();
+        sim = new qsxtest::SwitchSim;
+        ASSERT_TRUE(sim->start(qsxtest::simImage("stack.img"))) << sim->output();
     }
     static void TearDownTestSuite() {
-        delete agent;
-        agent = nullptr;
+        delete sim;
+        sim = nullptr;
     }
-    void SetUp() override {
-        setenv("QSX_STATE_DIR", state.path().c_str(), 1);
-        setenv("QSX_REGISTRY", state.file("registry.ini").c_str(), 1);
-    }
-    // Runs the tool with the agent's port and v2c communities before the given arguments.
-    qsxtest::CommandResult tool(std::vector<std::string> args) {
-        std::vector<std::string> argv = {QSX_SNMP_PATH,
-                                         "--port",
-                                         std::to_string(agent->port()),
-                                         "/I127.0.0.1",
-                                         std::string("/R") + SnmpdAgent::kReadCommunity,
-                                         std::string("/W") + SnmpdAgent::kWriteCommunity,
-                                         "/v1"};  // v2c
+    void SetUp() override { setenv("QSX_REGISTRY", state.file("registry.ini").c_str(), 1); }
+
+    static std::string port() { return std::to_string(sim->port()); }
+    static std::string agent() { return "127.0.0.1:" + port(); }
+    // The tool as is, with nothing added.
+    static CommandResult bare(const Args& args) {
+        Args argv = {QSX_SNMP_PATH};
         argv.insert(argv.end(), args.begin(), args.end());
         return qsxtest::runCommand(argv);
     }
-    static SnmpdAgent* agent;
+    // The tool pointed at the simulator with v2c communities.
+    static CommandResult tool(const Args& args) {
+        Args argv = {"--port", port(), "/I127.0.0.1", "/Rravelo", "/Wtembord", "/v1"};
+        argv.insert(argv.end(), args.begin(), args.end());
+        return bare(argv);
+    }
+    static std::string snmpget(const std::string& oid) {
+        auto r = sim->run("snmpget", qsxtest::kV2cRead, {"-Oqv", oid});
+        return r.out;
+    }
+
+    static qsxtest::SwitchSim* sim;
     qsxtest::TempDir state;
 };
 
-SnmpdAgent* QsxSnmpTest::agent = nullptr;
+qsxtest::SwitchSim* QsxSnmpTest::sim = nullptr;
 
-std::vector<std::vector<std::string>> rowsOf(const std::string& out) {
-    std::vector<std::vector<std::string>> rows;
+std::vector<std::string> linesOf(const std::string& out) {
+    std::vector<std::string> lines;
     std::istringstream in(out);
-    std::string line;
-    while (std::getline(in, line)) {
-        rows.emplace_back();
-        std::istringstream fields(line);
-        std::string f;
-        while (std::getline(fields, f, '\t'))
-            rows.back().push_back(f);
-        if (!line.empty() && line.back() == '\t')
-            rows.back().push_back("");
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+std::vector<std::string> fieldsOf(const std::string& line) {
+    std::vector<std::string> fields;
+    std::istringstream in(line);
+    for (std::string f; std::getline(in, f, '\t');)
+        fields.push_back(f);
+    if (!line.empty() && line.back() == '\t')
+        fields.push_back("");
+    return fields;
+}
+
+TEST_F(QsxSnmpTest, HelpAndVersionGoToStandardOutput) {
+    for (const Args& args : {Args{"--help"}, Args{"-h"}, Args{"/I127.0.0.1", "get", "--help"}}) {
+        auto r = bare(args);
+        EXPECT_EQ(r.exitCode, 0) << args[0];
+        EXPECT_EQ(r.err, "");
+        EXPECT_EQ(r.out.rfind("usage: qsx-snmp", 0), 0u) << r.out;
+        for (const char* word : {"--timeout", "--retries", "--oids", "--scalar", "/I", "/A",
+                                 "integer", "guage", "displaystr", "macaddress", "datetime"})
+            EXPECT_NE(r.out.find(word), std::string::npos) << word;
     }
-    return rows;
+    auto v = bare({"--version"});
+    EXPECT_EQ(v.exitCode, 0);
+    EXPECT_EQ(v.out.rfind("qsx-snmp ", 0), 0u);
+    EXPECT_EQ(v.err, "");
+}
+
+TEST_F(QsxSnmpTest, ArgumentErrorsAreUsageErrors) {
+    const std::string cell = kAdminStatus3;
+    const struct {
+        Args args;
+        const char* says;
+    } cases[] = {
+        {{}, "no command"},
+        {{"fetch"}, "unknown argument 'fetch'"},
+        {{"--verbose", "get", kSysName, "displaystr"}, "unknown option --verbose"},
+        {{"-v2c", "get", kSysName, "displaystr"}, "unknown option -v2c"},
+        {{"/x1", "get", kSysName, "displaystr"}, "unknown switch /x"},
+        {{"get", kSysName, "words"}, "unknown syntax 'words'"},
+        {{"get", kSysName}, "the last is incomplete"},
+        {{"set", cell, "integer"}, "the last is incomplete"},
+        {{"walk"}, "walk needs COLUMN SYNTAX pairs"},
+        {{"get", "sysName.0", "displaystr"}, "'sysName.0' is not a numeric OID"},
+        {{"get", "/I10.1.1.1", "displaystr"}, "switches go before"},
+        {{"get", kSysName, "displaystr", "--port"}, "--port needs a value"},
+        {{"--port", "70000", "get", kSysName, "displaystr"}, "--port takes a port number"},
+        {{"--port", "16x", "get", kSysName, "displaystr"}, "--port takes a port number"},
+        {{"--timeout", "fast", "get", kSysName, "displaystr"}, "--timeout takes seconds"},
+        {{"--timeout", "0", "get", kSysName, "displaystr"}, "--timeout takes seconds"},
+        {{"--retries", "-1", "get", kSysName, "displaystr"}, "--retries takes a count"},
+        {{"--scalar=yes", "get", kSysName, "displaystr"}, "--scalar takes no value"},
+        {{"--keys", "1", "get", kSysName, "displaystr"}, "--keys belongs to walk"},
+        {{"walk", "--keys", "1", "1.3.6.1.2.1.2.2.1.1", "integer"}, "leaves no column"},
+        {{"walk", "--scalar", "1.3.6.1.2.1.2.2.1.1", "integer"}, "--scalar belongs"},
+        {{"set", cell, "integer", "rstp"}, "value 'rstp' for 1.3.6.1.2.1.2.2.1.7.3: integer takes"},
+        {{"set", cell, "integer", "2x"}, "value '2x' for"},
+        {{"set", cell, "integer", ""}, "value '' for"},
+        {{"set", cell, "integer", "2147483648"}, "value '2147483648' for"},
+        {{"set", cell, "guage", "-1"}, "value '-1' for"},
+        {{"set", "1.3.6.1.2.1.2.2.1.6.3", "macaddress", "00:1A:2B:3C:51:03"}, "12 hexadecimal"},
+        {{"set", kSysName, "ipaddress", "10.1.1"}, "value '10.1.1' for"},
+        {{"set", kSysName, "timeticks", "1 hour"}, "value '1 hour' for"},
+        {{"/vx", "get", kSysName, "displaystr"}, "/v takes the version"},
+        {{"/v2", "get", kSysName, "displaystr"}, "/v takes the version"},
+        {{"/nmd5des", "/v3", "get", kSysName, "displaystr"}, "/n counts only with version 3"},
+        {{"/v3", "/l4", "get", kSysName, "displaystr"}, "/l takes the security level"},
+        {{"/Rpub/Ievil", "get", kSysName, "displaystr"}, "the value of /R holds /I"},
+        {{"/I", "get", kSysName, "displaystr"}, "/I needs the agent's address"},
+    };
+    for (const auto& c : cases) {
+        auto r = tool(c.args);
+        const std::string what = c.args.empty() ? "(none)" : c.args.front();
+        EXPECT_EQ(r.exitCode, 2) << what << ": " << r.err;
+        EXPECT_EQ(r.out, "") << what;
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << what << ": " << r.err;
+        EXPECT_NE(r.err.find("usage: qsx-snmp"), std::string::npos) << what;
+    }
+    auto none = bare({});
+    EXPECT_EQ(none.exitCode, 2);
+    EXPECT_NE(none.err.find("no command"), std::string::npos);
+}
+
+TEST_F(QsxSnmpTest, PortCountsWhereverItStands) {
+    const Args cases[] = {
+        {"--port", port(), "/I127.0.0.1", "/v1", "get", kSysName, "displaystr"},
+        {"/I127.0.0.1", "--port", port(), "/v1", "get", kSysName, "displaystr"},
+        {"/I127.0.0.1", "/v1", "get", "--port", port(), kSysName, "displaystr"},
+        {"/I127.0.0.1", "/v1", "get", kSysName, "displaystr", "--port=" + port()},
+        // After the switches and the configuration file: over a version 3 /t as well.
+        {"/I127.0.0.1", "/v1", "/v3", "/t161", "/nnoauth", "/l1", "--port", port(), "get", kSysName,
+         "displaystr"},
+    };
+    for (const Args& args : cases) {
+        auto r = bare(args);
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_EQ(r.out, "qsx-stack\n");
+    }
+}
+
+TEST_F(QsxSnmpTest, TableCellIsReadAndWrittenAsItsInstance) {
+    ASSERT_EQ(snmpget(kAdminStatus3), "1\n");
+    auto set = tool({"set", kAdminStatus3, "integer", "2"});
+    EXPECT_EQ(set.exitCode, 0) << set.err;
+    EXPECT_EQ(set.out, "");
+    EXPECT_EQ(snmpget(kAdminStatus3), "2\n");
+    auto get = tool({"get", kAdminStatus3, "integer", kDescr3, "displaystr"});
+    EXPECT_EQ(get.exitCode, 0) << get.err;
+    EXPECT_EQ(get.out, "2\tQSX-5020 unit 1 port 3\n");
+    EXPECT_EQ(tool({"set", kAdminStatus3, "integer", "1"}).exitCode, 0);
+    EXPECT_EQ(snmpget(kAdminStatus3), "1\n");
+}
+
+TEST_F(QsxSnmpTest, MissingObjectFailsNamingIt) {
+    const struct {
+        const char* version;
+        const char* oid;
+        const char* message;
+    } cases[] = {
+        {"/v1", "1.3.6.1.2.1.1.99.0", "No Such Object available on this agent at this OID"},
+        {"/v1", "1.3.6.1.2.1.1.5", "No Such Object available on this agent at this OID"},
+        {"/v1", "1.3.6.1.2.1.2.2.1.7.999", "No Such Instance currently exists at this OID"},
+        {"/v0", "1.3.6.1.2.1.2.2.1.7.999", "(SNMP) Variable does not exist!"},
+    };
+    for (const auto& c : cases) {
+        auto r = bare({"--port", port(), "/I127.0.0.1", c.version, "get", kSysName, "displaystr",
+                       c.oid, "integer"});
+        EXPECT_EQ(r.exitCode, 1) << c.oid;
+        EXPECT_EQ(r.out, "") << c.oid;
+        EXPECT_EQ(r.err, "qsx-snmp: " + agent() + ": " + c.oid + ": " + c.message + "\n");
+    }
+}
+
+TEST_F(QsxSnmpTest, RefusedSetNamesTheObject) {
+    const struct {
+        Args args;
+        const char* oid;
+        const char* message;
+    } cases[] = {
+        {{kDescr3, "displaystr", "x", kSysContact, "displaystr", "desk"},
+         kDescr3,
+         "(SNMP) Cannot create/set variable, Not Writable!"},
+        {{kSysContact, "displaystr", "desk", kDescr3, "displaystr", "x"},
+         kDescr3,
+         "(SNMP) Cannot create/set variable, Not Writable!"},
+        {{kSysContact, "displaystr", "desk", kAdminStatus3, "integer", "7"},
+         kAdminStatus3,
+         "(SNMP) Cannot create/set variable, Wrong Value!"},
+    };
+    for (const auto& c : cases) {
+        Args args = {"set"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        auto r = tool(args);
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_EQ(r.err, "qsx-snmp: " + agent() + ": " + c.oid + ": " + c.message + "\n");
+        EXPECT_EQ(snmpget(kSysContact), "\"network operations\"\n");  // all or nothing
+    }
+}
+
+// A UDP port on loopback that receives and never answers.
+class SilentPort {
+public:
+    SilentPort() {
+        fd_ = socket(AF_INET, SOCK_DGRAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t len = sizeof a;
+        bind(fd_, reinterpret_cast<sockaddr*>(&a), len);
+        getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &len);
+        port_ = ntohs(a.sin_port);
+    }
+    ~SilentPort() { close(fd_); }
+    int port() const { return port_; }
+    // The datagrams that came since the last call.
+    int received() {
+        int n = 0;
+        char buf[2048];
+        while (recv(fd_, buf, sizeof buf, MSG_DONTWAIT) > 0)
+            ++n;
+        return n;
+    }
+
+private:
+    int fd_ = -1;
+    int port_ = 0;
+};
+
+TEST_F(QsxSnmpTest, TimeoutAndRetriesAreTheToolsOwn) {
+    SilentPort silent;
+    const struct {
+        Args options;
+        int tries;
+        double secondsEach;
+    } cases[] = {
+        {{}, 2, 1.0},  // the module's: one second, one retry
+        {{"--retries", "0"}, 1, 1.0},
+        {{"--timeout", "0.2", "--retries", "3"}, 4, 0.2},
+        {{"--timeout=0.25", "--retries=2"}, 3, 0.25},
+    };
+    for (const auto& c : cases) {
+        Args args = {"--port", std::to_string(silent.port()), "/I127.0.0.1", "/v1",
+                     "/Rsecret-word"};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        args.insert(args.end(), {"get", kSysName, "displaystr"});
+        const auto start = std::chrono::steady_clock::now();
+        auto r = bare(args);
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_EQ(r.err, "qsx-snmp: 127.0.0.1:" + std::to_string(silent.port()) +
+                             ": (SNMPClass) SNMP request timed out!\n");
+        EXPECT_EQ(silent.received(), c.tries);
+        EXPECT_GE(took.count(), c.tries * c.secondsEach * 0.9);
+        EXPECT_EQ(r.err.find("secret-word"), std::string::npos);
+    }
+}
+
+TEST_F(QsxSnmpTest, ConfigurationFileAndCataloguesCountAsInTheModule) {
+    // The registry names the configuration and message directories; the agent's file gives
+    // the port and version 3, so the user switch needs no /v3 before it.
+    const std::string helpPath =
+        "1.3.6.1.4.1." + std::to_string(VENDOR_ENTERPRISE_NUMBER) + ".11.70.6";
+    qsxtest::writeFile(state.file("registry.ini"),
+                       "[SOFTWARE\\Karvel\\Orlenta5.1\\MibFile]\nPath=" + state.path() +
+                           "/\n[SOFTWARE\\Karvel\\Modules\\HelpPath]\n" + helpPath + "=" +
+                           state.path() + "/help/QSX5020d.hlp\n");
+    qsxtest::writeFile(state.file("127.0.0.1.cfg"),
+                       "[Program Information]\nAgentPort=" + port() +
+                           "\nVersion=3\nSecurityModel=3\nSecurityLevel=0\n"
+                           "SecurityName=noauth\nAuthProtocol=0\nPrivProtocol=0\n");
+    std::filesystem::create_directories(state.file("help/errmsg"));
+    qsxtest::writeFile(state.file("help/errmsg/snmpclass.err"),
+                       "one\ntwo\nthree\nfour\nno answer in time\n");
+
+    auto r = bare({"/I127.0.0.1", "/nnoauth", "get", kSysName, "displaystr"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, "qsx-stack\n");
+
+    SilentPort silent;
+    auto late = bare({"/I127.0.0.1", "--port", std::to_string(silent.port()), "--timeout", "0.1",
+                      "--retries", "0", "get", kSysName, "displaystr"});
+    EXPECT_EQ(late.exitCode, 1);
+    EXPECT_EQ(late.err,
+              "qsx-snmp: 127.0.0.1:" + std::to_string(silent.port()) + ": no answer in time\n");
+}
+
+TEST_F(QsxSnmpTest, OidsOptionPrintsEachValueWithItsOid) {
+    auto get = tool({"--oids", "--scalar", "get", "1.3.6.1.2.1.1.5", "displaystr",
+                     "1.3.6.1.2.1.1.6", "displaystr"});
+    EXPECT_EQ(get.exitCode, 0) << get.err;
+    EXPECT_EQ(get.out, "1.3.6.1.2.1.1.5.0 = qsx-stack\n1.3.6.1.2.1.1.6.0 = lab rack 2\n");
+
+    auto set = tool({"set", "--oids", kSysName, "displaystr", "qsx-stack"});
+    EXPECT_EQ(set.exitCode, 0) << set.err;
+    EXPECT_EQ(set.out, std::string(kSysName) + " = qsx-stack\n");
+
+    auto walk = tool({"walk", "--oids", "--keys", "1", "1.3.6.1.2.1.2.2.1.1", "integer",
+                      "1.3.6.1.2.1.2.2.1.2", "displaystr"});
+    EXPECT_EQ(walk.exitCode, 0) << walk.err;
+    auto index = qsxtest::walkValues(sim->peer(), "1.3.6.1.2.1.2.2.1.1", "ravelo");
+    auto descr = qsxtest::walkValues(sim->peer(), "1.3.6.1.2.1.2.2.1.2", "ravelo");
+    auto lines = linesOf(walk.out);
+    ASSERT_EQ(lines.size(), 2 * index.size());
+    for (size_t row = 0; row < index.size(); ++row) {
+        EXPECT_EQ(lines[2 * row], "1.3.6.1.2.1.2.2.1.1." + index[row] + " = " + index[row]);
+        EXPECT_EQ(lines[2 * row + 1], "1.3.6.1.2.1.2.2.1.2." + index[row] + " = " + descr[row]);
+    }
 }
 
 TEST_F(QsxSnmpTest, WalkPrintsWhatSnmpwalkPrints) {
-    struct Column {
+    const struct {
         const char* oid;
         const char* syntax;
     } columns[] = {{"1.3.6.1.2.1.2.2.1.1", "integer"},    {"1.3.6.1.2.1.2.2.1.2", "displaystr"},
-                   {"1.3.6.1.2.1.2.2.1.3", "integer"},    {"1.3.6.1.2.1.2.2.1.4", "integer"},
+                   {"1.3.6.1.2.1.2.2.1.3", "integer"},    {"1.3.6.1.2.1.2.2.1.5", "guage"},
                    {"1.3.6.1.2.1.2.2.1.6", "macaddress"}, {"1.3.6.1.2.1.2.2.1.7", "integer"}};
-    std::vector<std::string> args = {"walk", "--keys", "1"};
-    for (const Column& c : columns) {
-        args.push_back(c.oid);
-        args.push_back(c.syntax);
-    }
+    Args args = {"walk", "--keys", "1"};
+    for (const auto& c : columns)
+        args.insert(args.end(), {c.oid, c.syntax});
     auto r = tool(args);
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    auto rows = rowsOf(r.out);
+    auto lines = linesOf(r.out);
+    ASSERT_GT(lines.size(), 50u);
     for (size_t c = 0; c < std::size(columns); ++c) {
-        auto expected =
-            qsxtest::walkValues(agent->peer(), columns[c].oid, SnmpdAgent::kReadCommunity,
-                                std::string(columns[c].syntax) == "macaddress");
-        ASSERT_EQ(rows.size(), expected.size());
-        for (size_t row = 0; row < rows.size(); ++row)
-            EXPECT_EQ(rows[row].at(c), expected[row]);
-    }
-}
-
-TEST_F(QsxSnmpTest, SetThenGet) {
-    auto set = tool({"set", "1.3.6.1.2.1.1.4", "displaystr", "ops desk"});
-    EXPECT_EQ(set.exitCode, 0) << set.err;
-    auto get = tool({"get", "1.3.6.1.2.1.1.4", "displaystr", "1.3.6.1.2.1.1.5", "displaystr"});
-    EXPECT_EQ(get.exitCode, 0) << get.err;
-    EXPECT_EQ(get.out, "ops desk\tqsxtest\n");
-}
-
-TEST_F(QsxSnmpTest, ErrorsGoToStandardErrorWithoutSecrets) {
-    struct Case {
-        std::vector<std::string> args;
-        int exitCode;
-        const char* err;
-    } cases[] = {
-        {{"/Rsecret-word", "get", "1.3.6.1.2.1.1.5", "displaystr"},
-         1,
-         "(SNMPClass) SNMP request timed out!\n"},
-        {{"set", "1.3.6.1.2.1.1.5", "displaystr", "x"},
-         1,
-         "(SNMP) Cannot create/set variable, Not Writable!\n"},
-        {{"/vx", "get", "1.3.6.1.2.1.1.5", "displaystr"}, 1, "'x' is not a valid integer value\n"},
-        {{"get", "1.3.6.1.2.1.1.5", "words"}, 2, nullptr},
-        {{"walk"}, 2, nullptr},
-        {{"fetch"}, 2, nullptr},
-    };
-    for (const Case& c : cases) {
-        auto r = tool(c.args);
-        EXPECT_EQ(r.exitCode, c.exitCode) << c.args[0];
-        if (c.err) {
-            EXPECT_EQ(r.err, c.err);
-        } else {
-            EXPECT_NE(r.err.find("usage: qsx-snmp"), std::string::npos);
-        }
-        EXPECT_EQ(r.out.find("secret-word"), std::string::npos);
-        EXPECT_EQ(r.err.find("secret-word"), std::string::npos);
+        auto expected = qsxtest::walkValues(sim->peer(), columns[c].oid, "ravelo",
+                                            std::string(columns[c].syntax) == "macaddress");
+        ASSERT_EQ(lines.size(), expected.size()) << columns[c].oid;
+        for (size_t row = 0; row < lines.size(); ++row)
+            EXPECT_EQ(fieldsOf(lines[row]).at(c), expected[row]) << columns[c].oid;
     }
 }
 

@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Times qsx-snmp against snmpget (one get) and snmptable -Cb -CB (a 1,000-row walk), whole
+# processes side by side, and prints the medians and their ratios.
+# Builds nothing: uses the build in ./build, or in $BUILD_DIR.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+build=${BUILD_DIR:-build}
+exec "$build/bench/tool/bench_tool" "$@"

@@ -1,0 +1,45 @@
+#include "binding/message_box_prompts.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace qsx {
+
+namespace {
+
+// The box belongs to the owner's window: centred on it and kept in front of it.
+QWidget* parentOf(const QObject* owner) {
+    auto* widget = qobject_cast<const QWidget*>(owner);
+    return widget ? const_cast<QWidget*>(widget)->window() : QApplication::activeWindow();
+}
+
+}  // namespace
+
+void MessageBoxPrompts::message(PromptKind kind, const std::string& caption,
+                                const std::string& text, const QObject* owner) {
+    const QString c = QString::fromLocal8Bit(caption), t = QString::fromLocal8Bit(text);
+    QWidget* parent = parentOf(owner);
+    switch (kind) {
+        case PromptKind::Information:
+            QMessageBox::information(parent, c, t);
+            break;
+        case PromptKind::Warning:
+            QMessageBox::warning(parent, c, t);
+            break;
+        case PromptKind::Error:
+            QMessageBox::critical(parent, c, t);
+            break;
+    }
+}
+
+bool MessageBoxPrompts::confirm(const std::string& caption, const std::string& text,
+                                const QObject* owner) {
+    return QMessageBox::question(parentOf(owner), QString::fromLocal8Bit(caption),
+                                 QString::fromLocal8Bit(text)) == QMessageBox::Yes;
+}
+
+void MessageBoxPrompts::beep(int, int) {
+    QApplication::beep();
+}
+
+}  // namespace qsx

@@ -1,0 +1,18 @@
+// The prompts of the program's windows: message boxes, Yes/No questions and the beep of the
+// GUI toolkit. The program installs them at start (Prompts::install).
+#pragma once
+
+#include "platform/prompts.h"
+
+namespace qsx {
+
+class MessageBoxPrompts : public Prompts {
+public:
+    void message(PromptKind kind, const std::string& caption, const std::string& text,
+                 const QObject* owner = nullptr) override;
+    bool confirm(const std::string& caption, const std::string& text,
+                 const QObject* owner = nullptr) override;
+    void beep(int frequency, int milliseconds) override;
+};
+
+}  // namespace qsx

@@ -1,0 +1,74 @@
+// The windows' prompts: a message box of the right kind with the text, and the answer taken.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+#include <functional>
+
+#include "binding/message_box_prompts.h"
+
+namespace {
+
+using qsx::PromptKind;
+
+struct Shown {
+    QString caption, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QWidget* parent = nullptr;
+};
+
+// Runs the prompt while a timer reads the modal box it opens and presses the button.
+Shown answer(const std::function<void()>& prompt, QMessageBox::StandardButton button) {
+    Shown shown;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        shown = {box->windowTitle(), box->text(), box->icon(), box->parentWidget()};
+        QAbstractButton* b = box->button(button);
+        (b ? b : box->buttons().front())->click();
+    });
+    poll.start(10);
+    prompt();
+    return shown;
+}
+
+TEST(MessageBoxPromptsTest, ShowsTheTextAndTakesTheAnswer) {
+    qsx::MessageBoxPrompts prompts;
+    const struct {
+        PromptKind kind;
+        QMessageBox::Icon icon;
+    } kinds[] = {{PromptKind::Information, QMessageBox::Information},
+                 {PromptKind::Warning, QMessageBox::Warning},
+                 {PromptKind::Error, QMessageBox::Critical}};
+    for (const auto& k : kinds) {
+        Shown s =
+            answer([&] { prompts.message(k.kind, "qsx5020", "Port 3 is down"); }, QMessageBox::Ok);
+        EXPECT_EQ(s.caption, "qsx5020");
+        EXPECT_EQ(s.text, "Port 3 is down");
+        EXPECT_EQ(s.icon, k.icon);
+    }
+    for (bool yes : {true, false}) {
+        bool answered = !yes;
+        Shown s = answer([&] { answered = prompts.confirm("qsx5020", "Delete the VLAN?"); },
+                         yes ? QMessageBox::Yes : QMessageBox::No);
+        EXPECT_EQ(s.text, "Delete the VLAN?");
+        EXPECT_EQ(answered, yes);
+    }
+}
+
+// A box raised for a control belongs to the control's window, so it stays in front of it.
+TEST(MessageBoxPromptsTest, BelongsToTheOwnersWindow) {
+    qsx::MessageBoxPrompts prompts;
+    QWidget dialog;
+    QWidget* edit = new QWidget(&dialog);
+    dialog.show();
+    Shown s = answer([&] { prompts.message(PromptKind::Warning, "qsx5020", "Too long", edit); },
+                     QMessageBox::Ok);
+    EXPECT_EQ(s.parent, &dialog);
+}
+
+}  // namespace
