@@ -1,0 +1,14 @@
+#include "generic/main_window_state.h"
+
+namespace qsx {
+
+MainWindowState& AppState() {
+    static MainWindowState state;
+    return state;
+}
+
+int Scaled(int designed) {
+    return static_cast<int>(static_cast<float>(designed) * AppState().scale);
+}
+
+}  // namespace qsx

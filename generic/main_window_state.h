@@ -1,0 +1,42 @@
+// What the main window knows that the dialogs, panels and selectors use: set by the shell at
+// start-up and after each stack discovery, read everywhere else.
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace qsx {
+
+// A row of the unit table as the stack discovery read it: the unit number and the model name
+// ("NOT_EXIST" for an empty slot).
+struct UnitRow {
+    int unit = 0;
+    std::string model;
+};
+
+struct MainWindowState {
+    QPointer<QWidget> window;   // the main window: dialogs are centred on it
+    std::string deviceAddress;  // the agent address, the suffix of dialog captions
+    float scale = 1.0f;         // 1.0 at 96 dots per inch, 1.25 otherwise
+    bool largeFonts = false;
+    std::string stackingText;    // the equipment mode's option text: "enabled" means stacking
+    std::vector<UnitRow> units;  // the unit table's rows, in order
+    std::string stpVersionText;  // "stp", "rstp" or "mstp", refreshed by the spanning tree dialogs
+    // Status bar panel 0 of the main window, the report place of the whole program.
+    std::function<void(const std::string& text)> report;
+    // Reads the unit table again (dialogs that find the unit list empty call it).
+    std::function<void()> rereadUnits;
+
+    bool stacking() const { return stackingText == "enabled"; }
+};
+
+// The one state of the process.
+MainWindowState& AppState();
+
+// A designed size in pixels at 96 dots per inch, multiplied by the scale factor and truncated.
+int Scaled(int designed);
+
+}  // namespace qsx
