@@ -147,6 +147,36 @@ std::vector<Case> cases() {
          timedOut},
         {"another request id", {{ScriptStep::OtherRequest}}, 0, timedOut},
         {"no answer", {{ScriptStep::Silence}}, 0, timedOut},
+        // A tooBig answer carries no varbinds (RFC 3416): its own status, not a bad PDU.
+        {"too big",
+         {{ScriptStep::Answer,
+           [](snmp_pdu* p) {
+               p->errstat = SNMP_ERR_TOOBIG;
+               p->errindex = 0;
+               DropVarBinds(p, 0);
+           }}},
+         0,
+         -101},
+        // Column B has no rows at all: it is asked once and never again, while A goes on.
+        {"one column empty",
+         {{ScriptStep::Answer,
+           [](snmp_pdu* p) {
+               qsxtest::SetInteger(p, 0, std::string(kColA) + ".1", 1);
+               qsxtest::SetInteger(p, 1, "1.3.6.1.4.1.32473.9.1.3.1", 0);
+           }},
+          // Asking B again would be refused here.
+          {ScriptStep::Answer,
+           [](snmp_pdu* p) {
+               if (p->variables && p->variables->next_variable) {
+                   p->errstat = SNMP_ERR_GENERR;
+                   p->errindex = 2;
+               }
+               qsxtest::SetInteger(p, 0, std::string(kColA) + ".2", 2);
+           }},
+          row(3),
+          endOfTable()},
+         3,
+         0},
         // The column goes back to an earlier row: it ends instead of walking forever.
         {"lower OID", {row(5), row(3)}, 1, 0},
         {"same OID", {row(5), row(5)}, 1, 0},
@@ -179,11 +209,9 @@ TEST_F(MisbehavingAgentTest, EveryExchangeEndsWithAClearOutcome) {
             EXPECT_EQ(o.rows, c.rows) << what;
             EXPECT_EQ(o.code, c.code) << what << ": " << o.message;
             if (c.code) {
-                EXPECT_EQ(o.message, MapStatus(c.code == -411   ? -11
-                                               : c.code == -405 ? -5
-                                                                : 5)
-                                         .message)
-                    << what;
+                // Library codes -4xx are class statuses, -1xx agent statuses.
+                const int status = c.code <= -400 ? c.code + 400 : -(c.code + 100);
+                EXPECT_EQ(o.message, MapStatus(status).message) << what;
             }
         }
     }
