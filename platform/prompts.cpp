@@ -1,7 +1,7 @@
 #include "platform/prompts.h"
 
-#include <QCoreApplication>
-#include <QFileInfo>
+#include <unistd.h>
+
 #include <cstdio>
 
 namespace qsx {
@@ -36,9 +36,12 @@ void Prompts::install(Prompts* prompts) {
 }
 
 std::string applicationCaption() {
-    QString path = QCoreApplication::instance() ? QCoreApplication::applicationFilePath()
-                                                : QStringLiteral("qsx5020");
-    return QFileInfo(path).fileName().toLocal8Bit().toStdString();
+    char path[4096];
+    const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
+    if (n <= 0)
+        return "qsx5020";
+    const std::string file(path, static_cast<size_t>(n));
+    return file.substr(file.find_last_of('/') + 1);
 }
 
 }  // namespace qsx

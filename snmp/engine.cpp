@@ -7,12 +7,10 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <QCoreApplication>
-#include <QSocketNotifier>
-#include <QTimer>
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -28,7 +26,7 @@ struct SnmpEngine::Session {
     std::string securityName;  // v3 sessions only
     void* sessp = nullptr;
     int fd = -1;
-    std::unique_ptr<QSocketNotifier> notifier;
+    bool watched = false;  // by the event pump
 
     // A v3 agent's engine is discovered by a probe sent like any other exchange; exchanges
     // that come meanwhile wait for it. A failed discovery answers every exchange of the next
@@ -203,14 +201,23 @@ SnmpEngine::~SnmpEngine() {
             snmp_sess_close(s->sessp);
 }
 
-// The notifiers and the timer belong to the Qt application: they go with it, before the
-// engine itself is destroyed at process exit.
-void SnmpEngine::releaseQtObjects() {
-    for (auto& s : sessions_)
-        s->notifier.reset();
-    delete timer_;
-    timer_ = nullptr;
-    releaseRegistered_ = false;
+void SnmpEngine::setPump(EventPump* pump) {
+    pump_ = pump;
+    for (auto& session : sessions_) {
+        session->watched = false;
+        watch(*session);
+    }
+    rearmTimer();
+    if (!ready_.empty())
+        scheduleDispatch();
+}
+
+void InstallEventPump(EventPump* pump) {
+    SnmpEngine::instance().setPump(pump);
+}
+
+EventPump* CurrentEventPump() {
+    return SnmpEngine::instance().pump();
 }
 
 bool SnmpEngine::start(const std::string& localEngineId, uint32_t boots) {
@@ -261,6 +268,8 @@ void SnmpEngine::closeSession(Session& s) {
             }
         }
     scheduleDispatch();
+    if (s.watched && pump_)
+        pump_->Unwatch(s.fd);
     snmp_sess_close(s.sessp);
     sessions_.erase(std::find_if(sessions_.begin(), sessions_.end(),
                                  [&](const auto& p) { return p.get() == &s; }));
@@ -633,24 +642,18 @@ void SnmpEngine::service(Session& s, bool readable) {
     netsnmp_large_fd_set_cleanup(&fds);
 }
 
-void SnmpEngine::registerRelease() {
-    if (releaseRegistered_)
-        return;
-    qAddPostRoutine([] { instance().releaseQtObjects(); });
-    releaseRegistered_ = true;
-}
-
 void SnmpEngine::watch(Session& s) {
-    if (s.notifier || s.fd < 0 || !QCoreApplication::instance())
+    if (s.watched || s.fd < 0 || !pump_)
         return;
-    registerRelease();
-    s.notifier = std::make_unique<QSocketNotifier>(s.fd, QSocketNotifier::Read);
-    Session* sp = &s;
-    QObject::connect(s.notifier.get(), &QSocketNotifier::activated, [this, sp] {
-        // No completion runs inside another: while one runs, reads only queue their results.
-        sp->notifier->setEnabled(false);
-        service(*sp, true);
-        sp->notifier->setEnabled(true);
+    s.watched = true;
+    const int fd = s.fd;
+    // No completion runs inside another: while one runs, reads only queue their results.
+    pump_->Watch(fd, [this, fd] {
+        auto it = std::find_if(sessions_.begin(), sessions_.end(),
+                               [fd](const auto& p) { return p->fd == fd; });
+        if (it == sessions_.end())
+            return;
+        service(**it, true);
         dispatch();
         rearmTimer();
     });
@@ -677,26 +680,20 @@ void SnmpEngine::dispatch() {
         try {
             completion(response);
         } catch (const std::exception& e) {
-            qWarning("SNMP completion failed: %s", e.what());
+            std::fprintf(stderr, "SNMP completion failed: %s\n", e.what());
         }
     }
     dispatching_ = false;
 }
 
 void SnmpEngine::scheduleDispatch() {
-    if (QCoreApplication::instance())
-        QTimer::singleShot(0, [this] { dispatch(); });
+    if (pump_)
+        pump_->Post([this] { dispatch(); });
 }
 
 void SnmpEngine::rearmTimer() {
-    if (!QCoreApplication::instance())
+    if (!pump_)
         return;
-    if (!timer_) {
-        registerRelease();
-        timer_ = new QTimer;
-        timer_->setSingleShot(true);
-        QObject::connect(timer_, &QTimer::timeout, [this] { onTimer(); });
-    }
     long best = -1;
     for (auto& s : sessions_) {
         netsnmp_large_fd_set fds;
@@ -711,10 +708,7 @@ void SnmpEngine::rearmTimer() {
         if (best < 0 || ms < best)
             best = ms;
     }
-    if (best < 0)
-        timer_->stop();
-    else
-        timer_->start(static_cast<int>(best));
+    pump_->Arm(best, [this] { onTimer(); });
 }
 
 void SnmpEngine::onTimer() {

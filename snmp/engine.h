@@ -1,5 +1,5 @@
 // The SNMP engine of the process: the adapter over net-snmp's single-session API and the
-// event pump that delivers asynchronous completions on the Qt event loop.
+// event pump that delivers asynchronous completions on the program's event loop.
 #pragma once
 
 #include <cstdint>
@@ -10,10 +10,10 @@
 #include <unordered_map>
 #include <vector>
 
+#include "snmp/event_pump.h"
 #include "snmp/settings.h"
 #include "snmp/varbind.h"
 
-class QTimer;
 struct snmp_session;
 struct snmp_pdu;
 
@@ -72,6 +72,9 @@ public:
     void cancel(uint64_t ticket);
     // True while a completion runs: nothing waiting for other completions may wait then.
     bool dispatching() const { return dispatching_; }
+    // The event loop that delivers asynchronous completions (see event_pump.h).
+    void setPump(EventPump* pump);
+    EventPump* pump() const { return pump_; }
 
     struct Session;
 
@@ -97,8 +100,6 @@ private:
     void rearmTimer();
     void onTimer();
     void watch(Session& s);
-    void registerRelease();
-    void releaseQtObjects();
 
     struct Outstanding {
         EngineCompletion completion;  // empty for a synchronous exchange
@@ -111,8 +112,7 @@ private:
     std::vector<std::unique_ptr<Session>> sessions_;
     std::unordered_map<uint64_t, Outstanding> pending_;
     std::deque<std::pair<uint64_t, EngineResponse>> ready_;
-    QTimer* timer_ = nullptr;
-    bool releaseRegistered_ = false;
+    EventPump* pump_ = nullptr;
 };
 
 }  // namespace qsx

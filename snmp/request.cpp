@@ -1,8 +1,5 @@
 #include "snmp/request.h"
 
-#include <QCoreApplication>
-#include <QEventLoop>
-#include <QTimer>
 #include <algorithm>
 
 #include "snmp/errors.h"
@@ -45,19 +42,13 @@ NxSNMPRequest::~NxSNMPRequest() {
     Abandon();
 }
 
-// Lets outstanding completions arrive for up to six seconds, waiting on the event loop. Inside
-// a completion no other completion can run, so there is nothing to wait for there.
+// Lets outstanding completions arrive for up to six seconds, sleeping on the event loop between
+// events. Inside a completion no other completion can run, so there is nothing to wait for.
 void NxSNMPRequest::WaitForPending() {
-    if (pending <= 0 || !QCoreApplication::instance() || SnmpEngine::instance().dispatching())
+    EventPump* pump = CurrentEventPump();
+    if (pending <= 0 || !pump || SnmpEngine::instance().dispatching())
         return;
-    QEventLoop loop;
-    QTimer limit;
-    limit.setSingleShot(true);
-    QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
-    limit.start(kDestroyWaitMs);
-    waitLoop_ = &loop;
-    loop.exec();
-    waitLoop_ = nullptr;
+    pump->WaitUntil([this] { return pending <= 0; }, kDestroyWaitMs);
 }
 
 bool NxSNMPRequest::InCompletion() {
@@ -216,36 +207,33 @@ bool NxSNMPRequest::Set() {
     return false;
 }
 
-void NxSNMPRequest::GetAsync(NxSNMPCompletion completion, bool fromStart, const QObject* context) {
+void NxSNMPRequest::GetAsync(NxSNMPCompletion completion, bool fromStart) {
     if (!alive)
         return;
-    Send(fromStart ? Exchange::FirstRead : Exchange::NextRead, std::move(completion), context);
+    Send(fromStart ? Exchange::FirstRead : Exchange::NextRead, std::move(completion));
 }
 
-void NxSNMPRequest::SetAsync(NxSNMPCompletion completion, const QObject* context) {
+void NxSNMPRequest::SetAsync(NxSNMPCompletion completion) {
     if (!alive)
         return;
     for (int i = 0; i < varList.Count(); ++i)
         ComputeDerived(i, false);
-    Send(Exchange::Write, std::move(completion), context);
+    Send(Exchange::Write, std::move(completion));
 }
 
-void NxSNMPRequest::Send(Exchange kind, NxSNMPCompletion completion, const QObject* context) {
+void NxSNMPRequest::Send(Exchange kind, NxSNMPCompletion completion) {
     PduKind op;
     auto vbs = BuildPdu(kind, op);
     EngineTarget target = BuildTarget(kind);
     const bool readBack = kind != Exchange::Write;
     const size_t asked = vbs.size();
-    const bool tracked = context != nullptr;
-    QPointer<const QObject> guard(context);
     auto ticket = std::make_shared<uint64_t>(0);
     int st = SnmpEngine::instance().sendAsync(
         target, op, vbs,
-        [this, readBack, completion = std::move(completion), tracked, guard, asked,
-         ticket](EngineResponse& r) {
+        [this, readBack, completion = std::move(completion), asked, ticket](EngineResponse& r) {
             if (r.status != statusSessionClosing)
                 r.status = CheckResponse(r, asked);
-            Complete(*ticket, readBack, completion, tracked, guard, r);
+            Complete(*ticket, readBack, completion, r);
         },
         *ticket);
     if (st)
@@ -255,7 +243,6 @@ void NxSNMPRequest::Send(Exchange kind, NxSNMPCompletion completion, const QObje
 }
 
 void NxSNMPRequest::Complete(uint64_t ticket, bool readBack, const NxSNMPCompletion& completion,
-                             bool tracked, const QPointer<const QObject>& context,
                              EngineResponse& r) {
     tickets_.erase(std::remove(tickets_.begin(), tickets_.end(), ticket), tickets_.end());
     NxSNMPError e;
@@ -285,10 +272,6 @@ void NxSNMPRequest::Complete(uint64_t ticket, bool readBack, const NxSNMPComplet
     // The exchange counts as done before the caller hears of it: a caller that destroys the
     // request in its callback must not wait for this very completion.
     --pending;
-    if (pending <= 0 && waitLoop_)
-        waitLoop_->quit();
-    if (tracked && !context)
-        return;
     if (completion)
         completion(e, varList);
 }

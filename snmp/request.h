@@ -1,7 +1,6 @@
 // NxSNMPRequest: the SNMP exchanges of one variable list, synchronous or asynchronous.
 #pragma once
 
-#include <QPointer>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -11,8 +10,6 @@
 #include "snmp/settings.h"
 #include "snmp/var_list.h"
 #include "snmp/varbind.h"
-
-class QEventLoop;
 
 // What an asynchronous exchange reports to its caller.
 struct NxSNMPError {
@@ -38,11 +35,10 @@ public:
     // table row was read and the next one may follow.
     bool Get(bool fromStart);
     // The completion runs exactly once per exchange started, on the event loop, unless the
-    // request is destroyed first or the context object (when given) is gone by then, as with
-    // a Qt connection.
-    void GetAsync(NxSNMPCompletion completion, bool fromStart, const QObject* context = nullptr);
+    // request is destroyed first: it belongs to the request and goes with it.
+    void GetAsync(NxSNMPCompletion completion, bool fromStart);
     bool Set();
-    void SetAsync(NxSNMPCompletion completion, const QObject* context = nullptr);
+    void SetAsync(NxSNMPCompletion completion);
     bool CheckCondition(const std::string& text) { return EvaluateCondition(text); }
     // Forgets every outstanding exchange at once: no completion of this request runs again.
     void Abandon();
@@ -84,14 +80,13 @@ private:
     qsx::EngineTarget BuildTarget(Exchange kind) const;
     int CheckResponse(const qsx::EngineResponse& r, size_t asked) const;
     bool ReadRow(int code, const std::vector<NxSNMPVarBind>& vbs, bool& endOfWalk);
-    void Send(Exchange kind, NxSNMPCompletion completion, const QObject* context);
-    void Complete(uint64_t ticket, bool readBack, const NxSNMPCompletion& completion, bool tracked,
-                  const QPointer<const QObject>& context, qsx::EngineResponse& r);
+    void Send(Exchange kind, NxSNMPCompletion completion);
+    void Complete(uint64_t ticket, bool readBack, const NxSNMPCompletion& completion,
+                  qsx::EngineResponse& r);
     void WaitForPending();
     bool ColumnDone(int i) const;
 
     std::vector<uint64_t> tickets_;
     // Columns of a table walk that have left their column: they are not asked again.
     std::vector<bool> columnDone_;
-    QEventLoop* waitLoop_ = nullptr;  // the destructor's wait, ended by the last completion
 };

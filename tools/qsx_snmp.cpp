@@ -2,16 +2,16 @@
 // switches, for scripts and diagnosis; --help tells how.
 //
 // It starts only what it uses: the engine without the boots counter (a command generator has
-// no use for it), and a Qt application object only for a walk, whose rows come through the
-// library's event pump.
-#include <QCoreApplication>
+// no use for it) and no toolkit; a walk's rows come through a poll loop.
 #include <cstdio>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "snmp/catalogues.h"
 #include "snmp/errors.h"
 #include "snmp/library.h"
+#include "snmp/poll_event_pump.h"
 #include "snmp/request.h"
 #include "snmp/startup_parameters.h"
 #include "snmp/syntax.h"
@@ -159,13 +159,10 @@ int set(ToolRequest& request, bool withOids) {
 }
 
 // Walks the table as the module does: one GET-NEXT per row, each asked for from the previous
-// row's completion, delivered by the library's event pump.
-int walk(ToolRequest& request, bool withOids, int argc, char** argv) {
-    // Only a socket and a timer are watched: Qt's own event dispatcher serves them without the
-    // wake-ups the glib main loop costs every row.
-    if (!qEnvironmentVariableIsSet("QT_NO_GLIB"))
-        qputenv("QT_NO_GLIB", "1");
-    QCoreApplication app(argc, argv);
+// row's completion, delivered by the library's event pump (a poll loop: the tool loads no
+// toolkit).
+int walk(ToolRequest& request, bool withOids) {
+    PollEventPump pump;
     struct Walk {
         ToolRequest* request;
         bool withOids;
@@ -185,7 +182,6 @@ int walk(ToolRequest& request, bool withOids, int argc, char** argv) {
                 }
             }
             done = true;
-            QCoreApplication::quit();
         }
         NxSNMPCompletion completion() {
             return [this](const NxSNMPError& e, NxSNMPVarList& list) { onRow(e, list); };
@@ -196,14 +192,13 @@ int walk(ToolRequest& request, bool withOids, int argc, char** argv) {
     } catch (const NxSNMPException& e) {
         return fail(request, sentOid(request, e.errorIndex()), e.what());
     }
-    if (!w.done)
-        QCoreApplication::exec();
+    pump.WaitUntil([&w] { return w.done; }, std::numeric_limits<int>::max());
     if (w.last.code != 0)
         return fail(request, sentOid(request, w.last.errorIndex), w.last.message);
     return 0;
 }
 
-int run(const Invocation& inv, int argc, char** argv) {
+int run(const Invocation& inv) {
     NxSNMPInitializeCommandGenerator();
     StartupDirectories dirs = ReadStartupDirectories();
     LoadCatalogues(dirs.messageDirectory);
@@ -223,7 +218,7 @@ int run(const Invocation& inv, int argc, char** argv) {
         case Command::Set:
             return set(request, inv.printOids);
         case Command::Walk:
-            return walk(request, inv.printOids, argc, argv);
+            return walk(request, inv.printOids);
         case Command::None:
             break;
     }
@@ -243,7 +238,7 @@ int main(int argc, char** argv) {
             std::puts("qsx-snmp " QSX_VERSION);
             return 0;
         }
-        return run(inv, argc, argv);
+        return run(inv);
     } catch (const UsageError& e) {
         std::fprintf(stderr, "qsx-snmp: %s\n%s(qsx-snmp --help tells more)\n", e.what(),
                      UsageSummary().c_str());

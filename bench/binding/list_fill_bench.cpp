@@ -21,6 +21,7 @@
 #include "binding/request2edits.h"
 #include "snmp/library.h"
 #include "snmp/option_list.h"
+#include "snmp/qt_event_pump.h"
 #include "snmp/syntax.h"
 #include "tests/support/session_settings.h"
 #include "tests/support/snmpd_agent.h"
@@ -257,6 +258,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    qsx::QtEventPump pump;
     qsxtest::TempDir state;
     setenv("QSX_REGISTRY", state.file("registry.ini").c_str(), 1);
     qsx::NxSNMPInitialize(state.path());

@@ -12,6 +12,7 @@
 
 #include "bench/snmp/walk_table.h"
 #include "snmp/library.h"
+#include "snmp/qt_event_pump.h"
 #include "snmp/request.h"
 #include "snmp/settings.h"
 #include "snmp/syntax.h"
@@ -163,6 +164,7 @@ private:
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    qsx::QtEventPump pump;
     qsxtest::TempDir state;
     setenv("QSX_REGISTRY", state.file("registry.ini").c_str(), 1);
     qsx::NxSNMPInitialize(state.path());

@@ -62,8 +62,11 @@ TEST(BindingFaults, AddressTypedIntoOneEditIsRefusedWhenOutOfRange) {
     const struct {
         const char* typed;
         bool accepted;
-    } cases[] = {{"10.0.0.44", true}, {"10.0.0.300", false}, {"10.0.0", false},
-                 {"256.1.1.1", false}, {"", true}};
+    } cases[] = {{"10.0.0.44", true},
+                 {"10.0.0.300", false},
+                 {"10.0.0", false},
+                 {"256.1.1.1", false},
+                 {"", true}};
     for (const auto& c : cases) {
         Scalars s({{"1.3.6.1.4.1.32473.1.2", "Address", syn_ipaddress, acc_readwrite}});
         QLineEdit edit(&s.window);
@@ -83,8 +86,8 @@ TEST(BindingFaults, AddressTypedIntoOneEditIsRefusedWhenOutOfRange) {
 // A dialog whose Set button is the default button: Enter, or a click, leaves no edit, so its
 // handler checks every guarded edit before it takes a value.
 TEST(BindingFaults, SetByEnterOrClickChecksTheEditFirst) {
-    const NxSNMPVarDesc table[] = {
-        {"1.3.6.1.4.1.32473.1.3", "VLAN ID", syn_integer, acc_readwrite}, {nullptr}};
+    const NxSNMPVarDesc table[] = {{"1.3.6.1.4.1.32473.1.3", "VLAN ID", syn_integer, acc_readwrite},
+                                   {nullptr}};
     for (bool enter : {true, false}) {
         qsxtest::RecordingPrompts prompts;
         QDialog dialog;
@@ -140,9 +143,8 @@ TEST(BindingFaults, UnbindingAnEditKeepsTheDialogsHandlers) {
     QLineEdit edit(&s.window);
     s.binding.BindFormatted(0, "%s{l8}", {&edit});
     int changes = 0;
-    ASSERT_TRUE(s.binding.ConstraintManager.SetChangeHandler(&edit, [&](QLineEdit*) {
-        ++changes;
-    }));
+    ASSERT_TRUE(
+        s.binding.ConstraintManager.SetChangeHandler(&edit, [&](QLineEdit*) { ++changes; }));
     s.binding.Unbind(0);
     edit.setText("still heard");
     EXPECT_EQ(changes, 1);

@@ -14,6 +14,7 @@ using TestApplication = QCoreApplication;
 #endif
 
 #include "snmp/library.h"
+#include "snmp/qt_event_pump.h"
 #include "tests/support/snmpd_agent.h"
 
 int main(int argc, char** argv) {
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     TestApplication app(argc, argv);
+    qsx::QtEventPump pump;
     qsxtest::TempDir dir;
     setenv("QSX_REGISTRY", dir.file("registry.ini").c_str(), 1);
     qsx::NxSNMPInitialize(dir.path());

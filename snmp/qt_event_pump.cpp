@@ -1,0 +1,70 @@
+#include "snmp/qt_event_pump.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QPointer>
+#include <QSocketNotifier>
+
+namespace qsx {
+
+QtEventPump::QtEventPump() {
+    timer_.setSingleShot(true);
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+        if (auto expired = expired_)
+            expired();
+    });
+    InstallEventPump(this);
+}
+
+QtEventPump::~QtEventPump() {
+    if (CurrentEventPump() == this)
+        InstallEventPump(nullptr);
+}
+
+void QtEventPump::Watch(int fd, std::function<void()> readable) {
+    auto notifier = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
+    QSocketNotifier* n = notifier.get();
+    QObject::connect(n, &QSocketNotifier::activated, [n, readable] {
+        // A window event loop run meanwhile (a message box) must not read the socket again.
+        QPointer<QSocketNotifier> alive(n);
+        n->setEnabled(false);
+        readable();
+        if (alive)
+            n->setEnabled(true);
+    });
+    notifiers_[fd] = std::move(notifier);
+}
+
+void QtEventPump::Unwatch(int fd) {
+    auto it = notifiers_.find(fd);
+    if (it != notifiers_.end()) {
+        it->second.release()->deleteLater();
+        notifiers_.erase(it);
+    }
+}
+
+void QtEventPump::Arm(long milliseconds, std::function<void()> expired) {
+    if (milliseconds < 0) {
+        timer_.stop();
+        expired_ = nullptr;
+        return;
+    }
+    expired_ = std::move(expired);
+    timer_.start(static_cast<int>(milliseconds));
+}
+
+void QtEventPump::Post(std::function<void()> f) {
+    QTimer::singleShot(0, &context_, std::move(f));
+}
+
+void QtEventPump::WaitUntil(const std::function<bool()>& done, int milliseconds) {
+    // Each pass sleeps until an event comes; the timer makes sure one comes at the deadline.
+    QDeadlineTimer deadline(milliseconds);
+    QTimer wake;
+    wake.setSingleShot(true);
+    wake.start(milliseconds);
+    while (!done() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+}  // namespace qsx
