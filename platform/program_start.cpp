@@ -1,9 +1,9 @@
 #include "platform/program_start.h"
 
 #include <fcntl.h>
-#include <cerrno>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <cerrno>
 
 namespace qsx {
 

@@ -63,8 +63,8 @@ LaunchCommand BuildLaunchCommand(const std::string& tag, const LaunchParameters&
     }
     c.program = location.empty() ? c.module : location;
 
-    std::string line = " /I" + lp.deviceAddress + " /R" + lp.readCommunity + " /W" +
-                       lp.writeCommunity + " " + tag;
+    std::string line =
+        " /I" + lp.deviceAddress + " /R" + lp.readCommunity + " /W" + lp.writeCommunity + " " + tag;
     if ((lp.fileFound && lp.version == "3") || version == version3) {
         line += " /t" + lp.port + " /v" + lp.version + " /d" + lp.contextEngineID + " /m" +
                 lp.securityModel + " /n" + lp.securityName;

@@ -83,8 +83,8 @@ std::vector<Case> cases() {
          "No Path!"},
         // v3 from the switches: level, protocol and pass phrase follow; no context name.
         {"v3", kConsoleKey, "/TMIB_Info", v3, version3, "MIB",
-         with({"/TMIB_Info", "/t161", "/v3", "/d", "/m3", "/nadmin", "/l3", "/a2",
-               "/Amd5authpass"}),
+         with(
+             {"/TMIB_Info", "/t161", "/v3", "/d", "/m3", "/nadmin", "/l3", "/a2", "/Amd5authpass"}),
          ""},
     };
 }
