@@ -65,9 +65,8 @@ const char* itemTypeName(uint8_t t) {
 QJsonValue size(const GenericSize& s) {
     if (s.kind == GenericSize::Keep)
         return QJsonValue();
-    return QJsonObject{{"set", s.kind == GenericSize::Set},
-                       {"pixels", s.pixels},
-                       {"scaled", s.scaled}};
+    return QJsonObject{
+        {"set", s.kind == GenericSize::Set}, {"pixels", s.pixels}, {"scaled", s.scaled}};
 }
 
 QJsonArray rows(const std::vector<int>& list) {
@@ -143,9 +142,8 @@ QJsonObject definition(const GenericDefinition& d) {
     QJsonArray pages;
     for (const auto& p : d.pages)
         pages.append(page(p));
-    QJsonObject o{{"mode", modeName(d.mode)},
-                  {"captionPrefix", text(d.captionPrefix)},
-                  {"pages", pages}};
+    QJsonObject o{
+        {"mode", modeName(d.mode)}, {"captionPrefix", text(d.captionPrefix)}, {"pages", pages}};
     if (d.width.kind != GenericSize::Keep)
         o["width"] = size(d.width);
     if (d.height.kind != GenericSize::Keep)
