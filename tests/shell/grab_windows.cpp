@@ -1,5 +1,6 @@
 // Saves a picture of each window of the shell into $QSX_GRAB_DIR, for looking at them. Run it
-// offscreen; QT_FONT_DPI=120 gives the large-fonts scale.
+// offscreen; QT_QPA_PLATFORM=offscreen:configfile=tests/shell/large_screen.json with
+// QT_ENABLE_HIGHDPI_SCALING=0 gives the large-fonts scale. The argument is the unit count.
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
