@@ -313,7 +313,10 @@ TEST_F(MainFormTest, TheModuleStartsFromItsConfigurationFileAndSavesItsWindow) {
                        "[Program Information]\nAgentPort=" + std::to_string(sim->port()) +
                            "\nVersion=1\nSecurityModel=2\nSecurityLevel=0\nAuthProtocol=0\n"
                            "PrivProtocol=0\n");
-    QTimer::singleShot(30000, qApp, [] { QCoreApplication::exit(3); });  // a hang ends the test
+    QTimer hang;  // a module that does not end ends the test
+    hang.setSingleShot(true);
+    QObject::connect(&hang, &QTimer::timeout, [] { QCoreApplication::exit(3); });
+    hang.start(30000);
     ModuleStart run;
     run.args = {"/I127.0.0.1", "/Rravelo", "/Wtembord"};
     run.bootDirectory = dir.path();
