@@ -21,6 +21,12 @@ constexpr int kDesignedHeight = 105;
 constexpr int kMostWidth = 800;
 constexpr int kMostHeight = 550;
 
+// A panel is nothing without its binding.
+void requireBinding(const std::unique_ptr<NxSNMPRequest2Edits>& binding) {
+    if (!binding)
+        throw std::invalid_argument("a page of a Config Form needs a binding");
+}
+
 }  // namespace
 
 TConfigForm::TConfigForm(QWidget* parent) : QDialog(parent ? parent : AppState().window.data()) {
@@ -61,6 +67,7 @@ TSNMPPanel* TConfigForm::own(std::unique_ptr<NxSNMPRequest2Edits>& binding, TSNM
 }
 
 TSNMPEditorPanel* TConfigForm::SetEditor(std::unique_ptr<NxSNMPRequest2Edits> binding) {
+    requireBinding(binding);
     setType(ftEditor);
     auto* panel = new TSNMPEditorPanel(binding.get(), this);
     own(binding, panel);
@@ -72,6 +79,7 @@ TSNMPEditorPanel* TConfigForm::SetEditor(std::unique_ptr<NxSNMPRequest2Edits> bi
 TSNMPListViewPanel* TConfigForm::SetListView(std::unique_ptr<NxSNMPRequest2Edits> binding,
                                              int addIndex, const std::string& addText,
                                              int deleteIndex, const std::string& deleteText) {
+    requireBinding(binding);
     setType(ftListView);
     auto* panel = new TSNMPListViewPanel(binding.get(), this);
     own(binding, panel);
@@ -108,6 +116,7 @@ TSNMPEditorPanel* TConfigForm::AddEditorPage(const std::string& caption,
                                              std::unique_ptr<NxSNMPRequest2Edits> binding) {
     if (formType_ != ftPages)
         throw std::runtime_error("Can not add editor page to a none-page pannel!");
+    requireBinding(binding);
     auto* panel = new TSNMPEditorPanel(binding.get(), pages_);
     own(binding, panel);
     addPage(caption, panel);
@@ -120,6 +129,7 @@ TSNMPListViewPanel* TConfigForm::AddListViewPage(const std::string& caption,
                                                  int deleteIndex, const std::string& deleteText) {
     if (formType_ != ftPages)
         throw std::runtime_error("Can not add listview page to a none-page pannel!");
+    requireBinding(binding);
     auto* panel = new TSNMPListViewPanel(binding.get(), pages_);
     own(binding, panel);
     panel->PageCaption = QString::fromStdString(caption);

@@ -2,6 +2,7 @@
 // kind decides which buttons of the column it needs and when they are enabled.
 #pragma once
 
+#include <QList>
 #include <QSize>
 #include <QWidget>
 
@@ -22,6 +23,8 @@ public:
     // The size the content asks for, in pixels; the panel is sized from it.
     virtual QSize PanelSize() const = 0;
     QSize sizeHint() const override { return PanelSize(); }
+    // The controls Tab visits, in order; the button column follows them.
+    virtual QList<QWidget*> FocusChain() const = 0;
 
 signals:
     // PanelSize changed.

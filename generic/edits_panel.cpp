@@ -44,14 +44,18 @@ TEditsPanel::TEditsPanel(NxSNMPRequest2Edits* binding, QWidget* parent)
     ReadOnlyBackground = palette().color(QPalette::Button);
     box_->setObjectName("ScrollBox");
     scroll_->setFrameShape(QFrame::NoFrame);
+    // Tab goes to the rows; the box scrolls to the row that has the focus.
+    scroll_->setFocusPolicy(Qt::NoFocus);
     scroll_->setWidgetResizable(false);
     scroll_->setWidget(box_);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroll_);
 
-    NxSNMPVarList& list = binding_->Request.varList;
-    for (int i = 0; i < list.Count(); ++i) {
+    // Without a binding the panel has no rows, and its buttons cannot be arranged.
+    const int count = binding_ ? binding_->Request.varList.Count() : 0;
+    for (int i = 0; i < count; ++i) {
+        NxSNMPVarList& list = binding_->Request.varList;
         const NxSNMPVariable& v = list.Item(i);
         const bool writable = list.IsEditable(i);
         Row r;
@@ -133,7 +137,6 @@ void TEditsPanel::SetEditWidth(int width, int layoutKind) {
 }
 
 void TEditsPanel::Layout(int layoutKind) {
-    const NxSNMPVarList& list = binding_->Request.varList;
     const int spacing = Scaled(kSpacing), boxWidth = Scaled(kCheckBoxWidth);
     int widestLabel = 0;
     for (Row& r : rows_) {
@@ -145,7 +148,7 @@ void TEditsPanel::Layout(int layoutKind) {
     int rowRight = 0;  // layout kind 1: the previous row's right edge
     for (int i = 0; i < RowCount(); ++i) {
         Row& r = rows_[static_cast<size_t>(i)];
-        if (list.Item(i).access & acc_hidden)
+        if (binding_->Request.varList.Item(i).access & acc_hidden)
             continue;
         int height = valueHeight(r);
         int checkLeft, labelLeft, valueLeft;
@@ -212,14 +215,13 @@ void TEditsPanel::ShowRow(int row) {
 }
 
 void TEditsPanel::ClearRows() {
-    NxSNMPVarList& list = binding_->Request.varList;
     for (int i = 0; i < RowCount(); ++i) {
         const Row& r = rows_[static_cast<size_t>(i)];
         if (auto* combo = qobject_cast<QComboBox*>(r.value))
             combo->setCurrentIndex(-1);
         else if (auto* edit = qobject_cast<QLineEdit*>(r.value))
             edit->clear();
-        list.Item(i).value.clear();
+        binding_->Request.varList.Item(i).value.clear();
     }
 }
 
@@ -295,6 +297,13 @@ void TEditsPanel::SetSecretRow(int row) {
     r.secret = true;
     if (auto* edit = qobject_cast<QLineEdit*>(r.value))
         edit->setEchoMode(QLineEdit::Password);
+}
+
+QList<QWidget*> TEditsPanel::FocusChain() const {
+    QList<QWidget*> chain;
+    for (const Row& r : rows_)
+        chain << r.value;
+    return chain;
 }
 
 void TEditsPanel::ArrangeCtrlBtn(TCtrlBtnPanel* c) {
@@ -375,7 +384,7 @@ void TEditsPanel::ClearChecks() {
 
 bool TEditsPanel::WriteChecked() {
     // Enter or a click on Set leaves no edit: the guarded edits are checked here.
-    if (!binding_->ConstraintManager.CheckEdits())
+    if (!binding_ || !binding_->ConstraintManager.CheckEdits())
         return false;
     NxSNMPVarList& list = binding_->Request.varList;
     const NxCycleMode mode = binding_->Asynchronous;

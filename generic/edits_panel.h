@@ -86,6 +86,7 @@ public:
     void ArrangeCtrlBtn(TCtrlBtnPanel* buttons) override;
     void UpdateButtons(TCtrlBtnPanel* buttons) override;
     QSize PanelSize() const override { return panelSize_; }
+    QList<QWidget*> FocusChain() const override;
 
     // The Set button: writes the ticked rows; true when they were written.
     bool WriteChecked();

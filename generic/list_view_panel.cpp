@@ -127,6 +127,10 @@ QSize TListViewPanel::PanelSize() const {
     return {std::min(width, Scaled(kMostWidth)), Scaled(kHeight)};
 }
 
+QList<QWidget*> TListViewPanel::FocusChain() const {
+    return {ListView1};
+}
+
 int TListViewPanel::ColumnOfItem(int item) const {
     // As the binding builds them: the hidden columns in list order, then the shown ones.
     const NxSNMPVarList& list = binding_->Request.varList;

@@ -28,6 +28,7 @@ public:
     // Eight pixels per caption character over every column plus both borders, at most 450
     // wide; 350 high.
     QSize PanelSize() const override;
+    QList<QWidget*> FocusChain() const override;
 
     // The hint of a row: a line per column, caption, tabs, two blanks and the value.
     QString RowHint(int row) const;

@@ -11,6 +11,8 @@ TMsgPanel::TMsgPanel(QWidget* parent) : QWidget(parent), Memo(new QPlainTextEdit
     setObjectName("MsgPanel");
     Memo->setObjectName("Memo");
     Memo->setReadOnly(true);
+    // Reports are read and copied with the mouse; Tab stays with the controls.
+    Memo->setFocusPolicy(Qt::ClickFocus);
     // The designed height holds two lines; a memo would ask for more by itself.
     Memo->setMinimumHeight(0);
     setMinimumHeight(Scaled(30));

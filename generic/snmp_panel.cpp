@@ -81,7 +81,18 @@ void TSNMPPanel::SetContent(TContentPanel* content) {
         });
     }
     sizeSplitters();
+    OrderTabs();
     emit Resized();
+}
+
+void TSNMPPanel::OrderTabs() {
+    QList<QWidget*> chain = content_ ? content_->FocusChain() : QList<QWidget*>();
+    for (QPushButton* b :
+         {ctrlBtn_->btnRefresh, ctrlBtn_->btnEdit, ctrlBtn_->btnSet, ctrlBtn_->btnAdd,
+          ctrlBtn_->btnDelete, ctrlBtn_->btnCheckAll, ctrlBtn_->btnClearChecks, ctrlBtn_->btnClose})
+        chain << b;
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
 }
 
 void TSNMPPanel::TakeMsgPanel(TMsgPanel* messages) {

@@ -54,6 +54,8 @@ public:
     void ArrangeButtons();
     // Enables the buttons as the content's state says.
     void UpdateButtons();
+    // Tab goes through the content's controls, then down the button column.
+    void OrderTabs();
 
 signals:
     // PanelSize changed: the window holding the panel may grow.

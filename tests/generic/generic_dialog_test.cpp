@@ -45,6 +45,14 @@ std::vector<std::string> itemsOf(const QComboBox* combo) {
     return items;
 }
 
+// The control Tab reaches first in the window: the one that has the focus when it opens.
+QWidget* firstTabStop(QWidget* window) {
+    for (QWidget* w = window->nextInFocusChain(); w != window; w = w->nextInFocusChain())
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisible())
+            return w;
+    return nullptr;
+}
+
 int memoLines(TSNMPPanel* panel) {
     return panel->MsgPanel()->Memo->document()->isEmpty()
                ? 0
@@ -72,6 +80,7 @@ TEST_F(GenericDialogTest, ReadOnlyGroupShowsOnlyRefreshAndClose) {
         EXPECT_TRUE(editor->RowAt(i).check->isHidden());
     }
     EXPECT_EQ(form->windowTitle(), "Test Editor: 127.0.0.1");
+    EXPECT_EQ(firstTabStop(form.get()), panel->CtrlBtn()->btnRefresh);
     EXPECT_EQ(memoLines(panel), 1);  // the success report of the first read
     QTest::keyClick(form.get(), Qt::Key_Escape);
     EXPECT_TRUE(form->isHidden());
@@ -110,6 +119,7 @@ TEST_F(GenericDialogTest, ThreeWritableValuesWriteOnlyTheTickedOnes) {
     EXPECT_FALSE(c->btnSet->isEnabled());
     for (int i = 0; i < 3; ++i)
         EXPECT_FALSE(editor->RowAt(i).check->isHidden());
+    EXPECT_EQ(firstTabStop(form.get()), editor->Edit(0));
 
     editor->Edit(0)->selectAll();
     QTest::keyClicks(editor->Edit(0), "beta");
@@ -199,6 +209,7 @@ TEST_F(GenericTableTest, AddCreatesARowWithCreateAndGo) {
         EXPECT_TRUE(key.check->isChecked());
         EXPECT_FALSE(key.check->isEnabled());
         EXPECT_FALSE(key.check->isHidden());
+        EXPECT_EQ(firstTabStop(window), editor->Edit(0));  // Tab starts at the key
         // The status row: createAndGo, fixed.
         EXPECT_EQ(editor->Choice(4)->currentText(), "createAndGo");
         EXPECT_FALSE(editor->Choice(4)->isEnabled());
@@ -309,7 +320,7 @@ TEST_F(GenericTableTest, SecretsAreMaskedButReadAndWritten) {
 }
 
 TEST_F(GenericDialogTest, PageChangeReadsOnlyTheNewPage) {
-    auto form = Open(TwoPages());
+    auto form = Open(ThreePages());
     ASSERT_TRUE(WaitRead(*form));
     ASSERT_EQ(form->FormType(), TConfigForm::ftPages);
     QTabWidget* tabs = form->PageControl();
@@ -361,6 +372,30 @@ TEST_F(GenericDialogTest, VersionTwoCWhileOpenLeavesTheSessionAlone) {
 
     auto plain = Open(EditorOf(kReadOnlyGroup));
     EXPECT_EQ(plain->BindingList()[0]->Request.security.version, version1);
+}
+
+TEST_F(GenericDialogTest, EditWaitsForTheWalkToStop) {
+    sim.stop();
+    ASSERT_TRUE(sim.start(QSX_GENERIC_TEST_IMAGE, {"--delay-ms", "200"})) << sim.output();
+    UseLoopbackAgent(sim.port());
+    auto form = Open(KeyedTable());
+    auto* panel = qobject_cast<TSNMPListViewPanel*>(form->Panels().at(0));
+    ListView* view = panel->ListPanel()->ListView1;
+    NxSNMPRequest2Edits* binding = form->BindingList()[0];
+    // The first row is there and the walk goes on for the second.
+    ASSERT_TRUE(WaitFor([&] { return view->RowCount() == 1; }));
+    ASSERT_TRUE(binding->Busy);
+    view->SelectRow(0);
+    bool busyInWindow = true;
+    OnModal("EditWindow", [&](QDialog* window) {
+        busyInWindow = binding->Busy;
+        window->reject();
+    });
+    panel->CtrlBtn()->btnEdit->click();
+    EXPECT_FALSE(busyInWindow);
+    EXPECT_TRUE(binding->Request.alive);
+    // The table is read again after the window.
+    ASSERT_TRUE(WaitFor([&] { return view->RowCount() == 2 && !binding->Busy; }));
 }
 
 TEST_F(GenericDialogTest, ClosingDuringAWalkLetsTheBindingGo) {

@@ -22,6 +22,8 @@
 
 using namespace qsx;
 using namespace qsxtest;
+using qsx::SizeAdd;
+using qsx::SizeSet;
 
 namespace {
 
@@ -176,6 +178,11 @@ TEST(GenericFormTest, FailuresAnswerWithTheirTexts) {
     };
     for (const auto& [action, text] : cases)
         EXPECT_EQ(failure(action), text);
+    TEditsPanel unbound(nullptr);
+    EXPECT_EQ(failure([&] { unbound.ArrangeCtrlBtn(panel->CtrlBtn()); }),
+              "TEditsPanel:ArrangeCtrlBtn - EditCtrl is NULL!");
+    EXPECT_EQ(failure([&] { TConfigForm().SetEditor(nullptr); }),
+              "a page of a Config Form needs a binding");
 
     static const NxSNMPVarDesc kReadOnlyChoice[] = {
         {"1.3.6.1.4.1.32473.99.2.1", "State", syn_integer, acc_readonly, &kState}, {}};
@@ -220,6 +227,47 @@ TEST(GenericFormTest, RowKindsFollowAccessAndOptions) {
     TSNMPListViewPanel* plain =
         readOnly.SetListView(bindingOf(readOnly, kReadOnlyGroup, MVT_FMV), -1, "", -1, "");
     EXPECT_TRUE(plain->CtrlBtn()->btnEdit->isHidden());
+}
+
+TEST(GenericFormTest, DefinitionAdjustmentsApply) {
+    static const NxSNMPVarDesc kFour[] = {
+        {"1.3.6.1.4.1.32473.99.3.1", "Name", syn_displaystr, acc_readwrite},
+        {"1.3.6.1.4.1.32473.99.3.2", "Number", syn_integer, acc_readwrite},
+        {"1.3.6.1.4.1.32473.99.3.3", "State", syn_integer, acc_readwrite, &kState},
+        {"1.3.6.1.4.1.32473.99.3.4", "Password", syn_displaystr, acc_readwrite},
+        {},
+    };
+    AppState().deviceAddress = "10.0.0.9";
+    GenericDefinition d = EditorOf(kFour);
+    d.pages[0].formats = {{1, "%i{n0x255l3}"}};
+    d.pages[0].editWidth = SizeAdd(50);
+    d.pages[0].hiddenRows = {0};
+    d.pages[0].readOnlyRows = {2};
+    d.pages[0].secretRows = {3};
+    d.width = SizeAdd(100);
+    d.height = SizeSet(450);
+    auto form = CreateGenericDialog(d, nullptr);
+    EXPECT_EQ(form->windowTitle(), "Test Editor: 10.0.0.9");
+    auto* panel = qobject_cast<TSNMPEditorPanel*>(form->Panels().at(0));
+    TEditsPanel* e = panel->Editor();
+    EXPECT_EQ(e->RowAt(1).format, "%i{n0x255l3}");
+    EXPECT_EQ(e->RowAt(1).value->width(), 121 + 50);
+    EXPECT_TRUE(e->RowAt(0).value->isHidden());
+    EXPECT_EQ(e->RowAt(1).value->y(), 20 + e->RowAt(1).value->height() + 5);
+    EXPECT_TRUE(e->RowAt(2).readOnly);
+    EXPECT_FALSE(e->RowAt(2).value->isEnabled());
+    EXPECT_EQ(e->Edit(3)->echoMode(), QLineEdit::Password);
+    // Rows 1 and 3 can be written: Set Checked with its check boxes.
+    EXPECT_EQ(TCtrlBtnPanel::Caption(panel->CtrlBtn()->btnSet), "Set Checked");
+    EXPECT_EQ(form->height(), 450);
+    EXPECT_EQ(form->width(), panel->PanelSize().width() + 100);
+
+    GenericDialogOptions popup;
+    popup.caption = "Port Information Table";
+    popup.instance = "3.1";
+    auto row = CreateGenericDialog(EditorOf(kReadOnlyGroup), nullptr, popup);
+    EXPECT_EQ(row->windowTitle(), "Port Information Table");
+    EXPECT_EQ(row->BindingList()[0]->Request.varList.Item(1).oid, "1.3.6.1.4.1.32473.99.1.2.3.1");
 }
 
 TEST(GenericFormTest, BitmapsInTheWorkingDirectoryReplaceCaptions) {

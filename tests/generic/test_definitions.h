@@ -101,7 +101,7 @@ inline GenericDefinition KeyedTable() {
     return d;
 }
 
-inline GenericDefinition TwoPages() {
+inline GenericDefinition ThreePages() {
     GenericDefinition d;
     d.name = "TestPages";
     d.captionPrefix = "Test Pages: ";
