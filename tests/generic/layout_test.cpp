@@ -222,6 +222,18 @@ TEST(GenericFormTest, RowKindsFollowAccessAndOptions) {
     EXPECT_FALSE(c->btnEdit->isHidden());
     EXPECT_FALSE(c->lblSamples->isHidden());
     EXPECT_EQ(c->stCount->text(), "0");
+    // A hidden column cannot be dragged open.
+    static const NxSNMPVarDesc kWithHidden[] = {
+        {"1.3.6.1.4.1.32473.99.4.1.1", "Index", syn_integer, acc_notaccess},
+        {"1.3.6.1.4.1.32473.99.4.1.4", "Key", syn_displaystr, acc_readwrite | acc_hidden},
+        {},
+    };
+    TConfigForm hidden;
+    TSNMPListViewPanel* withHidden =
+        hidden.SetListView(bindingOf(hidden, kWithHidden, MVT_FMV, 1), -1, "", -1, "");
+    ASSERT_EQ(withHidden->ListPanel()->ColumnOfItem(1), 0);
+    EXPECT_TRUE(withHidden->ListPanel()->ListView1->isColumnHidden(0));
+    EXPECT_FALSE(withHidden->ListPanel()->ListView1->isColumnHidden(1));
     // A read-only table has nothing to edit.
     TConfigForm readOnly;
     TSNMPListViewPanel* plain =
