@@ -12,6 +12,7 @@
 #include <stdexcept>
 
 #include "binding/list_view.h"
+#include "catalog/generic_definitions.h"
 #include "generic/ctrl_btn_panel.h"
 #include "generic/edits_panel.h"
 #include "generic/list_view_panel.h"
@@ -280,6 +281,23 @@ TEST(GenericFormTest, DefinitionAdjustmentsApply) {
     auto row = CreateGenericDialog(EditorOf(kReadOnlyGroup), nullptr, popup);
     EXPECT_EQ(row->windowTitle(), "Port Information Table");
     EXPECT_EQ(row->BindingList()[0]->Request.varList.Item(1).oid, "1.3.6.1.4.1.32473.99.1.2.3.1");
+}
+
+// Every dialog of the menus builds: status texts among their choices, formats that fit their
+// rows, adjusted rows that exist, and the window within its limits.
+TEST(GenericFormTest, EveryCatalogDefinitionBuilds) {
+    RecordingPrompts prompts;
+    for (const GenericDefinition& d : GenericDefinitions()) {
+        SCOPED_TRACE(d.name);
+        std::unique_ptr<TConfigForm> form;
+        EXPECT_EQ(failure([&] { form = CreateGenericDialog(d, nullptr); }), "(nothing)");
+        if (!form)
+            continue;
+        EXPECT_EQ(form->Panels().size(), d.pages.size());
+        EXPECT_TRUE(form->windowTitle().startsWith(d.captionPrefix));
+    }
+    for (const auto& p : prompts.shown)
+        ADD_FAILURE() << p.text;
 }
 
 TEST(GenericFormTest, BitmapsInTheWorkingDirectoryReplaceCaptions) {
