@@ -15,10 +15,10 @@ namespace qsx {
 
 // What the stack view needs of the main window.
 struct StackHost {
-    QWidget* window = nullptr;          // its client size follows the panels
-    QScrollArea* scrollBox = nullptr;   // the panels' parent
-    int statusBarHeight = 20;           // part of the client height arithmetic
-    QMenu* portMenu = nullptr;          // the popup attached to every port button
+    QWidget* window = nullptr;         // its client size follows the panels
+    QScrollArea* scrollBox = nullptr;  // the panels' parent
+    int statusBarHeight = 20;          // part of the client height arithmetic
+    QMenu* portMenu = nullptr;         // the popup attached to every port button
 };
 
 class StackView {
@@ -36,6 +36,9 @@ public:
     // The port whose button last opened the popup: port index and medium.
     virtual int PopupPort() const = 0;
     virtual int PopupMedium() const = 0;
+    // "Port Information" and "Port Configuration" first let every port button up and press
+    // the one the popup was opened on.
+    virtual void PressPopupButton() = 0;
     // Stops every poll and reading; the main window is closing.
     virtual void Stop() = 0;
 };
