@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTimer>
 #include <QWidget>
 
@@ -232,10 +232,11 @@ TEST(LedBinding, AFailedPollShowsEveryLedOffAndReportsOnce) {
     std::vector<std::string> reports;
     leds.SetMessageTarget([&](const std::string& line) { reports.push_back(line); });
     leds.Start(10000);  // one poll now, the next long after the test
-    QElapsedTimer waited;
-    waited.start();
-    while (leds.Busy && waited.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    QEventLoop loop;
+    leds.OnGetDone =
+        NxBindingClosure(&loop, [&](NxSNMPRequest2Controls*, const NxSNMPError&) { loop.quit(); });
+    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+    loop.exec();
     ASSERT_FALSE(leds.Busy);
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_NE(reports[0].find("Get:"), std::string::npos) << reports[0];
