@@ -60,8 +60,10 @@ void NxSNMPRequest2Leds::SetLayout(int mode, int boundary) {
 }
 
 void NxSNMPRequest2Leds::Start(int interval) {
-    PollTimer->setInterval(interval * 10);
-    PollTimer->start();
+    if (PollTimer) {
+        PollTimer->setInterval(interval * 10);
+        PollTimer->start();
+    }
     try {
         Get();
     } catch (...) {

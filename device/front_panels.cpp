@@ -109,9 +109,10 @@ void FrontPanels::Place(FrontPanel* panel) {
     QWidget* window = host_.window;
     const int width = panel->width();
     const int height = panel->height();
+    const bool first = !lastPlaced_;
     int top = 0;
     int windowWidth = clientWidth(window);
-    if (lastPlaced_) {
+    if (!first) {
         top = lastPlaced_->y() + lastPlaced_->height() + 1;
         windowWidth = std::max(windowWidth, width + 3);
     } else {
@@ -121,10 +122,11 @@ void FrontPanels::Place(FrontPanel* panel) {
     lastPlaced_ = panel;
     const int before = static_cast<int>(panels_.size());
     setClientSize(window, windowWidth, height + top + host_.statusBarHeight + before + 3);
+    // The scroll box's widget holds exactly the panels of this build.
     QWidget* container = Container();
-    const QSize needed(std::max(container->minimumWidth(), width), top + height);
+    const QSize needed(first ? width : std::max(container->width(), width), top + height);
     container->setMinimumSize(needed);
-    container->resize(needed.expandedTo(container->size()));
+    container->resize(needed);
     panel->show();
     if (window->width() < width)
         setClientSize(window, width + 4, window->height() - menuHeight(window));

@@ -7,6 +7,7 @@
 #include <QContextMenuEvent>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <csignal>
@@ -173,6 +174,27 @@ TEST_F(StackViewTest, UnitRowsAndPortKeysOfTheStack) {
     EXPECT_EQ(portInfo->RowCount(), 31 + 54 + 30);
     EXPECT_EQ(portInfo->Text(0, 0), "1");
     EXPECT_EQ(portInfo->Text(0, 1), "copper");
+}
+
+TEST_F(StackViewTest, RefreshReadsAgainAndReplacesThePanels) {
+    Start("stack.img");
+    std::vector<QPointer<FrontPanel>> old;
+    for (FrontPanel* p : view->Panels())
+        old.emplace_back(p);
+    const int height = window->height();
+    view->DiscoverUnits();
+    view->DiscardPanels();
+    EXPECT_TRUE(view->Panels().empty());
+    EXPECT_TRUE(view->PortButtons().empty());
+    for (const auto& p : old)
+        EXPECT_TRUE(p.isNull());
+    view->BuildPanels();
+    ASSERT_EQ(view->Panels().size(), 3u);
+    EXPECT_EQ(view->Panels()[2]->pos(), QPoint(0, 181));
+    EXPECT_EQ(window->height(), height);
+    EXPECT_EQ(window->findChild<ListView*>("PortInfoListView")->RowCount(), 31 + 54 + 30);
+    EXPECT_EQ(view->PortButtons().size(), 28u + 52u + 28u);
+    EXPECT_TRUE(WaitForLeds());
 }
 
 TEST_F(StackViewTest, FiveUnitsAreCountedForTheTallLayout) {
