@@ -1,5 +1,7 @@
 #include "shell/main_form.h"
 
+#include "shell/command_palette.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMenuBar>
@@ -113,10 +115,15 @@ void TMainForm::BuildWindow() {
             ShowHelp();
         else if (std::strcmp(entry.target, "About") == 0)
             ShowAbout();
+        else if (std::strcmp(entry.target, "FindCommand") == 0)
+            FindCommand();
     });
+    if (QAction* find = menu_->Action("FindCommand1"))
+        find->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
     PortInfoPopupMenu = new QMenu(this);
     PortInfoPopupMenu->setObjectName(QStringLiteral("PortInfoPopupMenu"));
     portMenu_ = new MenuFromData(PortPopupEntries(), PortInfoPopupMenu);
+    WireCommands();
 
     clientArea_ = new QWidget(this);
     clientArea_->setObjectName(QStringLiteral("ClientArea"));
@@ -313,6 +320,11 @@ void TMainForm::ShowHelp() {
     help_->show();
     help_->raise();
     help_->activateWindow();
+}
+
+void TMainForm::FindCommand() {
+    CommandPalette palette(menuRows_->Rows(), this);
+    RunModal(&palette);
 }
 
 void TMainForm::ShowAbout() {
