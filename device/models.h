@@ -7,8 +7,8 @@
 namespace qsx {
 
 // The model names in the order that selects a front panel (index 0..7).
-constexpr std::array<const char*, 8> kModelNames = {"QSX-5020", "QSX-5020F", "QSX-5040",
-                                                    "QSX-4020", "QSX-4030", "QSX-4040",
+constexpr std::array<const char*, 8> kModelNames = {"QSX-5020",  "QSX-5020F", "QSX-5040",
+                                                    "QSX-4020",  "QSX-4030",  "QSX-4040",
                                                     "QSX-4020W", "QSX-5010F"};
 
 // The index of a model name in kModelNames (exact comparison), or -1.

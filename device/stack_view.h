@@ -15,10 +15,10 @@ namespace qsx {
 
 // What the stack view needs of the main window.
 struct StackHost {
-    QWidget* window = nullptr;          // its client size follows the panels
-    QScrollArea* scrollBox = nullptr;   // the panels' parent
-    int statusBarHeight = 20;           // part of the client height arithmetic
-    QMenu* portMenu = nullptr;          // the popup attached to every port button
+    QWidget* window = nullptr;         // its client size follows the panels
+    QScrollArea* scrollBox = nullptr;  // the panels' parent
+    int statusBarHeight = 20;          // part of the client height arithmetic
+    QMenu* portMenu = nullptr;         // the popup attached to every port button
 };
 
 class StackView {
