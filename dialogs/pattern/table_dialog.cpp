@@ -34,6 +34,7 @@ NxSNMPRequest2Edits* TableDialog::setupTable(ListView* listView, const NxSNMPVar
     table->BindListView(view, disableUntilSelected);
     table->OnGetDone = NxBindingClosure(this, [this](NxSNMPRequest2Controls*, const NxSNMPError&) {
         ready = true;
+        showRowCount();
         tableRead();
     });
     QAbstractItemModel* model = view->model();
@@ -49,9 +50,10 @@ NxSNMPRequest2Edits* TableDialog::setupTable(ListView* listView, const NxSNMPVar
     return table;
 }
 
+// Every row read so far, shown or about to be.
 void TableDialog::showRowCount() {
     if (rowCounter_)
-        rowCounter_->setText(QString::number(view->model()->rowCount()));
+        rowCounter_->setText(QString::number(view->RowCount()));
 }
 
 void TableDialog::readTable() {
@@ -100,14 +102,14 @@ void TableDialog::onRefresh() {
 void TableDialog::editInSubDialog(EditSubDialog& sub, const QString& caption) {
     if (selectedRow() < 0)
         return;
-    sub.run(EditSubDialog::Edit, caption);
+    sub.run(EditSubDialog::Edit, caption.isEmpty() ? windowTitle() : caption);
     clearSelection();
 }
 
 void TableDialog::addInSubDialog(EditSubDialog& sub, const QString& caption) {
     if (tableBusy())
         table->Request.alive = false;  // the walk stops after the exchange under way
-    sub.run(EditSubDialog::Add, caption);
+    sub.run(EditSubDialog::Add, caption.isEmpty() ? windowTitle() + " (Add)" : caption);
     clearSelection();
 }
 

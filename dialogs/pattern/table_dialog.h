@@ -52,10 +52,11 @@ protected:
     void onRefresh() override;
     const char* busyRefreshMessage = nullptr;
 
-    // Edit: the selected row in the sub-dialog; Add: a new row in it (a running walk is
-    // stopped first). Afterwards no row is selected.
-    void editInSubDialog(EditSubDialog& sub, const QString& caption);
-    void addInSubDialog(EditSubDialog& sub, const QString& caption);
+    // Edit: the selected row in the sub-dialog, captioned as this dialog; Add: a new row in
+    // it, captioned as this dialog and " (Add)", a running walk stopped first. A dialog may
+    // give a caption of its own. Afterwards no row is selected.
+    void editInSubDialog(EditSubDialog& sub, const QString& caption = {});
+    void addInSubDialog(EditSubDialog& sub, const QString& caption = {});
 
     // Delete of the selected row through its status column; the items listed do not go with
     // the remove value. A success is followed by a walk. False when nothing was written.

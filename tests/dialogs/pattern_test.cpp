@@ -71,6 +71,7 @@ public:
 
     void onDelete() override { removeSelected({status, &RS, {kName, kAdvertisement}}); }
     void onEdit() override;
+    void onAdd() override;
 
     void makeEditor();
     ListView* listView;
@@ -114,7 +115,11 @@ void ProtocolTable::makeEditor() {
 }
 
 void ProtocolTable::onEdit() {
-    editInSubDialog(*editor, windowTitle());
+    editInSubDialog(*editor);
+}
+
+void ProtocolTable::onAdd() {
+    addInSubDialog(*editor);
 }
 
 std::vector<uint32_t> accessOf(const NxSNMPVarList& list) {
@@ -188,25 +193,35 @@ TEST_F(PatternTest, FailingSubDialogSetLeavesEveryAccessAsItWas) {
     EXPECT_EQ(dialog.listView->Text(1, 1), "renamed");
 }
 
-TEST_F(PatternTest, AddModeEmptiesKeysAndChoosesTheCreateEntry) {
+TEST_F(PatternTest, AddOpensTheSubDialogEmptiedWithTheCreateEntry) {
     startSim();
     ProtocolTable dialog;
+    dialog.setWindowTitle("Protocols: 127.0.0.1");
     ASSERT_TRUE(waitUntil([&] { return dialog.idle(); }));
     RowEditor& editor = *dialog.editor;
     editor.id->setText("7");
     editor.name->setText("old");
-    editor.mode = EditSubDialog::Add;
-    editor.show();
-    EXPECT_TRUE(editor.id->isEnabled());
-    EXPECT_TRUE(editor.id->text().isEmpty());
-    EXPECT_TRUE(editor.name->text().isEmpty());
-    EXPECT_EQ(dialog.status->currentText(), "createAndGo");
-    EXPECT_FALSE(dialog.status->isEnabled());
-    editor.id->setText("400");
-    editor.name->setText("new");
-    editor.findChild<QPushButton*>("btnSet")->click();
+    QString caption;
+    QTimer::singleShot(0, [&] {
+        ASSERT_EQ(QApplication::activeModalWidget(), &editor);
+        caption = editor.windowTitle();
+        EXPECT_TRUE(editor.id->isEnabled());
+        EXPECT_TRUE(editor.id->text().isEmpty());
+        EXPECT_TRUE(editor.name->text().isEmpty());
+        EXPECT_EQ(dialog.status->currentText(), "createAndGo");
+        EXPECT_FALSE(dialog.status->isEnabled());
+        editor.id->setText("400");
+        editor.name->setText("new");
+        editor.findChild<QPushButton*>("btnSet")->click();
+    });
+    dialog.findChild<QPushButton*>("btnAdd")->click();
+    EXPECT_EQ(caption, "Protocols: 127.0.0.1 (Add)");
+    EXPECT_FALSE(editor.isVisible());
     ASSERT_EQ(sets().size(), 1u);
-    EXPECT_EQ(sets()[0].back(), (RecordedVarbind{kRows + ".7.400", "INTEGER", "4"}));
+    EXPECT_EQ(sets()[0], (RecordedSet{{kRows + ".2.400", "HEX", "6E6577"},
+                                      {kRows + ".7.400", "INTEGER", "4"}}));
+    ASSERT_TRUE(waitUntil([&] { return dialog.idle(); }));
+    EXPECT_EQ(dialog.listView->RowCount(), 4);
 }
 
 TEST_F(PatternTest, ClosingDuringWalkReleasesTheBindingLater) {
