@@ -12,6 +12,7 @@
 #include "dialogs/vlan/vlan_port_information_form.h"
 #include "dialogs/vlan/vlan_static_form.h"
 #include "generic/main_window_state.h"
+#include "platform/prompts.h"
 
 namespace qsx {
 
@@ -58,7 +59,14 @@ QDialog* CreateDialog(const std::string& className, QWidget* parent) {
 }
 
 bool OpenDialog(const std::string& className, const std::string& captionPrefix, QWidget* parent) {
-    std::unique_ptr<QDialog> dialog(CreateDialog(className, parent));
+    std::unique_ptr<QDialog> dialog;
+    try {
+        dialog.reset(CreateDialog(className, parent));
+    } catch (const std::exception& e) {
+        // A dialog that cannot be built says why; the menu goes on.
+        Prompts::current().message(PromptKind::Error, applicationCaption(), e.what(), parent);
+        return true;
+    }
     if (!dialog)
         return false;
     // Set last: it stays whatever caption the dialog gave itself.

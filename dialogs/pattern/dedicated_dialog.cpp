@@ -57,17 +57,22 @@ void DedicatedDialog::finishCreation() {
     wireButton("btnAdd", &DedicatedDialog::onAdd);
     wireButton("btnEdit", &DedicatedDialog::onEdit);
     wireButton("btnDelete", &DedicatedDialog::onDelete);
-    if (auto* close = findChild<QPushButton*>("btnClose"); close && close->window() == this)
+    if (QPushButton* close = button("btnClose"))
         connect(close, &QPushButton::clicked, this, &QDialog::reject);
     updateButtons();
 }
 
+QPushButton* DedicatedDialog::button(const char* name) const {
+    // An edit sub-dialog is a child window with buttons of the same names.
+    for (QPushButton* b : findChildren<QPushButton*>(name))
+        if (b->window() == this)
+            return b;
+    return nullptr;
+}
+
 void DedicatedDialog::wireButton(const char* name, void (DedicatedDialog::*handler)()) {
-    for (QPushButton* button : findChildren<QPushButton*>(name)) {
-        // An edit sub-dialog is a child window with buttons of the same names.
-        if (button->window() != this)
-            continue;
-        connect(button, &QPushButton::clicked, this, [this, handler] {
+    if (QPushButton* b = button(name)) {
+        connect(b, &QPushButton::clicked, this, [this, handler] {
             // A handler reports what it expects; anything else must not reach the event loop.
             try {
                 (this->*handler)();

@@ -20,6 +20,7 @@
 class NxSNMPRequest2Edits;
 class QLabel;
 class QPlainTextEdit;
+class QPushButton;
 class QStatusBar;
 class TStackingPortUitForm;
 
@@ -72,6 +73,8 @@ protected:
     void clearPorts();
     // The one place that decides which buttons are enabled and shown.
     virtual void updateButtons() {}
+    // This window's button of that name (not a sub-dialog's), or nullptr.
+    QPushButton* button(const char* name) const;
     virtual void onRefresh() {}
     virtual void onSet() {}
     virtual void onAdd() {}

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QEventLoop>
 #include <QLabel>
+#include <QPushButton>
 #include <QTimer>
 
 #include "binding/list_view.h"
@@ -87,6 +88,14 @@ void TableDialog::selectionLeft() {
 
 void TableDialog::tableRead() {
     updateButtons();
+}
+
+void TableDialog::updateButtons() {
+    const bool row = selectedRow() >= 0;
+    if (QPushButton* edit = button("btnEdit"))
+        edit->setEnabled(row && ready);
+    if (QPushButton* remove = button("btnDelete"))
+        remove->setEnabled(row);
 }
 
 void TableDialog::onRefresh() {

@@ -46,6 +46,8 @@ protected:
     virtual void selectionLeft();
     // A walk has ended (successfully or not).
     virtual void tableRead();
+    // Edit needs a selected row and a finished walk, Delete a selected row.
+    void updateButtons() override;
 
     // Refresh: ignored while a walk runs (or answered with busyRefreshMessage), otherwise the
     // continue flag set, a walk, and no row selected.

@@ -68,6 +68,8 @@ public:
         readTable();
     }
     bool idle() const { return ready && !tableBusy(); }
+    // Its buttons stay enabled, so that the handlers' own refusals show.
+    void updateButtons() override {}
 
     void onDelete() override { removeSelected({status, &RS, {kName, kAdvertisement}}); }
     void onEdit() override;
