@@ -186,6 +186,13 @@ void DedicatedDialog::warn(const std::string& text) {
     Prompts::current().message(PromptKind::Warning, applicationCaption(), text, this);
 }
 
+bool DedicatedDialog::refuse(const std::string& message, QWidget* focus) {
+    warn(message);
+    if (focus && focus->isEnabled())
+        focus->setFocus();
+    return false;
+}
+
 TStackingPortUitForm* DedicatedDialog::addPortSelector(QWidget* host, NxSNMPRequest2Edits* binding,
                                                        int item) {
     auto* selector = new TStackingPortUitForm(this);

@@ -53,6 +53,8 @@ public:
     bool writeNow(NxSNMPRequest2Edits* binding);
     // A message box owned by this dialog.
     void warn(const std::string& text);
+    // A refused input: its message, and the focus to its control when that can take it.
+    bool refuse(const std::string& message, QWidget* focus);
     // Whether any of the dialog's bindings has an exchange under way.
     bool anyBusy() const;
 

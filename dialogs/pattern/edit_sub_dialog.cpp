@@ -38,13 +38,6 @@ void EditSubDialog::showEvent(QShowEvent* event) {
     DedicatedDialog::showEvent(event);
 }
 
-bool EditSubDialog::refuse(const char* message, QWidget* focus) {
-    warn(message);
-    if (focus && focus->isEnabled())
-        focus->setFocus();
-    return false;
-}
-
 void EditSubDialog::onSet() {
     NxSNMPRequest2Edits* binding = rowBinding();
     if (binding->Busy) {

@@ -33,15 +33,12 @@ protected:
     TableDialog* list() const { return list_; }
     NxSNMPRequest2Edits* rowBinding() const;
 
-    // The sub-dialog's own checks: the first failure shows its message (and gives the focus
-    // to its edit); false then.
+    // The sub-dialog's own checks: the first failure shows its message (refuse) and gives
+    // false.
     virtual bool validate() { return true; }
     // The items that do not take part in this write (fields not included, columns the agent
     // does not take in this mode).
     virtual void leaveOut(AccessGuard&) {}
-    // A failed check: the message, and the focus to the edit when it can take it.
-    bool refuse(const char* message, QWidget* focus = nullptr);
-
     void onSet() override;
     void showEvent(QShowEvent* event) override;
 

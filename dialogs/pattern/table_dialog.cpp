@@ -160,16 +160,9 @@ bool TableDialog::removeSelected(const RowRemoval& removal) {
     return written;
 }
 
-bool TableDialog::hasRow(const QString& caption) const {
+bool TableDialog::hasRow(const QString& caption, const QString* firstSubItem) const {
     for (int row = 0; row < view->RowCount(); ++row)
-        if (view->Text(row, 0) == caption)
-            return true;
-    return false;
-}
-
-bool TableDialog::hasRow(const QString& caption, const QString& firstSubItem) const {
-    for (int row = 0; row < view->RowCount(); ++row)
-        if (view->Text(row, 0) == caption && view->Text(row, 1) == firstSubItem)
+        if (view->Text(row, 0) == caption && (!firstSubItem || view->Text(row, 1) == *firstSubItem))
             return true;
     return false;
 }

@@ -72,10 +72,9 @@ protected:
     };
     bool removeSelected(const RowRemoval& removal);
 
-    // Inline form: whether a listed row has the caption (and, for two keys, the first
-    // sub-item).
-    bool hasRow(const QString& caption) const;
-    bool hasRow(const QString& caption, const QString& firstSubItem) const;
+    // Inline form: whether a listed row has the caption and, for a table of two keys, the
+    // first sub-item.
+    bool hasRow(const QString& caption, const QString* firstSubItem = nullptr) const;
 
     NxSNMPRequest2Edits* table = nullptr;
     ListView* view = nullptr;

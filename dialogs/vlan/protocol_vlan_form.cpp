@@ -76,11 +76,8 @@ bool TProtocolVlanForm::validateNew() {
          ui->RowStatus},
     };
     for (const auto& check : checks)
-        if (check.refused) {
-            warn(check.message);
-            check.focus->setFocus();
-            return false;
-        }
+        if (check.refused)
+            return refuse(check.message, check.focus);
     return true;
 }
 

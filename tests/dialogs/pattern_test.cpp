@@ -71,7 +71,12 @@ public:
     // Its buttons stay enabled, so that the handlers' own refusals show.
     void updateButtons() override {}
 
-    void onDelete() override { removeSelected({status, &RS, {kName, kAdvertisement}}); }
+    void onDelete() override {
+        RowRemoval removal{status, &RS, {kName, kAdvertisement}};
+        removal.stopWalk = stopWalk;
+        removeSelected(removal);
+    }
+    bool stopWalk = false;  // the continue-flag variant of Delete
     void onEdit() override;
     void onAdd() override;
 
@@ -155,6 +160,21 @@ TEST_F(PatternTest, DeleteRefusesWithoutRowAndDuringWalk) {
     EXPECT_EQ(sets()[0], (RecordedSet{{kRows + ".7.100", "INTEGER", "6"}}));
     EXPECT_EQ(accessOf(dialog.tableBinding()->Request.varList),
               (std::vector<uint32_t>{acc_notaccess, acc_readwrite, acc_readwrite, acc_readwrite}));
+    ASSERT_TRUE(waitUntil([&] { return dialog.idle(); }));
+    EXPECT_EQ(dialog.listView->RowCount(), 2);
+}
+
+TEST_F(PatternTest, DeleteMayStopTheWalkAndWaitForIt) {
+    startSim({"--delay-ms", "150"});
+    ProtocolTable dialog;
+    dialog.stopWalk = true;
+    ASSERT_TRUE(waitUntil([&] { return dialog.listView->RowCount() >= 1; }));
+    ASSERT_TRUE(dialog.tableBusy());
+    dialog.listView->SelectRow(0);
+    dialog.findChild<QPushButton*>("btnDelete")->click();
+    EXPECT_TRUE(shownTexts().empty());
+    ASSERT_EQ(sets().size(), 1u);
+    EXPECT_EQ(sets()[0], (RecordedSet{{kRows + ".7.100", "INTEGER", "6"}}));
     ASSERT_TRUE(waitUntil([&] { return dialog.idle(); }));
     EXPECT_EQ(dialog.listView->RowCount(), 2);
 }
