@@ -124,18 +124,17 @@ protected:
 };
 
 TEST_F(VlanDialogs, EveryVlanCommandOfTheMenuOpensItsDialog) {
-    const std::vector<std::string> vlanDialogs = {"TVLanGeneralInfoForm", "TVLanPortInfomationForm",
-                                                  "TVlanStaticForm",      "TVLanCurrentTableForm",
-                                                  "TProtocolVlanForm",    "TGuestVlanForm",
-                                                  "TDoubleVLANForm",      "TDVStateForm"};
-    std::vector<std::string> inMenu;
-    for (const auto& entry : MainMenuEntries())
-        if (entry.action == MenuAction::Dialog && HasDialog(entry.target))
-            inMenu.push_back(entry.target);
-    std::sort(inMenu.begin(), inMenu.end());
-    auto expected = vlanDialogs;
-    std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(inMenu, expected);
+    for (const char* name : {"TVLanGeneralInfoForm", "TVLanPortInfomationForm", "TVlanStaticForm",
+                             "TVLanCurrentTableForm", "TProtocolVlanForm", "TGuestVlanForm",
+                             "TDoubleVLANForm", "TDVStateForm"}) {
+        const auto& entries = MainMenuEntries();
+        const auto entry = std::find_if(entries.begin(), entries.end(), [&](const MenuEntry& e) {
+            return e.action == MenuAction::Dialog && std::string(e.target) == name;
+        });
+        ASSERT_NE(entry, entries.end()) << name;
+        EXPECT_NE(entry->captionPrefix, nullptr) << name;
+        EXPECT_TRUE(HasDialog(name)) << name;
+    }
 }
 
 TEST_F(VlanDialogs, StaticVlanSetWritesMembersThenForbiddenPortsAlone) {
