@@ -70,18 +70,19 @@ QPushButton* DedicatedDialog::button(const char* name) const {
     return nullptr;
 }
 
-void DedicatedDialog::wireButton(const char* name, void (DedicatedDialog::*handler)()) {
-    if (QPushButton* b = button(name)) {
-        connect(b, &QPushButton::clicked, this, [this, handler] {
-            // A handler reports what it expects; anything else must not reach the event loop.
-            try {
-                (this->*handler)();
-            } catch (const std::exception& e) {
-                warn(e.what());
-            }
-            updateButtons();
-        });
+void DedicatedDialog::handle(const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (const std::exception& e) {
+        warn(e.what());
     }
+    updateButtons();
+}
+
+void DedicatedDialog::wireButton(const char* name, void (DedicatedDialog::*handler)()) {
+    if (QPushButton* b = button(name))
+        connect(b, &QPushButton::clicked, this,
+                [this, handler] { handle([&] { (this->*handler)(); }); });
 }
 
 NxSNMPRequest2Edits* DedicatedDialog::addBinding(const NxSNMPVarDesc* table, uint8_t itemType,

@@ -77,6 +77,9 @@ protected:
     virtual void updateButtons() {}
     // This window's button of that name (not a sub-dialog's), or nullptr.
     QPushButton* button(const char* name) const;
+    // Runs a handler of a user's action, then updateButtons; a failure it did not expect goes
+    // to a message box instead of the event loop.
+    void handle(const std::function<void()>& handler);
     virtual void onRefresh() {}
     virtual void onSet() {}
     virtual void onAdd() {}

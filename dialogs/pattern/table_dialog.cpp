@@ -43,9 +43,10 @@ NxSNMPRequest2Edits* TableDialog::setupTable(ListView* listView, const NxSNMPVar
     connect(model, &QAbstractItemModel::rowsRemoved, this, &TableDialog::showRowCount);
     connect(model, &QAbstractItemModel::modelReset, this, &TableDialog::showRowCount);
     connect(view, &QAbstractItemView::doubleClicked, this, [this] {
-        if (selectedRow() >= 0)
-            onEdit();
-        updateButtons();
+        handle([this] {
+            if (selectedRow() >= 0)
+                onEdit();
+        });
     });
     showRowCount();
     return table;
