@@ -334,8 +334,12 @@ void TMainForm::ShowAbout() {
 }
 
 void TMainForm::RunModal(QDialog* dialog) {
+    RunModal([dialog] { dialog->exec(); });
+}
+
+void TMainForm::RunModal(const std::function<void()>& run) {
     ModalScope scope(*this, modalDepth_, closeRequested_);
-    dialog->exec();
+    run();
 }
 
 void TMainForm::closeEvent(QCloseEvent* e) {

@@ -6,6 +6,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -95,6 +96,7 @@ private:
     // The menu's commands: sibling modules, generic dialogs, the port popup's editors.
     void WireCommands();
     void OpenGenericDialog(const MenuEntry& entry);
+    void OpenDedicatedDialog(const MenuEntry& entry);
     void OpenPortEditor(const MenuEntry& entry);
     // Reads a status text again before a command that depends on it; a failure is reported.
     std::string RefreshStatusText(StatusText which);
@@ -106,6 +108,7 @@ private:
     int MenuHeight();
     // Runs a modal window of the main window; a close asked for meanwhile waits until it ends.
     void RunModal(QDialog* dialog);
+    void RunModal(const std::function<void()>& run);
     void Shutdown();
 
     MainFormStart start_;

@@ -4,6 +4,7 @@
 
 #include "catalog/generic_definitions.h"
 #include "catalog/port_popup.h"
+#include "dialogs/dialog_factory.h"
 #include "generic/generic_dialog.h"
 #include "generic/main_window_state.h"
 #include "shell/launcher.h"
@@ -18,6 +19,10 @@ void TMainForm::WireCommands() {
     menu_->Wire(MenuAction::Module,
                 [this](const MenuEntry& entry) { LaunchModule(entry.target, Launch()); });
     menu_->Wire(MenuAction::Generic, [this](const MenuEntry& entry) { OpenGenericDialog(entry); });
+    // Dedicated dialogs not built yet stay disabled and say so.
+    menu_->Wire(
+        MenuAction::Dialog, [this](const MenuEntry& entry) { OpenDedicatedDialog(entry); },
+        [](const MenuEntry& entry) { return HasDialog(entry.target); });
     portMenu_->Wire(MenuAction::Generic, [this](const MenuEntry& entry) { OpenPortEditor(entry); });
 }
 
@@ -51,6 +56,22 @@ void TMainForm::OpenGenericDialog(const MenuEntry& entry) {
     // RMON may have been switched on or off: its views follow.
     if (name == "RMONSetting1")
         ApplyRmonRule(*menu_, RefreshStatusText(StatusText::RmonState));
+}
+
+void TMainForm::OpenDedicatedDialog(const MenuEntry& entry) {
+    const std::string name = entry.name;
+    // The spanning tree's control dialog reads and writes the version text.
+    if (name == "Information2")
+        AppState().stpVersionText = RefreshStatusText(StatusText::StpVersion);
+    RunModal([&] {
+        try {
+            OpenDialog(entry.target, entry.captionPrefix ? entry.captionPrefix : "", this);
+        } catch (const std::exception& e) {
+            Report(e.what());
+        }
+    });
+    if (name == "Configuration2")
+        ApplyAuthenticationRule(*menu_, RefreshStatusText(StatusText::AuthenticationControl));
 }
 
 void TMainForm::OpenPortEditor(const MenuEntry& entry) {
