@@ -5,19 +5,36 @@
 # With a display the main window opens, and the simulator stops when it is closed. Without one
 # the module runs under Xvfb, saves a picture of its main window once the panels are built,
 # and everything ends; the picture's path is printed.
+# The programs of the build tree (BUILD_DIR, build/ by default), or with QSX_PREFIX those of an
+# installed tree (QSX_PREFIX=/usr after installing the package), whose simulator finds its image
+# by name. DEMO_DIR is where the files and pictures go (BUILD_DIR/demo, or
+# /tmp/qsx5020-demo for an installed tree).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
-build=${BUILD_DIR:-build}
-[[ $build == /* ]] || build=$root/$build
-for program in "$build/sim/qsx-switchsim" "$build/app/qsx5020"; do
+if [[ -n ${QSX_PREFIX:-} ]]; then
+    switchsim=$QSX_PREFIX/bin/qsx-switchsim
+    qsx5020=$QSX_PREFIX/bin/qsx5020
+    image=stack
+    demo=${DEMO_DIR:-${TMPDIR:-/tmp}/qsx5020-demo}
+    missing="install the package first (README: Installing from the package)"
+else
+    build=${BUILD_DIR:-build}
+    [[ $build == /* ]] || build=$root/$build
+    switchsim=$build/sim/qsx-switchsim
+    qsx5020=$build/app/qsx5020
+    image=$build/sim/images/stack.img
+    demo=${DEMO_DIR:-$build/demo}
+    missing="build first (bash scripts/setup.sh)"
+fi
+[[ $demo == /* ]] || demo=$root/$demo
+for program in "$switchsim" "$qsx5020"; do
     if [[ ! -x $program ]]; then
-        echo "demo: $program is missing; build first (bash scripts/setup.sh)" >&2
+        echo "demo: $program is missing; $missing" >&2
         exit 1
     fi
 done
 
-demo=$build/demo
 mkdir -p "$demo/conf"
 log=$demo/switchsim.log
 sim=
@@ -34,8 +51,7 @@ trap 'exit 130' INT TERM
 # that another program holds is tried again with another one.
 start_sim() {
     local port=$1
-    "$build/sim/qsx-switchsim" --listen "127.0.0.1:$port" \
-        --image "$build/sim/images/stack.img" >"$log" 2>&1 &
+    "$switchsim" --listen "127.0.0.1:$port" --image "$image" >"$log" 2>&1 &
     sim=$!
     for ((tenth = 0; tenth < 100; ++tenth)); do
         grep -qx ready "$log" && return 0
@@ -90,7 +106,7 @@ EOF
 echo "The simulated stack listens on 127.0.0.1:$port (communities ravelo/tembord)."
 echo "Settings file: $demo/registry.ini; agent configuration: $demo/conf/127.0.0.1.cfg"
 
-module=("$build/app/qsx5020" /I127.0.0.1 /Rravelo /Wtembord)
+module=("$qsx5020" /I127.0.0.1 /Rravelo /Wtembord)
 export QSX_REGISTRY=$demo/registry.ini
 cd "$demo"  # the module keeps its boots counter in its working directory
 if [[ -n ${DISPLAY:-} || -n ${WAYLAND_DISPLAY:-} ]]; then

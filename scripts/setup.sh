@@ -8,6 +8,7 @@ packages=(
     build-essential cmake ninja-build ccache pkg-config clang clang-format libclang-rt-14-dev
     qt6-base-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
     libsnmp-dev snmpd snmp xvfb xauth
+    dpkg-dev file desktop-file-utils man-db jq
 )
 missing=()
 for p in "${packages[@]}"; do

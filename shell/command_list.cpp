@@ -6,6 +6,7 @@
 
 #include "catalog/generic_definitions.h"
 #include "catalog/menu_tree.h"
+#include "shell/launcher.h"
 #include "snmp/option_list.h"
 #include "snmp/syntax.h"
 #include "snmp/vendor_oid.h"
@@ -167,6 +168,13 @@ QJsonArray entries(const std::vector<MenuEntry>& menu) {
                       {"action", actionName(e.action)}};
         if (e.target)
             o["target"] = text(e.target);
+        if (e.action == MenuAction::Module && e.target) {
+            // Where the launcher finds the sibling by its module name from this program's
+            // folder; the bare name when it is left to the search path.
+            const std::string module = ModuleOfTag(e.target);
+            o["module"] = QString::fromStdString(module);
+            o["program"] = QString::fromStdString(FindSiblingProgram(module));
+        }
         if (e.captionPrefix)
             o["captionPrefix"] = text(e.captionPrefix);
         if (e.action == MenuAction::Generic && e.target)

@@ -12,8 +12,17 @@
 namespace qsx {
 
 QString HelpFilePath() {
-    return QDir(QCoreApplication::applicationDirPath())
-        .filePath(QString::fromLatin1(kHelpFileName));
+    return HelpFilePathFrom(QCoreApplication::applicationDirPath());
+}
+
+QString HelpFilePathFrom(const QString& programFolder) {
+    const QDir folder(programFolder);
+    const QString name = QString::fromLatin1(kHelpFileName);
+    const QString beside = folder.filePath(name);
+    if (QFileInfo::exists(beside))
+        return beside;
+    const QString installed = folder.filePath(QStringLiteral("../share/qsx5020/") + name);
+    return QFileInfo::exists(installed) ? QDir::cleanPath(installed) : beside;
 }
 
 HelpViewer::HelpViewer(QWidget* owner) : QWidget(owner, Qt::Window) {

@@ -1,5 +1,5 @@
-// The help window: the module's help file, an HTML document kept beside the executable under
-// its historical name, shown from its top in a browser window of the module's own.
+// The help window: the module's help file, an HTML document under its historical name, shown
+// from its top in a browser window of the module's own.
 #pragma once
 
 #include <QString>
@@ -11,8 +11,11 @@ namespace qsx {
 
 constexpr char kHelpFileName[] = "QSX-5020dr1.hlp";
 
-// The help file beside the executable.
+// The help file beside the executable, where the module has always kept it (the build tree), or
+// else in the data folder of an installed tree (bin/../share/qsx5020). When neither holds it, the
+// path beside the executable, which the report of a missing file names.
 QString HelpFilePath();
+QString HelpFilePathFrom(const QString& programFolder);
 
 class HelpViewer : public QWidget {
     Q_OBJECT

@@ -38,13 +38,17 @@ std::vector<std::string> splitAtBlanks(const std::string& text) {
 
 }  // namespace
 
+std::string ModuleOfTag(const std::string& tag) {
+    const size_t underscore = tag.find('_');
+    return tag.size() > 2
+               ? tag.substr(2, underscore == std::string::npos ? std::string::npos : underscore - 2)
+               : std::string();
+}
+
 LaunchCommand BuildLaunchCommand(const std::string& tag, const LaunchParameters& lp,
                                  NxVersion version) {
     LaunchCommand c;
-    const size_t underscore = tag.find('_');
-    c.module = tag.size() > 2 ? tag.substr(2, underscore == std::string::npos ? std::string::npos
-                                                                              : underscore - 2)
-                              : std::string();
+    c.module = ModuleOfTag(tag);
 
     // Under the maker's console the module is found by name; under OpenView in its folder.
     std::string location;

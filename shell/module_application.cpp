@@ -8,7 +8,10 @@
 
 namespace qsx {
 
-ModuleApplication::ModuleApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+ModuleApplication::ModuleApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    // The installed desktop entry: the desktop shows its name and icon for the module's windows.
+    setDesktopFileName(QStringLiteral("qsx5020"));
+}
 
 bool ModuleApplication::notify(QObject* receiver, QEvent* e) {
     try {

@@ -5,6 +5,7 @@
 
 #include "sim/agent.h"
 #include "sim/followers.h"
+#include "sim/image_search.h"
 #include "sim/live.h"
 #include "sim/snmp_group.h"
 
@@ -40,8 +41,12 @@ int main(int argc, char** argv) {
         std::fputs(kUsage, stdout);
         return 0;
     }
+    if (options.version) {
+        std::puts("qsx-switchsim " QSX_VERSION);
+        return 0;
+    }
     try {
-        Image image = loadImage(options.imagePath, options.models);
+        Image image = loadImage(findImage(options.imagePath, programFolder()), options.models);
         addSnmpGroup(image);
         MibStore store(std::move(image));
         if (options.misbehaves(Misbehaviour::HugeTable))

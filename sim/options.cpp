@@ -10,7 +10,10 @@
 namespace qsxsim {
 
 const char* const kUsage =
-    "usage: qsx-switchsim --listen ADDRESS:PORT --image FILE [options]\n"
+    "usage: qsx-switchsim --listen ADDRESS:PORT --image FILE|NAME [options]\n"
+    "       qsx-switchsim --help | --version\n"
+    "  --image FILE|NAME         the device image: a file, or the name of an image that\n"
+    "                            comes with the simulator (stack, standalone)\n"
     "  --state FILE              keep SET changes in FILE across restarts\n"
     "  --record-sets FILE        append every SET request to FILE, a line each\n"
     "  --models LIST             the stack's units in order, e.g. 5020,5040,-,4020W\n"
@@ -100,6 +103,8 @@ Options parseOptions(const std::vector<std::string>& args) {
         };
         if (option == "--help" || option == "-h") {
             o.help = true;
+        } else if (option == "--version") {
+            o.version = true;
         } else if (option == "--allow-remote") {
             allowRemote = true;
         } else if (option == "--listen") {
@@ -144,12 +149,12 @@ Options parseOptions(const std::vector<std::string>& args) {
             throw OptionError("unknown option '" + option + "'");
         }
     }
-    if (o.help)
+    if (o.help || o.version)
         return o;
     if (o.address.empty())
         throw OptionError("--listen ADDRESS:PORT is required");
     if (o.imagePath.empty())
-        throw OptionError("--image FILE is required");
+        throw OptionError("--image FILE|NAME is required");
     if (!allowRemote && !isLoopback(o.address))
         throw OptionError("--listen: " + o.address +
                           " is not a loopback address; give --allow-remote to listen on it");

@@ -28,6 +28,7 @@ struct Options {
     int dropPercent = 0;
     std::set<Misbehaviour> misbehaviours;
     bool help = false;
+    bool version = false;
 
     bool misbehaves(Misbehaviour m) const { return misbehaviours.count(m) != 0; }
 };

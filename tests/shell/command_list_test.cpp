@@ -48,6 +48,7 @@ TEST(CommandList, EveryEntryWithItsDefinition) {
     EXPECT_EQ(entryNamed(menu, "N8021d1")["caption"].toString(), "802.1d ");
     EXPECT_FALSE(entryNamed(menu, "RefreshPanel1")["visible"].toBool());
     EXPECT_EQ(entryNamed(menu, "IfTable1")["target"].toString(), "/TMIB_IFTable");
+    EXPECT_EQ(entryNamed(menu, "IfTable1")["module"].toString(), "MIB");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QScrollBar>
 #include <QTextBrowser>
+#include <filesystem>
 
 #include "shell/help_viewer.h"
 #include "shell/main_form.h"
@@ -42,6 +43,25 @@ TEST(Help, OpensTheHelpFileAtItsTopOrReportsThatItIsMissing) {
     delete form;
 }
 
-TEST(Help, TheHelpFileLivesBesideTheExecutable) {
-    EXPECT_EQ(HelpFilePath(), QApplication::applicationDirPath() + "/QSX-5020dr1.hlp");
+// Beside the executable in the build tree; in share/qsx5020 of an installed tree.
+TEST(Help, TheHelpFileBesideTheExecutableElseInTheInstalledDataFolder) {
+    struct Case {
+        bool beside, installed;
+        const char* expected;
+    };
+    for (const Case c : {Case{true, true, "bin/QSX-5020dr1.hlp"},
+                         Case{false, true, "share/qsx5020/QSX-5020dr1.hlp"},
+                         Case{false, false, "bin/QSX-5020dr1.hlp"}}) {
+        SCOPED_TRACE(testing::Message() << c.beside << c.installed);
+        qsxtest::TempDir tree;
+        std::filesystem::create_directories(tree.file("bin"));
+        std::filesystem::create_directories(tree.file("share/qsx5020"));
+        if (c.beside)
+            qsxtest::writeFile(tree.file("bin/QSX-5020dr1.hlp"), "<html></html>");
+        if (c.installed)
+            qsxtest::writeFile(tree.file("share/qsx5020/QSX-5020dr1.hlp"), "<html></html>");
+        EXPECT_EQ(HelpFilePathFrom(QString::fromStdString(tree.file("bin"))).toStdString(),
+                  tree.file(c.expected));
+    }
+    EXPECT_EQ(HelpFilePath(), HelpFilePathFrom(QApplication::applicationDirPath()));
 }

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "sim/image.h"
+#include "sim/image_search.h"
 #include "sim/options.h"
 #include "sim/stack.h"
 #include "tests/support/snmpd_agent.h"
@@ -290,6 +291,41 @@ TEST(StackImage, UnitRowsLedStringsAndPortTablesFollowTheModels) {
         EXPECT_EQ(image.objects.at(name).integer(), value) << formatOid(name);
 }
 
+// --image takes a path, or the name of a shipped image: beside the program in the build tree,
+// in share/qsx5020/images of an installed tree.
+TEST(ImageSearch, FindsShippedImagesByNameBesideTheProgramOrInTheInstalledTree) {
+    qsxtest::TempDir tree;
+    const std::string build = tree.file("build/"), installed = tree.file("usr/bin/");
+    const std::string data = tree.file("usr/share/qsx5020/images/");
+    for (const std::string& folder : {build + "images/", installed, data})
+        std::filesystem::create_directories(folder);
+    writeFile(build + "images/stack.img", "");
+    writeFile(data + "stack.img", "");
+    writeFile(data + "standalone.img", "");
+    struct Case {
+        std::string program, given, found;
+    };
+    const Case cases[] = {
+        {build, "stack", build + "images/stack.img"},
+        {build, "stack.img", build + "images/stack.img"},
+        {installed, "stack", data + "stack.img"},
+        {installed, "standalone.img", data + "standalone.img"},
+        {installed, "sub/stack", "sub/stack"},  // a path stays as it is given
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.program + " " + c.given);
+        EXPECT_EQ(findImage(c.given, c.program), c.found);
+    }
+    try {
+        findImage("standalone", build);
+        ADD_FAILURE() << "found";
+    } catch (const ImageError& e) {
+        EXPECT_EQ(std::string(e.what()), "standalone: no such file, and no image of that name in " +
+                                             build + "images or " +
+                                             tree.file("share/qsx5020/images"));
+    }
+}
+
 TEST(StateFile, RoundTripsChangedAndRemovedInstances) {
     qsxtest::TempDir dir;
     Value name;
@@ -309,7 +345,7 @@ TEST(Options, RefusesBadOptionsWithAClearMessage) {
     };
     const Case cases[] = {
         {{"--image", "x.img"}, "--listen ADDRESS:PORT is required"},
-        {{"--listen", "127.0.0.1:161"}, "--image FILE is required"},
+        {{"--listen", "127.0.0.1:161"}, "--image FILE|NAME is required"},
         {{"--listen", "127.0.0.1"}, "--listen wants ADDRESS:PORT"},
         {{"--listen", "127.0.0.1:0", "--image", "x"}, "--listen wants a number from 1 to 65535"},
         {{"--listen", "localhost:161", "--image", "x"}, "'localhost' is not an IPv4 address"},

@@ -35,11 +35,20 @@ struct Options {
     std::vector<std::string> switches;
 };
 
+constexpr char kUsage[] =
+    "usage: qsx-stackview [--port N] [--scale 1.25] [--shots DIR [--count N] [--interval-ms MS]]\n"
+    "                     /IADDRESS /RCOMMUNITY /vVERSION ...\n"
+    "       qsx-stackview --help | --version\n"
+    "The front panels of the stack at ADDRESS, read as the module reads them; the switches\n"
+    "are the module's (qsx5020 --help lists them).\n"
+    "  --port N            the agent's UDP port\n"
+    "  --scale 1.25        the large-fonts scale\n"
+    "  --shots DIR         save pictures of the window as DIR/stack-1.png ... and end\n"
+    "  --count N           how many pictures (2)\n"
+    "  --interval-ms MS    the time between them (4000)\n";
+
 [[noreturn]] void usage(const char* problem) {
-    std::fprintf(stderr,
-                 "qsx-stackview: %s\nusage: qsx-stackview [--port N] [--scale 1.25] [--shots DIR "
-                 "[--count N] [--interval-ms MS]] /IADDRESS /RCOMMUNITY /vVERSION ...\n",
-                 problem);
+    std::fprintf(stderr, "qsx-stackview: %s\n%s", problem, kUsage);
     std::exit(2);
 }
 
@@ -60,7 +69,13 @@ Options parse(int argc, char** argv) {
                 usage((a + " needs a value").c_str());
             return argv[++i];
         };
-        if (a == "--port") {
+        if (a == "--help") {
+            std::fputs(kUsage, stdout);
+            std::exit(0);
+        } else if (a == "--version") {
+            std::puts("qsx-stackview " QSX_VERSION);
+            std::exit(0);
+        } else if (a == "--port") {
             o.port = number(value(), 1, 65535, "--port");
         } else if (a == "--scale") {
             const std::string s = value();
