@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <thread>
 
 #include "platform/ini_file.h"
+#include "platform/program_start.h"
 #include "platform/registry.h"
 #include "tests/support/snmpd_agent.h"
 
@@ -44,6 +48,28 @@ TEST(RegistryTest, KeysAreSectionsOfTheSettingsFile) {
     EXPECT_EQ(Registry::openKey("\\SOFTWARE\\Karvel\\Orlenta5.1\\ExePath")->readString("Path"),
               "/opt/o/");
     unsetenv("QSX_REGISTRY");
+}
+
+// Started programs run on their own: the test looks for what they leave.
+bool waitForFile(const std::string& path, int milliseconds) {
+    for (int waited = 0; waited < milliseconds; waited += 20) {
+        if (std::filesystem::exists(path))
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
+}
+
+TEST(ProgramStart, StartsWithoutAShellAndTellsWhenItCannot) {
+    qsxtest::TempDir dir;
+    const std::string marker = dir.file("started");
+    // The arguments reach the program as given: no shell splits or expands them.
+    EXPECT_TRUE(qsx::ProgramStarter::current().start("touch", {marker}));
+    EXPECT_TRUE(waitForFile(marker, 5000));
+    EXPECT_TRUE(qsx::ProgramStarter::current().start("touch", {dir.file("a b; touch x")}));
+    EXPECT_TRUE(waitForFile(dir.file("a b; touch x"), 5000));
+    EXPECT_FALSE(std::filesystem::exists(dir.file("x")));
+    EXPECT_FALSE(qsx::ProgramStarter::current().start(dir.file("no-such-program"), {}));
 }
 
 }  // namespace

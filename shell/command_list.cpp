@@ -1,0 +1,188 @@
+#include "shell/command_list.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include "catalog/generic_definitions.h"
+#include "catalog/menu_tree.h"
+#include "snmp/option_list.h"
+#include "snmp/syntax.h"
+#include "snmp/vendor_oid.h"
+
+namespace qsx {
+
+namespace {
+
+QString text(const char* s) {
+    return s ? QString::fromLatin1(s) : QString();
+}
+
+const char* actionName(MenuAction a) {
+    switch (a) {
+        case MenuAction::Submenu:
+            return "submenu";
+        case MenuAction::Module:
+            return "module";
+        case MenuAction::Generic:
+            return "generic";
+        case MenuAction::Dialog:
+            return "dialog";
+        case MenuAction::Command:
+            return "command";
+        case MenuAction::NoAction:
+            return "none";
+    }
+    return "";
+}
+
+const char* modeName(GenericMode m) {
+    switch (m) {
+        case GenericMode::Editor:
+            return "editor";
+        case GenericMode::Table:
+            return "table";
+        case GenericMode::Pages:
+            return "pages";
+    }
+    return "";
+}
+
+const char* itemTypeName(uint8_t t) {
+    switch (t) {
+        case SVT_SV:
+            return "SVT_SV";
+        case MVT_SV:
+            return "MVT_SV";
+        case MVT_FMV:
+            return "MVT_FMV";
+        case MVT_UMV:
+            return "MVT_UMV";
+    }
+    return "unknown";
+}
+
+QJsonValue size(const GenericSize& s) {
+    if (s.kind == GenericSize::Keep)
+        return QJsonValue();
+    return QJsonObject{
+        {"set", s.kind == GenericSize::Set}, {"pixels", s.pixels}, {"scaled", s.scaled}};
+}
+
+QJsonArray rows(const std::vector<int>& list) {
+    QJsonArray a;
+    for (int r : list)
+        a.append(r);
+    return a;
+}
+
+QJsonObject access(uint32_t bits) {
+    const char* word = (bits & acc_readwrite) == acc_readwrite ? "rw"
+                       : bits & acc_writeonly                  ? "w"
+                       : bits & acc_readonly                   ? "r"
+                       : bits & acc_notaccess                  ? "na"
+                                                               : "";
+    return QJsonObject{{"access", word},
+                       {"implied", (bits & acc_implied) != 0},
+                       {"hidden", (bits & acc_hidden) != 0}};
+}
+
+QJsonArray options(const NxOptionList& list) {
+    QJsonArray a;
+    for (int i = 0; i < list.Count(); ++i) {
+        const auto& e = list.Item(i);
+        a.append(QJsonObject{
+            {"value", list.Kind == okNumeric ? QJsonValue(e.number)
+                                             : QJsonValue(QString::fromLatin1(e.value.c_str()))},
+            {"text", QString::fromLatin1(e.text.c_str())}});
+    }
+    return a;
+}
+
+QJsonObject page(const GenericPage& p) {
+    QJsonArray variables;
+    for (const NxSNMPVarDesc* v = p.variables; v && v->oid; ++v) {
+        QJsonObject o = access(v->access);
+        o["oid"] = text(v->oid);
+        o["numericOid"] = QString::fromLatin1(ExpandVendorOid(v->oid).c_str());
+        o["label"] = text(v->label);
+        o["syntax"] = text(SyntaxName(v->syntax));
+        if (v->options)
+            o["options"] = options(*v->options);
+        variables.append(o);
+    }
+    QJsonArray formats;
+    for (const auto& f : p.formats)
+        formats.append(QJsonObject{{"row", f.row}, {"format", text(f.format)}});
+    QJsonObject o{{"mode", modeName(p.mode)},
+                  {"itemType", itemTypeName(p.itemType)},
+                  {"keyCount", p.keyCount},
+                  {"variables", variables}};
+    if (p.caption)
+        o["caption"] = text(p.caption);
+    if (p.addStatus.text)
+        o["addStatus"] = QJsonObject{{"row", p.addStatus.row}, {"text", text(p.addStatus.text)}};
+    if (p.deleteStatus.text)
+        o["deleteStatus"] =
+            QJsonObject{{"row", p.deleteStatus.row}, {"text", text(p.deleteStatus.text)}};
+    if (!formats.isEmpty())
+        o["formats"] = formats;
+    if (p.editWidth.kind != GenericSize::Keep)
+        o["valueWidth"] = size(p.editWidth);
+    if (!p.hiddenRows.empty())
+        o["hiddenRows"] = rows(p.hiddenRows);
+    if (!p.readOnlyRows.empty())
+        o["readOnlyRows"] = rows(p.readOnlyRows);
+    if (!p.secretRows.empty())
+        o["secretRows"] = rows(p.secretRows);
+    return o;
+}
+
+QJsonObject definition(const GenericDefinition& d) {
+    QJsonArray pages;
+    for (const auto& p : d.pages)
+        pages.append(page(p));
+    QJsonObject o{
+        {"mode", modeName(d.mode)}, {"captionPrefix", text(d.captionPrefix)}, {"pages", pages}};
+    if (d.width.kind != GenericSize::Keep)
+        o["width"] = size(d.width);
+    if (d.height.kind != GenericSize::Keep)
+        o["height"] = size(d.height);
+    if (d.version2cWhileOpen)
+        o["version2cWhileOpen"] = true;
+    return o;
+}
+
+QJsonArray entries(const std::vector<MenuEntry>& menu) {
+    QJsonArray out;
+    std::vector<QString> path;
+    for (const MenuEntry& e : menu) {
+        path.resize(static_cast<size_t>(e.depth));
+        path.push_back(text(e.caption).trimmed());
+        QStringList parts(path.begin(), path.end());
+        QJsonObject o{{"path", parts.join(" > ")},
+                      {"name", text(e.name)},
+                      {"caption", text(e.caption)},
+                      {"visible", !e.hidden},
+                      {"action", actionName(e.action)}};
+        if (e.target)
+            o["target"] = text(e.target);
+        if (e.captionPrefix)
+            o["captionPrefix"] = text(e.captionPrefix);
+        if (e.action == MenuAction::Generic && e.target)
+            if (const GenericDefinition* d = FindGenericDefinition(e.target))
+                o["definition"] = definition(*d);
+        out.append(o);
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string CommandListJson() {
+    QJsonObject root{{"menu", entries(MainMenuEntries())},
+                     {"portPopup", entries(PortPopupEntries())}};
+    return QJsonDocument(root).toJson(QJsonDocument::Indented).toStdString();
+}
+
+}  // namespace qsx
