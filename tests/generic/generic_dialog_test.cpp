@@ -1,0 +1,413 @@
+// The generic dialog driven as a user drives it, against the simulated switch: what each kind
+// of group shows, what Set, Add, Edit and Delete write (read back with net-snmp's snmpget and
+// the simulator's record of SETs), and which page a page change reads.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolTip>
+
+#include "binding/list_view.h"
+#include "binding/qt_text.h"
+#include "generic/ctrl_btn_panel.h"
+#include "generic/edits_panel.h"
+#include "generic/list_view_panel.h"
+#include "generic/msg_panel.h"
+#include "generic/snmp_editor_panel.h"
+#include "generic/snmp_list_view_panel.h"
+#include "tests/generic/test_definitions.h"
+#include "tests/support/recording_prompts.h"
+
+using namespace qsx;
+using namespace qsxtest;
+
+namespace {
+
+std::vector<std::string> visibleButtons(TCtrlBtnPanel* c) {
+    std::vector<std::string> shown;
+    for (QPushButton* b : c->findChildren<QPushButton*>())
+        if (!b->isHidden())
+            shown.push_back(BytesOf(TCtrlBtnPanel::Caption(b)));
+    return shown;
+}
+
+std::vector<std::string> itemsOf(const QComboBox* combo) {
+    std::vector<std::string> items;
+    for (int i = 0; i < combo->count(); ++i)
+        items.push_back(BytesOf(combo->itemText(i)));
+    return items;
+}
+
+// The control Tab reaches first in the window: the one that has the focus when it opens.
+QWidget* firstTabStop(QWidget* window) {
+    for (QWidget* w = window->nextInFocusChain(); w != window; w = w->nextInFocusChain())
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisible())
+            return w;
+    return nullptr;
+}
+
+int memoLines(TSNMPPanel* panel) {
+    return panel->MsgPanel()->Memo->document()->isEmpty()
+               ? 0
+               : panel->MsgPanel()->Memo->document()->blockCount();
+}
+
+class GenericDialogTest : public ::testing::Test, public GenericDialogFixture {
+protected:
+    void SetUp() override { ASSERT_TRUE(Start()) << sim.output(); }
+
+    RecordingPrompts prompts;
+};
+
+TEST_F(GenericDialogTest, ReadOnlyGroupShowsOnlyRefreshAndClose) {
+    auto form = Open(EditorOf(kReadOnlyGroup));
+    ASSERT_TRUE(WaitRead(*form));
+    auto* panel = qobject_cast<TSNMPEditorPanel*>(form->Panels().at(0));
+    EXPECT_EQ(visibleButtons(panel->CtrlBtn()), (std::vector<std::string>{"Refresh", "Close"}));
+    EXPECT_TRUE(panel->CtrlBtn()->lblSamples->isHidden());
+    TEditsPanel* editor = panel->Editor();
+    EXPECT_EQ(editor->Edit(0)->text(), "lab-switch");
+    EXPECT_EQ(editor->Edit(1)->text(), "7");
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_TRUE(editor->Edit(i)->isReadOnly());
+        EXPECT_TRUE(editor->RowAt(i).check->isHidden());
+    }
+    EXPECT_EQ(form->windowTitle(), "Test Editor: 127.0.0.1");
+    EXPECT_EQ(firstTabStop(form.get()), panel->CtrlBtn()->btnRefresh);
+    EXPECT_EQ(memoLines(panel), 1);  // the success report of the first read
+    QTest::keyClick(form.get(), Qt::Key_Escape);
+    EXPECT_TRUE(form->isHidden());
+    EXPECT_EQ(form->result(), QDialog::Rejected);
+}
+
+TEST_F(GenericDialogTest, OneWritableValueIsSetWithoutTicking) {
+    auto form = Open(EditorOf(kOneWritable));
+    ASSERT_TRUE(WaitRead(*form));
+    auto* panel = qobject_cast<TSNMPEditorPanel*>(form->Panels().at(0));
+    TCtrlBtnPanel* c = panel->CtrlBtn();
+    EXPECT_EQ(visibleButtons(c), (std::vector<std::string>{"Refresh", "Set", "Close"}));
+    EXPECT_TRUE(c->btnSet->isEnabled());
+    EXPECT_TRUE(c->btnSet->isDefault());
+    TEditsPanel* editor = panel->Editor();
+    for (int i = 0; i < editor->RowCount(); ++i)
+        EXPECT_TRUE(editor->RowAt(i).check->isHidden());
+    ASSERT_EQ(editor->Choice(0)->currentText(), "disabled");
+
+    editor->Choice(0)->setCurrentIndex(editor->Choice(0)->findText("enabled"));
+    c->btnSet->click();
+    EXPECT_EQ(Get("vendorMib.99.2.1.0"), "3");
+    ASSERT_EQ(Sets().size(), 1u);
+    EXPECT_EQ(Sets()[0], (RecordedSet{{Oid("vendorMib.99.2.1.0"), "INTEGER", "3"}}));
+    EXPECT_TRUE(prompts.shown.empty());
+}
+
+TEST_F(GenericDialogTest, ThreeWritableValuesWriteOnlyTheTickedOnes) {
+    auto form = Open(EditorOf(kThreeWritable));
+    ASSERT_TRUE(WaitRead(*form));
+    auto* panel = qobject_cast<TSNMPEditorPanel*>(form->Panels().at(0));
+    TCtrlBtnPanel* c = panel->CtrlBtn();
+    TEditsPanel* editor = panel->Editor();
+    EXPECT_EQ(visibleButtons(c), (std::vector<std::string>{"Refresh", "Set Checked", "Check All",
+                                                           "Clear Checks", "Close"}));
+    EXPECT_FALSE(c->btnSet->isEnabled());
+    for (int i = 0; i < 3; ++i)
+        EXPECT_FALSE(editor->RowAt(i).check->isHidden());
+    EXPECT_EQ(firstTabStop(form.get()), editor->Edit(0));
+
+    editor->Edit(0)->selectAll();
+    QTest::keyClicks(editor->Edit(0), "beta");
+    editor->Edit(1)->selectAll();
+    QTest::keyClicks(editor->Edit(1), "99");
+    editor->RowAt(1).check->click();
+    EXPECT_TRUE(c->btnSet->isEnabled());
+    c->btnSet->click();
+    EXPECT_EQ(Get("vendorMib.99.3.2.0"), "99");
+    EXPECT_EQ(Get("vendorMib.99.3.1.0"), "alpha");
+    EXPECT_EQ(Get("vendorMib.99.3.3.0"), "2");
+    ASSERT_EQ(Sets().size(), 1u);
+    EXPECT_EQ(Sets()[0], (RecordedSet{{Oid("vendorMib.99.3.2.0"), "INTEGER", "99"}}));
+
+    c->btnCheckAll->click();
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(editor->RowAt(i).check->isChecked());
+    c->btnClearChecks->click();
+    for (int i = 0; i < 3; ++i)
+        EXPECT_FALSE(editor->RowAt(i).check->isChecked());
+    EXPECT_FALSE(c->btnSet->isEnabled());
+}
+
+TEST_F(GenericDialogTest, EmptyTickedValueBlocksTheWrite) {
+    auto form = Open(EditorOf(kThreeWritable));
+    ASSERT_TRUE(WaitRead(*form));
+    auto* panel = qobject_cast<TSNMPEditorPanel*>(form->Panels().at(0));
+    TEditsPanel* editor = panel->Editor();
+    editor->Edit(0)->clear();
+    editor->RowAt(0).check->click();
+    editor->RowAt(1).check->click();
+    panel->CtrlBtn()->btnSet->click();
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_EQ(prompts.shown[0].kind, PromptKind::Warning);
+    EXPECT_EQ(prompts.shown[0].text, "Some items are empty!");
+    EXPECT_TRUE(Sets().empty());
+    EXPECT_EQ(Get("vendorMib.99.3.1.0"), "alpha");
+    // The items left out of the write are in it again.
+    for (int i = 0; i < 3; ++i)
+        EXPECT_FALSE(form->BindingList()[0]->Request.varList.Item(i).access & acc_invalid);
+}
+
+class GenericTableTest : public GenericDialogTest {
+protected:
+    void SetUp() override {
+        GenericDialogTest::SetUp();
+        form = Open(KeyedTable());
+        ASSERT_TRUE(WaitRead(*form));
+        panel = qobject_cast<TSNMPListViewPanel*>(form->Panels().at(0));
+        ASSERT_TRUE(panel);
+        view = panel->ListPanel()->ListView1;
+        ASSERT_TRUE(WaitFor([&] { return view->RowCount() == 2; }));
+    }
+    TCtrlBtnPanel* buttons() const { return panel->CtrlBtn(); }
+
+    std::unique_ptr<TConfigForm> form;
+    TSNMPListViewPanel* panel = nullptr;
+    ListView* view = nullptr;
+};
+
+TEST_F(GenericTableTest, TableShowsRowsWithCountAndButtons) {
+    EXPECT_EQ(visibleButtons(buttons()),
+              (std::vector<std::string>{"Refresh", "Edit", "Add", "Delete", "Close"}));
+    EXPECT_EQ(buttons()->stCount->text(), "2");
+    EXPECT_FALSE(buttons()->btnEdit->isEnabled());
+    EXPECT_FALSE(buttons()->btnDelete->isEnabled());
+    view->SelectRow(1);
+    EXPECT_TRUE(buttons()->btnEdit->isEnabled());
+    EXPECT_TRUE(buttons()->btnDelete->isEnabled());
+    EXPECT_EQ(panel->Editor()->Edit(1)->text(), "second");  // the row reaches the editor
+    view->SelectRow(-1);
+    EXPECT_FALSE(buttons()->btnEdit->isEnabled());
+    EXPECT_EQ(panel->Editor()->Edit(1)->text(), "");
+}
+
+TEST_F(GenericTableTest, AddCreatesARowWithCreateAndGo) {
+    bool checked = false;
+    OnModal("AddWindow", [&](QDialog* window) {
+        auto* editor = window->findChild<TEditsPanel*>();
+        auto* c = window->findChild<TCtrlBtnPanel*>();
+        ASSERT_TRUE(editor && c);
+        EXPECT_EQ(window->windowTitle(), "Test Table: 127.0.0.1 (Add)");
+        EXPECT_TRUE(c->btnRefresh->isHidden());
+        // The key row: editable, ticked, and the tick stays.
+        const TEditsPanel::Row& key = editor->RowAt(0);
+        EXPECT_FALSE(editor->Edit(0)->isReadOnly());
+        EXPECT_TRUE(key.check->isChecked());
+        EXPECT_FALSE(key.check->isEnabled());
+        EXPECT_FALSE(key.check->isHidden());
+        EXPECT_EQ(firstTabStop(window), editor->Edit(0));  // Tab starts at the key
+        // The status row: createAndGo, fixed.
+        EXPECT_EQ(editor->Choice(4)->currentText(), "createAndGo");
+        EXPECT_FALSE(editor->Choice(4)->isEnabled());
+        EXPECT_EQ(editor->Edit(1)->text(), "");  // the editor rows start empty
+        QTest::keyClicks(editor->Edit(0), "30");
+        QTest::keyClicks(editor->Edit(1), "third");
+        editor->RowAt(1).check->click();
+        checked = true;
+        c->btnSet->click();
+    });
+    buttons()->btnAdd->click();
+    ASSERT_TRUE(checked);
+    EXPECT_TRUE(prompts.shown.empty());
+    EXPECT_EQ(Get("vendorMib.99.4.1.5.30"), "1");  // active
+    EXPECT_EQ(Get("vendorMib.99.4.1.2.30"), "third");
+    ASSERT_EQ(Sets().size(), 1u);
+    EXPECT_EQ(Sets()[0], (RecordedSet{{Oid("vendorMib.99.4.1.2.30"), "HEX", "7468697264"},
+                                      {Oid("vendorMib.99.4.1.5.30"), "INTEGER", "4"}}));
+    // The table is read again; the editor is back under it, hidden.
+    ASSERT_TRUE(WaitFor([&] { return view->RowCount() == 3 && !form->CurrentBinding()->Busy; }));
+    EXPECT_TRUE(panel->Editor()->isHidden());
+    EXPECT_EQ(panel->Editor()->parentWidget(), panel->ContentArea());
+}
+
+TEST_F(GenericTableTest, EditOffersOnlyTheOtherStatusesAndRestoresThem) {
+    const std::vector<std::string> six = {"active",      "notInService",  "notReady",
+                                          "createAndGo", "createAndWait", "destroy"};
+    ASSERT_EQ(itemsOf(panel->Editor()->Choice(4)), six);
+    view->SelectRow(0);
+    bool checked = false;
+    OnModal("EditWindow", [&](QDialog* window) {
+        auto* editor = window->findChild<TEditsPanel*>();
+        auto* c = window->findChild<TCtrlBtnPanel*>();
+        ASSERT_TRUE(editor && c);
+        EXPECT_EQ(window->windowTitle(), "Test Table: 127.0.0.1 (Edit)");
+        EXPECT_EQ(
+            itemsOf(editor->Choice(4)),
+            (std::vector<std::string>{"active", "notInService", "notReady", "createAndWait"}));
+        EXPECT_EQ(editor->Choice(4)->currentText(), "active");
+        EXPECT_TRUE(editor->Edit(0)->isReadOnly());  // the key
+        EXPECT_TRUE(editor->RowAt(0).check->isHidden());
+        EXPECT_EQ(editor->Edit(0)->text(), "10");
+        EXPECT_FALSE(c->btnSet->isEnabled());
+        editor->Edit(2)->selectAll();
+        QTest::keyClicks(editor->Edit(2), "42");
+        editor->RowAt(2).check->click();
+        EXPECT_TRUE(c->btnSet->isEnabled());
+        checked = true;
+        c->btnSet->click();
+    });
+    buttons()->btnEdit->click();
+    ASSERT_TRUE(checked);
+    EXPECT_EQ(itemsOf(panel->Editor()->Choice(4)), six);
+    EXPECT_EQ(Get("vendorMib.99.4.1.3.10"), "42");
+    EXPECT_EQ(Get("vendorMib.99.4.1.2.10"), "first");
+    ASSERT_EQ(Sets().size(), 1u);
+    EXPECT_EQ(Sets()[0], (RecordedSet{{Oid("vendorMib.99.4.1.3.10"), "INTEGER", "42"}}));
+}
+
+TEST_F(GenericTableTest, DeleteSendsDestroyWithTheKeysOnly) {
+    view->SelectRow(1);
+    prompts.answer = false;
+    buttons()->btnDelete->click();
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_EQ(prompts.shown[0].text, "Are you sure to delete it?");
+    EXPECT_TRUE(Sets().empty());
+
+    prompts.answer = true;
+    buttons()->btnDelete->click();
+    ASSERT_EQ(Sets().size(), 1u);
+    EXPECT_EQ(Sets()[0], (RecordedSet{{Oid("vendorMib.99.4.1.5.20"), "INTEGER", "6"}}));
+    EXPECT_EQ(Get("vendorMib.99.4.1.5.20"), "");
+    EXPECT_EQ(Get("vendorMib.99.4.1.5.10"), "1");
+    ASSERT_TRUE(WaitFor([&] { return view->RowCount() == 1 && !form->CurrentBinding()->Busy; }));
+    EXPECT_EQ(buttons()->stCount->text(), "1");
+    EXPECT_EQ(form->BindingList()[0]->Asynchronous, NxCycleMode::Asynchronous);
+}
+
+TEST_F(GenericTableTest, SecretsAreMaskedButReadAndWritten) {
+    TListViewPanel* list = panel->ListPanel();
+    // Captions Index, Name, Priority, Key, Row Status: the longest has 10 characters.
+    EXPECT_EQ(list->RowHint(0),
+              "Index\t\t\t\t\t  10\n"
+              "Name\t\t\t\t\t\t  first\n"
+              "Priority\t\t  5\n"
+              "Key\t\t\t\t\t\t\t  ********\n"
+              "Row Status  active\n");
+    // The mouse over a row shows the same lines as a table.
+    const QRect cell = view->visualRect(view->model()->index(0, 1));
+    QHelpEvent over(QEvent::ToolTip, cell.center(), view->viewport()->mapToGlobal(cell.center()));
+    QApplication::sendEvent(view->viewport(), &over);
+    EXPECT_EQ(QToolTip::text(), list->RowHintTable(0));
+    EXPECT_TRUE(QToolTip::text().contains("<td>&nbsp;&nbsp;********</td>"));
+    EXPECT_FALSE(QToolTip::text().contains("hidden10"));
+    QToolTip::hideText();
+    EXPECT_EQ(panel->Editor()->Edit(3)->echoMode(), QLineEdit::Password);
+    view->SelectRow(0);
+    EXPECT_EQ(panel->Editor()->Edit(3)->text(), "hidden10");
+    OnModal("EditWindow", [&](QDialog* window) {
+        auto* editor = window->findChild<TEditsPanel*>();
+        editor->Edit(3)->selectAll();
+        QTest::keyClicks(editor->Edit(3), "s3cret");
+        editor->RowAt(3).check->click();
+        window->findChild<TCtrlBtnPanel*>()->btnSet->click();
+    });
+    buttons()->btnEdit->click();
+    EXPECT_EQ(Get("vendorMib.99.4.1.4.10"), "s3cret");
+}
+
+TEST_F(GenericDialogTest, PageChangeReadsOnlyTheNewPage) {
+    auto form = Open(ThreePages());
+    ASSERT_TRUE(WaitRead(*form));
+    ASSERT_EQ(form->FormType(), TConfigForm::ftPages);
+    QTabWidget* tabs = form->PageControl();
+    ASSERT_EQ(tabs->count(), 3);
+    EXPECT_EQ(tabs->tabText(1), "Settings");
+    const auto& panels = form->Panels();
+    EXPECT_EQ(memoLines(panels[0]), 1);
+    EXPECT_EQ(memoLines(panels[1]), 0);
+    EXPECT_EQ(memoLines(panels[2]), 0);
+    auto* settings = qobject_cast<TSNMPEditorPanel*>(panels[1]);
+    EXPECT_EQ(settings->Editor()->Edit(0)->text(), "");
+
+    tabs->setCurrentIndex(1);
+    ASSERT_TRUE(WaitRead(*form));
+    EXPECT_EQ(form->CurrentBinding(), form->BindingList()[1]);
+    EXPECT_EQ(memoLines(panels[0]), 1);
+    EXPECT_EQ(memoLines(panels[1]), 1);
+    EXPECT_EQ(memoLines(panels[2]), 0);
+    EXPECT_EQ(settings->Editor()->Edit(0)->text(), "alpha");
+    EXPECT_FALSE(form->BindingList()[0]->Request.alive);
+    EXPECT_TRUE(form->BindingList()[1]->Request.alive);
+    EXPECT_FALSE(form->BindingList()[2]->Request.alive);
+
+    // A table on a tab names its windows after the tab.
+    tabs->setCurrentIndex(2);
+    ASSERT_TRUE(WaitRead(*form));
+    auto* rows = qobject_cast<TSNMPListViewPanel*>(panels[2]);
+    ASSERT_TRUE(WaitFor([&] { return rows->ListPanel()->ListView1->RowCount() == 2; }));
+    QString title;
+    OnModal("AddWindow", [&](QDialog* window) {
+        title = window->windowTitle();
+        window->reject();
+    });
+    rows->CtrlBtn()->btnAdd->click();
+    EXPECT_EQ(title, "Rows: 127.0.0.1 (Add)");
+    EXPECT_TRUE(Sets().empty());
+}
+
+TEST_F(GenericDialogTest, VersionTwoCWhileOpenLeavesTheSessionAlone) {
+    SessionSecurity.version = version1;
+    GenericDefinition d = EditorOf(kReadOnlyGroup);
+    d.version2cWhileOpen = true;
+    auto form = Open(d);
+    EXPECT_EQ(form->BindingList()[0]->Request.security.version, version2c);
+    EXPECT_EQ(SessionSecurity.version, version1);
+    ASSERT_TRUE(WaitRead(*form));
+    auto* panel = qobject_cast<TSNMPEditorPanel*>(form->Panels().at(0));
+    EXPECT_EQ(panel->Editor()->Edit(0)->text(), "lab-switch");
+
+    auto plain = Open(EditorOf(kReadOnlyGroup));
+    EXPECT_EQ(plain->BindingList()[0]->Request.security.version, version1);
+}
+
+TEST_F(GenericDialogTest, EditWaitsForTheWalkToStop) {
+    sim.stop();
+    ASSERT_TRUE(sim.start(QSX_GENERIC_TEST_IMAGE, {"--delay-ms", "200"})) << sim.output();
+    UseLoopbackAgent(sim.port());
+    auto form = Open(KeyedTable());
+    auto* panel = qobject_cast<TSNMPListViewPanel*>(form->Panels().at(0));
+    ListView* view = panel->ListPanel()->ListView1;
+    NxSNMPRequest2Edits* binding = form->BindingList()[0];
+    // The first row is there and the walk goes on for the second.
+    ASSERT_TRUE(WaitFor([&] { return view->RowCount() == 1; }));
+    ASSERT_TRUE(binding->Busy);
+    view->SelectRow(0);
+    bool busyInWindow = true;
+    OnModal("EditWindow", [&](QDialog* window) {
+        busyInWindow = binding->Busy;
+        window->reject();
+    });
+    panel->CtrlBtn()->btnEdit->click();
+    EXPECT_FALSE(busyInWindow);
+    EXPECT_TRUE(binding->Request.alive);
+    // The table is read again after the window.
+    ASSERT_TRUE(WaitFor([&] { return view->RowCount() == 2 && !binding->Busy; }));
+}
+
+TEST_F(GenericDialogTest, ClosingDuringAWalkLetsTheBindingGo) {
+    sim.stop();
+    ASSERT_TRUE(sim.start(QSX_GENERIC_TEST_IMAGE, {"--delay-ms", "300"})) << sim.output();
+    UseLoopbackAgent(sim.port());
+    auto form = Open(KeyedTable());
+    ASSERT_TRUE(WaitFor([&] { return form->CurrentBinding() && form->CurrentBinding()->Busy; }));
+    form->close();
+    form.reset();
+    EXPECT_EQ(NxSNMPRequest2Controls::ClosingCount(), 1);
+    ASSERT_TRUE(WaitFor([] { return NxSNMPRequest2Controls::ClosingCount() == 0; }));
+}
+
+}  // namespace
