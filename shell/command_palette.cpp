@@ -107,8 +107,7 @@ void CommandPalette::run() {
     QListWidgetItem* item = results_->currentItem();
     if (!item)
         return;
-    QPointer<QAction> action =
-        qobject_cast<QAction*>(item->data(Qt::UserRole).value<QObject*>());
+    QPointer<QAction> action = qobject_cast<QAction*>(item->data(Qt::UserRole).value<QObject*>());
     accept();
     // The command opens its own modal dialog: run it once the palette has gone.
     if (action)

@@ -163,9 +163,9 @@ std::vector<MibView> Layer3Views() {
         {.tag = "/TLayer3_Neighbor",
          .definition = TableView("NeighborInfo1", "OSPF Neighbor Info: ", kOspfNbrTable, 2)},
         {.tag = "/TLayer3_IPM",
-         .definition = PagesView("IpMroute1", "IP Multicast Routing: ",
-                                 {ScalarPage(kIpMRouteGroup, "General"),
-                                  TablePage(kIpMRouteTable, 3, "Routes")}),
+         .definition = PagesView(
+             "IpMroute1", "IP Multicast Routing: ",
+             {ScalarPage(kIpMRouteGroup, "General"), TablePage(kIpMRouteTable, 3, "Routes")}),
          .pages = {{}, {.interfaceRows = {4}}}},
         {.tag = "/TLayer3_DVMRP",
          .definition = PagesView("DVMRP1", "DVMRP: ",
@@ -179,11 +179,11 @@ std::vector<MibView> Layer3Views() {
                                   TablePage(kPimNeighborTable, 1, "Neighbors")}),
          .pages = {{.interfaceRows = {0}}, {.interfaceRows = {1}}}},
         {.tag = "/TLayer3_RendezvousPoints",
-         .definition = PagesView("RendezvousPointsInfo1", "Rendezvous Points Info: ",
-                                 {TablePage(kPimRPTable, 2, "RP Table"),
-                                  TablePage(kPimRPSetTable, 4, "RP Set"),
-                                  TablePage(kPimCandidateRPTable, 2, "Candidate RPs",
-                                            {3, "createAndGo"}, {3, "destroy"})})},
+         .definition = PagesView(
+             "RendezvousPointsInfo1", "Rendezvous Points Info: ",
+             {TablePage(kPimRPTable, 2, "RP Table"), TablePage(kPimRPSetTable, 4, "RP Set"),
+              TablePage(kPimCandidateRPTable, 2, "Candidate RPs", {3, "createAndGo"},
+                        {3, "destroy"})})},
     };
 }
 

@@ -189,16 +189,18 @@ const NxSNMPVarDesc kNetToMediaTable[] = {
 
 std::vector<MibView> MibModuleViews() {
     auto cidrRoutes = std::make_shared<MibView>(
-        MibView{.definition = TableView("IPRouting1", "IP Routing: ", kIpCidrRouteTable, 4, {8, "createAndGo"},
-                                    {8, "destroy"}),
+        MibView{.definition = TableView("IPRouting1", "IP Routing: ", kIpCidrRouteTable, 4,
+                                        {8, "createAndGo"}, {8, "destroy"}),
                 .pages = {{.interfaceRows = {4}}}});
     return {
-        {.tag = "/TMIB_Info", .definition = ScalarView("Information3", "System Information: ", kSystem)},
+        {.tag = "/TMIB_Info",
+         .definition = ScalarView("Information3", "System Information: ", kSystem)},
         {.tag = "/TMIB_IFTable", .definition = TableView("IfTable1", "IF Table: ", kIfTable, 1)},
         {.tag = "/TMIB_IFCounters",
          .definition = TableView("IFCounter1", "IF Counters: ", kIfCounters, 1),
          .pages = {{.interfaceRows = {0}}}},
-        {.tag = "/TMIB_IPCounters", .definition = ScalarView("IPCounters1", "IP Counters: ", kIpGroup)},
+        {.tag = "/TMIB_IPCounters",
+         .definition = ScalarView("IPCounters1", "IP Counters: ", kIpGroup)},
         {.tag = "/TMIB_IPRouting",
          .definition = TableView("IPRouting1", "IP Routing: ", kIpRouteTable, 1),
          .pages = {{.interfaceRows = {3}}},
@@ -206,11 +208,15 @@ std::vector<MibView> MibModuleViews() {
         {.tag = "/TMIB_IPAddress",
          .definition = TableView("IPAddressTable1", "IP Address Table: ", kIpAddrTable, 1),
          .pages = {{.interfaceRows = {1}}}},
-        {.tag = "/TMIB_ICMPCounters", .definition = ScalarView("ICMPCounters1", "ICMP Counters: ", kIcmpGroup)},
-        {.tag = "/TMIB_UDPCounters", .definition = ScalarView("UDPCounters1", "UDP Counters: ", kUdpGroup)},
-        {.tag = "/TMIB_SNMPCounters", .definition = ScalarView("SNMPCounters1", "SNMP Counters: ", kSnmpGroup)},
+        {.tag = "/TMIB_ICMPCounters",
+         .definition = ScalarView("ICMPCounters1", "ICMP Counters: ", kIcmpGroup)},
+        {.tag = "/TMIB_UDPCounters",
+         .definition = ScalarView("UDPCounters1", "UDP Counters: ", kUdpGroup)},
+        {.tag = "/TMIB_SNMPCounters",
+         .definition = ScalarView("SNMPCounters1", "SNMP Counters: ", kSnmpGroup)},
         {.tag = "/TMIB_ARP",
-         .definition = TableView("ARPTable1", "ARP Table: ", kNetToMediaTable, 2, {3, "static"}, {3, "invalid"}),
+         .definition = TableView("ARPTable1", "ARP Table: ", kNetToMediaTable, 2, {3, "static"},
+                                 {3, "invalid"}),
          .pages = {{.interfaceRows = {0}}}},
     };
 }

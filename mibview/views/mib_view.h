@@ -28,7 +28,9 @@ struct MibView {
     // first page (ipRouteTable is optional beside the IP-FORWARD table).
     std::shared_ptr<const MibView> fallback;
 
-    MibViewPage Page(size_t page) const { return page < pages.size() ? pages[page] : MibViewPage{}; }
+    MibViewPage Page(size_t page) const {
+        return page < pages.size() ? pages[page] : MibViewPage{};
+    }
 };
 
 // The views of each module, in the launcher's order.

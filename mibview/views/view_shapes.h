@@ -25,24 +25,29 @@ inline GenericPage TablePage(const NxSNMPVarDesc* variables, int keys,
             .deleteStatus = del};
 }
 
-inline GenericDefinition ScalarView(const char* name, const char* prefix, const NxSNMPVarDesc* variables) {
+inline GenericDefinition ScalarView(const char* name, const char* prefix,
+                                    const NxSNMPVarDesc* variables) {
     return {.name = name,
             .captionPrefix = prefix,
             .mode = GenericMode::Editor,
             .pages = {ScalarPage(variables)}};
 }
 
-inline GenericDefinition TableView(const char* name, const char* prefix, const NxSNMPVarDesc* variables, int keys,
-                                   GenericStatus add = {}, GenericStatus del = {}) {
+inline GenericDefinition TableView(const char* name, const char* prefix,
+                                   const NxSNMPVarDesc* variables, int keys, GenericStatus add = {},
+                                   GenericStatus del = {}) {
     return {.name = name,
             .captionPrefix = prefix,
             .mode = GenericMode::Table,
             .pages = {TablePage(variables, keys, nullptr, add, del)}};
 }
 
-inline GenericDefinition PagesView(const char* name, const char* prefix, std::vector<GenericPage> pages) {
+inline GenericDefinition PagesView(const char* name, const char* prefix,
+                                   std::vector<GenericPage> pages) {
     return {.name = name,
-            .captionPrefix = prefix, .mode = GenericMode::Pages, .pages = std::move(pages)};
+            .captionPrefix = prefix,
+            .mode = GenericMode::Pages,
+            .pages = std::move(pages)};
 }
 
 }  // namespace qsx

@@ -5,8 +5,8 @@ namespace qsx {
 const std::vector<MibView>& MibViews() {
     static const std::vector<MibView> all = [] {
         std::vector<MibView> v;
-        for (auto module : {MibModuleViews, IfMibViews, EthernetLikeViews, RmonViews, BridgeViews,
-                            Layer3Views}) {
+        for (auto module :
+             {MibModuleViews, IfMibViews, EthernetLikeViews, RmonViews, BridgeViews, Layer3Views}) {
             auto views = module();
             v.insert(v.end(), std::make_move_iterator(views.begin()),
                      std::make_move_iterator(views.end()));

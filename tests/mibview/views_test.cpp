@@ -136,8 +136,7 @@ TEST_P(ViewsOnSwitch, FirstReadAnswersEveryItem) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Images, ViewsOnSwitch, ::testing::Values("stack.img", "standalone.img"),
-    [](const auto& info) {
+    Images, ViewsOnSwitch, ::testing::Values("stack.img", "standalone.img"), [](const auto& info) {
         return std::string(info.param).substr(0, std::string(info.param).find('.'));
     });
 

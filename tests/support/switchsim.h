@@ -36,6 +36,7 @@ public:
     int stop() { return process_.stop(); }
     std::string output() const { return process_.output(); }
     int port() const { return port_; }
+    pid_t pid() const { return process_.pid(); }
     std::string peer() const { return "127.0.0.1:" + std::to_string(port_); }
 
     // Runs snmpget, snmpwalk, snmpset ... with numeric OIDs, one second per try, one retry.
