@@ -173,7 +173,8 @@ std::vector<QStringList> ViewWindow::shownRows(bool selectedOnly) const {
     bool rates = false;
     for (int r = 0; r < editor->RowCount(); ++r)
         rates = rates || editor->RowAt(r).beside;
-    rows.push_back(rates ? QStringList{"Object", "Value", "Rate/s"} : QStringList{"Object", "Value"});
+    rows.push_back(rates ? QStringList{"Object", "Value", "Rate/s"}
+                         : QStringList{"Object", "Value"});
     for (int r = 0; r < editor->RowCount(); ++r) {
         const TEditsPanel::Row& row = editor->RowAt(r);
         if (editor->Binding()->Request.varList.Item(r).access & acc_hidden)

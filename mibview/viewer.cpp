@@ -27,6 +27,10 @@ int RunViewer(const std::vector<std::string>& args) {
         StartupResult start = ParseStartupParameters(arguments.switches, params);
         if (start.terminate)
             return refuse(start.message);
+        // The launcher puts a v3 session's port switch before its version switch, where a
+        // single pass ignores it: a second pass, with the version now known, takes the port.
+        if (SessionSecurity.version == version3)
+            ApplyArguments(arguments.switches, start.directories.configDirectory, params);
     } catch (const InvalidIntegerError& e) {
         return refuse(e.what());
     }

@@ -8,8 +8,8 @@
 namespace qsx {
 
 // Exit statuses of the viewer.
-constexpr int kViewerClosed = 0;        // the view was shown and closed
-constexpr int kViewerBadCommand = 2;    // no arguments, a bad switch, a missing or unknown tag
+constexpr int kViewerClosed = 0;      // the view was shown and closed
+constexpr int kViewerBadCommand = 2;  // no arguments, a bad switch, a missing or unknown tag
 
 // Applies the arguments (without the program name) to the session settings, tells the user in
 // a message box what is wrong with them, or shows the tag's view until it is closed. The SNMP

@@ -143,7 +143,8 @@ TEST_F(ViewerOnSwitch, CountersGetTheirRateSinceTheLastReadAndInterfacesTheirNam
         5000));
     now += 4;
     window.RefreshShown();
-    ASSERT_TRUE(qsxtest::waitUntil([&] { return readDone(form) && cell(panel, "2", "In Octets") != "(no row)"; }, 10000));
+    ASSERT_TRUE(qsxtest::waitUntil(
+        [&] { return readDone(form) && cell(panel, "2", "In Octets") != "(no row)"; }, 10000));
     EXPECT_EQ(cell(panel, "2", "In Octets").toULongLong(), before + 300000);
     EXPECT_EQ(cell(panel, "2", "In Octets/s"), "75000");
     EXPECT_EQ(cell(panel, "2", "In Discards/s"), "0");
@@ -219,7 +220,8 @@ TEST_F(ViewerOnSwitch, AutomaticRefreshIntervals) {
     };
     const int before = gets();
     window.cbAutoRefresh->setCurrentIndex(1);  // 2 s
-    EXPECT_TRUE(qsxtest::waitUntil([&] { return gets() >= before + 3; }, 4500));  // 2 reads, 2 of ours
+    EXPECT_TRUE(
+        qsxtest::waitUntil([&] { return gets() >= before + 3; }, 4500));  // 2 reads, 2 of ours
     window.cbAutoRefresh->setCurrentIndex(0);
     qsxtest::waitUntil([] { return false; }, 300);
     const int stopped = gets();
@@ -301,6 +303,7 @@ ViewerRun runViewerOnce(const std::vector<std::string>& args) {
             w->close();
     });
     qsxtest::RecordingPrompts prompts;
+    ResetSessionSettings();  // as a new process starts
     run.status = RunViewer(args);
     for (const auto& shown : prompts.shown)
         run.errors += QString::fromStdString(shown.text);
@@ -312,12 +315,12 @@ TEST_F(ViewerOnSwitch, TheLaunchersArgumentVectorReachesTheAgentAtV2c) {
     // which the sibling reads as the module did.
     qsxtest::TempDir dir;
     const std::string registry = std::getenv("QSX_REGISTRY");
-    qsxtest::writeFile(registry, "[SOFTWARE\\Karvel\\Orlenta5.1\\MibFile]\nPath=" + dir.path() +
-                                     "/\n");
-    qsxtest::writeFile(dir.file("127.0.0.1.cfg"), "[Program Information]\nAgentPort=" +
-                                                      std::to_string(sim.port()) +
-                                                      "\nVersion=1\nSecurityModel=2\nSecurityLevel=0\n"
-                                                      "AuthProtocol=0\nPrivProtocol=0\n");
+    qsxtest::writeFile(registry,
+                       "[SOFTWARE\\Karvel\\Orlenta5.1\\MibFile]\nPath=" + dir.path() + "/\n");
+    qsxtest::writeFile(dir.file("127.0.0.1.cfg"),
+                       "[Program Information]\nAgentPort=" + std::to_string(sim.port()) +
+                           "\nVersion=1\nSecurityModel=2\nSecurityLevel=0\n"
+                           "AuthProtocol=0\nPrivProtocol=0\n");
     // LaunchModule("/TMIB_Info") of a module started with /I127.0.0.1 /Rravelo /Wtembord /v1.
     ViewerRun run = runViewerOnce({"/I127.0.0.1", "/Rravelo", "/Wtembord", "/TMIB_Info"});
     qsxtest::writeFile(registry, "");
@@ -333,7 +336,7 @@ TEST_F(ViewerOnSwitch, TheLaunchersArgumentVectorReachesTheAgentAtV2c) {
 TEST_F(ViewerOnSwitch, TheLaunchersArgumentVectorReachesTheAgentAtV3AuthPriv) {
     // LaunchModule("/TMIB_Info") of a module started with /I127.0.0.1 /Rravelo /Wtembord /v3
     // /tPORT /m3 /nmd5des /l3 /a2 /Amd5authpass /p2 /Pdesprivpass: the v3 switches follow
-    // the tag, /d with the empty context engine ID, no /c.
+    // the tag, /d with the empty context engine ID, no /c. The port comes before the version.
     const std::string port = std::to_string(sim.port());
     ViewerRun run = runViewerOnce({"/I127.0.0.1", "/Rravelo", "/Wtembord", "/TMIB_Info",
                                    "/t" + port, "/v3", "/d", "/m3", "/nmd5des", "/l3", "/a2",
@@ -342,6 +345,7 @@ TEST_F(ViewerOnSwitch, TheLaunchersArgumentVectorReachesTheAgentAtV3AuthPriv) {
     EXPECT_EQ(run.errors, "");
     EXPECT_EQ(run.shown, "Brevant QSX-5020 Gigabit Ethernet Switch Stack");
     EXPECT_EQ(SessionSecurity.version, version3);
+    EXPECT_EQ(SessionDevice.port, sim.port());
     EXPECT_EQ(SessionSecurity.securityName, "md5des");
     EXPECT_EQ(SessionSecurity.securityLevel, levelAuthPriv);
     EXPECT_EQ(SessionSecurity.authProtocol, authMD5);
