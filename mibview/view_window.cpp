@@ -6,15 +6,19 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "binding/list_view.h"
 #include "generic/config_form.h"
+#include "generic/ctrl_btn_panel.h"
 #include "generic/edits_panel.h"
 #include "generic/generic_dialog.h"
 #include "generic/list_view_panel.h"
@@ -31,6 +35,11 @@ struct RefreshChoice {
     const char* text;
     int seconds;
 };
+// A cell's text and the room around it.
+constexpr int kCellPadding = 14;
+// The message area under every panel of the generic dialog.
+constexpr int kMessagesHeight = 50;
+
 constexpr RefreshChoice kRefreshChoices[] = {
     {"Off", 0}, {"2 s", 2}, {"5 s", 5}, {"10 s", 10}, {"30 s", 30}};
 
@@ -85,7 +94,7 @@ ViewWindow::ViewWindow(const MibView& view, ViewClock clock)
     row->addWidget(btnCopy);
     row->addWidget(btnSaveCsv);
     form_->layout()->addWidget(bar);
-    form_->resize(form_->width(), form_->height() + bar->sizeHint().height());
+    fitToContent(bar->sizeHint().height());
 
     connect(cbAutoRefresh, &QComboBox::currentIndexChanged, this,
             [this](int i) { SetAutoRefresh(cbAutoRefresh->itemData(i).toInt()); });
@@ -94,9 +103,56 @@ ViewWindow::ViewWindow(const MibView& view, ViewClock clock)
     auto* copyKey = new QShortcut(QKeySequence::Copy, form_.get());
     connect(copyKey, &QShortcut::activated, this, &ViewWindow::copyClick);
     connect(&timer_, &QTimer::timeout, this, &ViewWindow::RefreshShown);
+    for (TSNMPPanel* panel : form_->Panels())
+        if (auto* table = qobject_cast<TSNMPListViewPanel*>(panel))
+            widenColumnsToRows(table->ListPanel()->ListView1);
+}
+
+// Addresses, OIDs and names are wider than their captions: a column widens to the rows read,
+// and never narrows again, so that a refresh does not make the columns jump.
+void ViewWindow::widenColumnsToRows(ListView* view) {
+    connect(view->model(), &QAbstractItemModel::rowsInserted, view,
+            [view](const QModelIndex&, int first, int last) {
+                const QFontMetrics metrics = view->fontMetrics();
+                const int padding = Scaled(kCellPadding);
+                for (int c = 0; c < view->ColumnCount(); ++c) {
+                    if (view->isColumnHidden(c))
+                        continue;
+                    int wanted = view->columnWidth(c);
+                    for (int r = first; r <= last; ++r)
+                        wanted =
+                            std::max(wanted, metrics.horizontalAdvance(view->Text(r, c)) + padding);
+                    if (wanted > view->columnWidth(c))
+                        view->setColumnWidth(c, wanted);
+                }
+            });
 }
 
 ViewWindow::~ViewWindow() = default;
+
+// A view is looked at, not filled in: its window opens as large as its rows or columns need,
+// within the screen, where a dialog of the module keeps to its designed size.
+void ViewWindow::fitToContent(int barHeight) {
+    const int extra = Scaled(40);  // frames, splitters and a scroll bar
+    const int tabs = form_->PageControl() ? form_->PageControl()->tabBar()->sizeHint().height() : 0;
+    int width = form_->width(), height = form_->height() + barHeight;
+    for (TSNMPPanel* panel : form_->Panels()) {
+        const int column = panel->CtrlBtn()->ColumnWidth();
+        if (auto* table = qobject_cast<TSNMPListViewPanel*>(panel)) {
+            width =
+                std::max(width, table->ListPanel()->ListView1->header()->length() + column + extra);
+        } else if (auto* editor = qobject_cast<TSNMPEditorPanel*>(panel)) {
+            const QSize rows = editor->Editor()->PanelSize();
+            width = std::max(width, rows.width() + column + extra);
+            height = std::max(height,
+                              rows.height() + Scaled(kMessagesHeight) + tabs + barHeight + extra);
+        }
+    }
+    const QScreen* screen = form_->screen();
+    const QRect room = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    form_->resize(std::min(width, room.width() * 9 / 10), std::min(height, room.height() * 9 / 10));
+    form_->CentreOnMainWindow();
+}
 
 int ViewWindow::Exec() {
     return form_->exec();

@@ -16,6 +16,7 @@ class QPushButton;
 
 namespace qsx {
 
+class ListView;
 class TConfigForm;
 class TSNMPPanel;
 
@@ -50,6 +51,8 @@ public:
     QPushButton* btnSaveCsv = nullptr;
 
 private:
+    void fitToContent(int barHeight);
+    void widenColumnsToRows(ListView* view);
     TSNMPPanel* shownPanel() const;
     std::vector<QStringList> shownRows(bool selectedOnly) const;
     void copyClick();

@@ -32,11 +32,26 @@ TEST(MibViewProgram, StartedAsAModuleItReadsItsView) {
     const int before = getRequests();
     qsxtest::TempDir dir;  // the working folder (boots counter) and the settings file
     qsxtest::ChildProcess viewer;
-    ASSERT_TRUE(viewer.start({"env", "-C", dir.path(), "QT_QPA_PLATFORM=offscreen",
-                              "QSX_REGISTRY=" + dir.file("registry.ini"), kProgramDir + "/MIB",
-                              "/I127.0.0.1", "/Rravelo", "/Wtembord", "/TMIB_Info",
-                              "/t" + std::to_string(sim.port()), "/v3", "/d", "/m3", "/nmd5des",
-                              "/l3", "/a2", "/Amd5authpass", "/p2", "/Pdesprivpass"}));
+    ASSERT_TRUE(viewer.start({"env",
+                              "-C",
+                              dir.path(),
+                              "QT_QPA_PLATFORM=offscreen",
+                              "QSX_REGISTRY=" + dir.file("registry.ini"),
+                              kProgramDir + "/MIB",
+                              "/I127.0.0.1",
+                              "/Rravelo",
+                              "/Wtembord",
+                              "/TMIB_Info",
+                              "/t" + std::to_string(sim.port()),
+                              "/v3",
+                              "/d",
+                              "/m3",
+                              "/nmd5des",
+                              "/l3",
+                              "/a2",
+                              "/Amd5authpass",
+                              "/p2",
+                              "/Pdesprivpass"}));
     // The System Information view reads its group with one GET (after the engine discovery),
     // which counts here once it has passed the agent's security checks; each look counts too.
     bool read = false;

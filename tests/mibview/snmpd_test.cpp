@@ -97,8 +97,8 @@ TEST_F(ViewsOnSnmpd, ValuesAreSnmpwalks) {
                 continue;
             SCOPED_TRACE(d.label);
             const bool hex = d.syntax == syn_macaddress || d.syntax == syn_octetstr;
-            std::vector<std::string> theirs = qsxtest::walkValues(
-                agent.peer(), d.oid, qsxtest::SnmpdAgent::kReadCommunity, hex);
+            std::vector<std::string> theirs =
+                qsxtest::walkValues(agent.peer(), d.oid, qsxtest::SnmpdAgent::kReadCommunity, hex);
             // snmpwalk tells of an object the agent does not have in place of a value.
             std::erase_if(theirs, [](const std::string& v) { return v.rfind("No Such", 0) == 0; });
             ASSERT_EQ(ours[i].size(), theirs.size());
