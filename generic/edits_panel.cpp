@@ -24,7 +24,6 @@ namespace {
 
 constexpr int kCheckBoxWidth = 20;
 constexpr int kFirstTop = 20;
-constexpr int kRowGap = 5;
 constexpr int kLowestHeight = 20;
 constexpr int kRaisedHeight = 21;
 constexpr int kLeft = 20;

@@ -73,8 +73,11 @@ TListViewPanel::TListViewPanel(NxSNMPRequest2Edits* binding, QWidget* parent)
     });
     binding_->BindListView(ListView1, false);
     hideZeroWidthColumns();
-    connect(ListView1->header(), &QHeaderView::sectionCountChanged, this,
-            &TListViewPanel::hideZeroWidthColumns);
+    connect(ListView1->header(), &QHeaderView::sectionResized, this,
+            [this](int column, int, int size) {
+                if (size == 0)
+                    ListView1->setColumnHidden(column, true);
+            });
     ListView1->viewport()->installEventFilter(this);
     QAbstractItemModel* model = ListView1->model();
     for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})

@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 packages=(
     build-essential cmake ninja-build ccache pkg-config clang clang-format libclang-rt-14-dev
     qt6-base-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
-    libsnmp-dev snmpd snmp
+    libsnmp-dev snmpd snmp xvfb xauth
 )
 missing=()
 for p in "${packages[@]}"; do

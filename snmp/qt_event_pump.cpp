@@ -38,6 +38,8 @@ void QtEventPump::Watch(int fd, std::function<void()> readable) {
 void QtEventPump::Unwatch(int fd) {
     auto it = notifiers_.find(fd);
     if (it != notifiers_.end()) {
+        // The socket closes next: no poll may see it again, even before the notifier goes.
+        it->second->setEnabled(false);
         it->second.release()->deleteLater();
         notifiers_.erase(it);
     }

@@ -134,6 +134,15 @@ TEST_F(GenericDialogTest, ThreeWritableValuesWriteOnlyTheTickedOnes) {
     ASSERT_EQ(Sets().size(), 1u);
     EXPECT_EQ(Sets()[0], (RecordedSet{{Oid("vendorMib.99.3.2.0"), "INTEGER", "99"}}));
 
+    // A value the agent refuses is reported, and the switch keeps its value.
+    editor->Edit(1)->selectAll();
+    QTest::keyClicks(editor->Edit(1), "5000");
+    c->btnSet->click();
+    EXPECT_EQ(Get("vendorMib.99.3.2.0"), "99");
+    const QString memo = panel->MsgPanel()->Memo->toPlainText();
+    EXPECT_TRUE(memo.section('\n', -1).startsWith("Set: ")) << BytesOf(memo);
+    EXPECT_FALSE(memo.section('\n', -1).contains("Ok!")) << BytesOf(memo);
+
     c->btnCheckAll->click();
     for (int i = 0; i < 3; ++i)
         EXPECT_TRUE(editor->RowAt(i).check->isChecked());
@@ -234,6 +243,26 @@ TEST_F(GenericTableTest, AddCreatesARowWithCreateAndGo) {
     EXPECT_EQ(panel->Editor()->parentWidget(), panel->ContentArea());
 }
 
+TEST_F(GenericTableTest, RefusedAddKeepsTheWindowOpen) {
+    bool openAfterSet = false;
+    OnModal("AddWindow", [&](QDialog* window) {
+        auto* editor = window->findChild<TEditsPanel*>();
+        QTest::keyClicks(editor->Edit(0), "2000");  // past the index range: never created
+        QTest::keyClicks(editor->Edit(1), "far");
+        editor->RowAt(1).check->click();
+        window->findChild<TCtrlBtnPanel*>()->btnSet->click();
+        openAfterSet = window->isVisible();
+        // The refusal shows in the window, under the rows.
+        const QString memo = window->findChild<TMsgPanel*>()->Memo->toPlainText();
+        EXPECT_TRUE(memo.section('\n', -1).startsWith("Set: ")) << BytesOf(memo);
+        window->reject();
+    });
+    buttons()->btnAdd->click();
+    EXPECT_TRUE(openAfterSet);
+    EXPECT_EQ(Get("vendorMib.99.4.1.5.2000"), "");
+    EXPECT_EQ(panel->MsgPanel()->window(), form.get());  // the messages are back in the dialog
+}
+
 TEST_F(GenericTableTest, EditOffersOnlyTheOtherStatusesAndRestoresThem) {
     const std::vector<std::string> six = {"active",      "notInService",  "notReady",
                                           "createAndGo", "createAndWait", "destroy"};
@@ -276,6 +305,7 @@ TEST_F(GenericTableTest, DeleteSendsDestroyWithTheKeysOnly) {
     ASSERT_EQ(prompts.shown.size(), 1u);
     EXPECT_EQ(prompts.shown[0].text, "Are you sure to delete it?");
     EXPECT_TRUE(Sets().empty());
+    EXPECT_EQ(Get("vendorMib.99.4.1.5.20"), "2");
 
     prompts.answer = true;
     buttons()->btnDelete->click();

@@ -12,6 +12,7 @@
 #include <stdexcept>
 
 #include "binding/list_view.h"
+#include "catalog/generic_definitions.h"
 #include "generic/ctrl_btn_panel.h"
 #include "generic/edits_panel.h"
 #include "generic/list_view_panel.h"
@@ -222,6 +223,18 @@ TEST(GenericFormTest, RowKindsFollowAccessAndOptions) {
     EXPECT_FALSE(c->btnEdit->isHidden());
     EXPECT_FALSE(c->lblSamples->isHidden());
     EXPECT_EQ(c->stCount->text(), "0");
+    // A hidden column cannot be dragged open.
+    static const NxSNMPVarDesc kWithHidden[] = {
+        {"1.3.6.1.4.1.32473.99.4.1.1", "Index", syn_integer, acc_notaccess},
+        {"1.3.6.1.4.1.32473.99.4.1.4", "Key", syn_displaystr, acc_readwrite | acc_hidden},
+        {},
+    };
+    TConfigForm hidden;
+    TSNMPListViewPanel* withHidden =
+        hidden.SetListView(bindingOf(hidden, kWithHidden, MVT_FMV, 1), -1, "", -1, "");
+    ASSERT_EQ(withHidden->ListPanel()->ColumnOfItem(1), 0);
+    EXPECT_TRUE(withHidden->ListPanel()->ListView1->isColumnHidden(0));
+    EXPECT_FALSE(withHidden->ListPanel()->ListView1->isColumnHidden(1));
     // A read-only table has nothing to edit.
     TConfigForm readOnly;
     TSNMPListViewPanel* plain =
@@ -268,6 +281,23 @@ TEST(GenericFormTest, DefinitionAdjustmentsApply) {
     auto row = CreateGenericDialog(EditorOf(kReadOnlyGroup), nullptr, popup);
     EXPECT_EQ(row->windowTitle(), "Port Information Table");
     EXPECT_EQ(row->BindingList()[0]->Request.varList.Item(1).oid, "1.3.6.1.4.1.32473.99.1.2.3.1");
+}
+
+// Every dialog of the menus builds: status texts among their choices, formats that fit their
+// rows, adjusted rows that exist, and the window within its limits.
+TEST(GenericFormTest, EveryCatalogDefinitionBuilds) {
+    RecordingPrompts prompts;
+    for (const GenericDefinition& d : GenericDefinitions()) {
+        SCOPED_TRACE(d.name);
+        std::unique_ptr<TConfigForm> form;
+        EXPECT_EQ(failure([&] { form = CreateGenericDialog(d, nullptr); }), "(nothing)");
+        if (!form)
+            continue;
+        EXPECT_EQ(form->Panels().size(), d.pages.size());
+        EXPECT_TRUE(form->windowTitle().startsWith(d.captionPrefix));
+    }
+    for (const auto& p : prompts.shown)
+        ADD_FAILURE() << p.text;
 }
 
 TEST(GenericFormTest, BitmapsInTheWorkingDirectoryReplaceCaptions) {

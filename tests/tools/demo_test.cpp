@@ -1,9 +1,13 @@
-// scripts/demo.sh: it waits for the simulated switch, reads the unit table, says how to stop,
-// and fails with the simulator's reason when the switch cannot start.
+// scripts/demo.sh, the README's way to see the module: without a display it runs the module
+// under Xvfb against the simulated stack and leaves a picture of the main window; when the
+// switch cannot start it says why.
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
+
+#include <filesystem>
+#include <regex>
 
 #include "tests/support/switchsim.h"
 
@@ -23,17 +27,25 @@ bool udpPortIsFree(int port) {
 }
 
 Args demo(int port) {
-    return {"env", "PORT=" + std::to_string(port), "BUILD_DIR=" QSX_BUILD_DIR, "bash",
+    return {"env",
+            "-u",
+            "DISPLAY",
+            "-u",
+            "WAYLAND_DISPLAY",
+            "PORT=" + std::to_string(port),
+            "BUILD_DIR=" QSX_BUILD_DIR,
+            "bash",
             QSX_SOURCE_DIR "/scripts/demo.sh"};
 }
 
-TEST(Demo, ReadsTheUnitTableAndStopsTheSwitchWithItself) {
-    qsxtest::ChildProcess script;
+TEST(Demo, RunsTheModuleHeadlessAndLeavesAPictureOfItsWindow) {
     const int port = qsxtest::freeUdpPort();
-    ASSERT_TRUE(script.start(demo(port)));
-    ASSERT_TRUE(script.waitForOutput("Press Ctrl-C", std::chrono::seconds(20))) << script.output();
-    EXPECT_NE(script.output().find("QSX-4020W"), std::string::npos) << script.output();
-    script.stop();
+    auto result = qsxtest::runCommand(demo(port), std::chrono::seconds(150));
+    ASSERT_EQ(result.exitCode, 0) << result.out << result.err;
+    std::smatch shot;
+    ASSERT_TRUE(std::regex_search(result.out, shot, std::regex("main window: (\\S+\\.png)")))
+        << result.out;
+    EXPECT_GT(std::filesystem::file_size(shot[1].str()), 1000u);
     EXPECT_TRUE(udpPortIsFree(port)) << "the simulator outlived the script";
 }
 

@@ -1,0 +1,360 @@
+#include "shell/main_form.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStatusBar>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <cmath>
+#include <cstring>
+
+#include "binding/qt_text.h"
+#include "catalog/menu_tree.h"
+#include "generic/main_window_state.h"
+#include "platform/prompts.h"
+#include "shell/about_form.h"
+#include "shell/help_viewer.h"
+#include "shell/menu_bar_rows.h"
+#include "shell/menu_from_data.h"
+#include "shell/menu_rules.h"
+#include "shell/module_icon.h"
+#include "shell/status_panel.h"
+#include "shell/status_texts.h"
+#include "shell/waiting_form.h"
+#include "snmp/settings.h"
+
+namespace qsx {
+
+namespace {
+
+// Designed sizes at 96 dots per inch.
+constexpr int kStartWidth = 800;
+constexpr int kScrollBoxHeight = 131;
+constexpr int kStatusBarHeight = 20;
+constexpr int kTallScrollBoxHeight = 430;
+constexpr int kTallExtraWidth = 20;
+constexpr int kTallTop = 20;
+constexpr int kTallFromUnits = 5;
+
+}  // namespace
+
+ScreenScale ScaleForDpi(double logicalDpi) {
+    if (std::lround(logicalDpi) == 96)
+        return {false, 1.0f};
+    return {true, 1.25f};
+}
+
+// Counts a modal window of the main window; a close asked for while one runs is carried out
+// once the last has ended, so that nothing returns into a window that is gone.
+class ModalScope {
+public:
+    ModalScope(TMainForm& form, int& depth, const bool& closeRequested)
+        : form_(form), depth_(depth), closeRequested_(closeRequested) {
+        ++depth_;
+    }
+    ~ModalScope() {
+        if (--depth_ == 0 && closeRequested_)
+            QTimer::singleShot(0, &form_, &QWidget::close);
+    }
+
+private:
+    TMainForm& form_;
+    int& depth_;
+    const bool& closeRequested_;
+};
+
+TMainForm::TMainForm(MainFormStart start, QWidget* parent)
+    : QMainWindow(parent), start_(std::move(start)) {
+    setObjectName(QStringLiteral("MainForm"));
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    const ScreenScale screenScale = ScaleForDpi(screen()->logicalDotsPerInch());
+    MainWindowState& state = AppState();
+    state.scale = screenScale.scale;
+    state.largeFonts = screenScale.largeFonts;
+    state.window = this;
+    state.deviceAddress = SessionDevice.address;
+    state.report = [this](const std::string& text) { Report(text); };
+    state.rereadUnits = [this] {
+        if (stack_)
+            stack_->DiscoverUnits();
+    };
+
+    BuildWindow();
+    ApplyCreationRules(*menu_, start_.helpPathOpened, SessionSecurity.version);
+    if (start_.frontPanels) {
+        try {
+            stack_ = start_.frontPanels(
+                StackHost{clientArea_, ScrollBox1, StatusBar->height(), PortInfoPopupMenu});
+        } catch (const std::exception& e) {
+            Report(e.what());
+        }
+    }
+    FormCreate();
+}
+
+TMainForm::~TMainForm() {
+    Shutdown();
+}
+
+void TMainForm::BuildWindow() {
+    setWindowIcon(QIcon(ModuleIcon(32)));
+
+    menuRows_ = new MenuBarRows(this);
+    setMenuWidget(menuRows_);
+    menu_ = new MenuFromData(MainMenuEntries(), menuRows_->FirstRow());
+    menu_->Wire(MenuAction::Command, [this](const MenuEntry& entry) {
+        if (std::strcmp(entry.target, "RefreshPanel") == 0)
+            RefreshPanel();
+        else if (std::strcmp(entry.target, "Help") == 0)
+            ShowHelp();
+        else if (std::strcmp(entry.target, "About") == 0)
+            ShowAbout();
+    });
+    PortInfoPopupMenu = new QMenu(this);
+    PortInfoPopupMenu->setObjectName(QStringLiteral("PortInfoPopupMenu"));
+    portMenu_ = new MenuFromData(PortPopupEntries(), PortInfoPopupMenu);
+
+    clientArea_ = new QWidget(this);
+    clientArea_->setObjectName(QStringLiteral("ClientArea"));
+    ScrollBox1 = new QScrollArea(clientArea_);
+    ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
+    ScrollBox1->setWidgetResizable(true);
+    ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ScrollBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scrollContents_ = new QWidget;
+    scrollContents_->setObjectName(QStringLiteral("ScrollBox1Contents"));
+    ScrollBox1->setWidget(scrollContents_);
+
+    StatusBar = new QStatusBar(clientArea_);
+    StatusBar->setObjectName(QStringLiteral("StatusBar"));
+    StatusBar->setSizeGripEnabled(false);
+    StatusBar->setFixedHeight(Scaled(kStatusBarHeight));
+    StatusPanel0 = new StatusPanel(StatusBar);
+    StatusPanel0->setObjectName(QStringLiteral("StatusPanel0"));
+    StatusBar->addWidget(StatusPanel0, 1);
+
+    auto* layout = new QVBoxLayout(clientArea_);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(ScrollBox1, 1);
+    layout->addWidget(StatusBar);
+    setCentralWidget(clientArea_);
+    clientArea_->installEventFilter(this);
+
+    menuRows_->ensurePolished();
+    SetClientSize(QSize(kStartWidth, Scaled(kScrollBoxHeight) + StatusBar->height()));
+    const QRect screenArea = screen()->availableGeometry();
+    move(screenArea.center() - QPoint(width() / 2, height() / 2));
+}
+
+// The creation handler: a failing step reports and skips the rest.
+void TMainForm::FormCreate() {
+    firstBuild_ = true;
+    activationDone_ = false;
+    setWindowTitle(QStringOf(SessionDevice.address));
+    try {
+        texts_ = std::make_unique<StatusTexts>(this, scrollContents_, StatusPanel0);
+    } catch (const std::exception& e) {
+        Report(e.what());
+    }
+}
+
+void TMainForm::showEvent(QShowEvent* e) {
+    QMainWindow::showEvent(e);
+    if (activationDone_)
+        return;
+    // The menu bar has its final height once shown.
+    SetClientSize(client_);
+    QTimer::singleShot(0, this, &TMainForm::FormActivate);
+}
+
+void TMainForm::FormActivate() {
+    if (activationDone_)
+        return;
+    activationDone_ = true;
+    unitCount_ = 0;
+    RunStartupSequence(QStringLiteral("Initializing Panel"));
+    if (closeRequested_)
+        return;
+    ApplyUnitLayout();
+    // Once the layouts have settled.
+    QTimer::singleShot(0, this, &TMainForm::StartupFinished);
+}
+
+void TMainForm::RefreshPanel() {
+    {
+        ModalScope scope(*this, modalDepth_, closeRequested_);
+        if (!Prompts::current().confirm("Confirm",
+                                        "Refresh panel may take a long time. Are you sure?", this))
+            return;
+    }
+    if (closeRequested_)
+        return;
+    firstBuild_ = false;
+    RunStartupSequence(QString());
+    if (closeRequested_)
+        return;
+    ApplyUnitLayout();
+}
+
+void TMainForm::RunStartupSequence(const QString& caption) {
+    auto* form = new TWaitingForm(this, [this] { StartupSequence(); });
+    if (!caption.isEmpty())
+        form->setWindowTitle(caption);
+    RunModal(form);
+    delete form;
+}
+
+void TMainForm::StartupSequence() {
+    if (stack_) {
+        stack_->DiscoverUnits();
+        if (!firstBuild_)
+            stack_->DiscardPanels();
+        if (closeRequested_)
+            return;
+        // The build sizes the window from the designed layout, not from the tall one.
+        LeaveTallLayout();
+        stack_->BuildPanels();
+        unitCount_ = stack_->UnitCount();
+        FitScrollContents();
+    }
+    if (closeRequested_)
+        return;
+    ApplyStateRules();
+}
+
+// The menu rules that follow the switch's state; a failed read reports and changes nothing.
+void TMainForm::ApplyStateRules() {
+    if (texts_) {
+        try {
+            ApplyRmonRule(*menu_, texts_->Refresh(StatusText::RmonState));
+        } catch (const std::exception& e) {
+            Report(e.what());
+        }
+        try {
+            ApplyAuthenticationRule(*menu_, texts_->Refresh(StatusText::AuthenticationControl));
+        } catch (const std::exception& e) {
+            Report(e.what());
+        }
+    }
+    // The stack discovery has just read the equipment mode.
+    ApplyUnitInformationRule(*menu_, AppState().stackingText);
+}
+
+void TMainForm::ApplyUnitLayout() {
+    if (unitCount_ < kTallFromUnits)
+        return;
+    beforeTall_ = client_;
+    tall_ = true;
+    ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    ScrollBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    SetClientSize(QSize(client_.width() + Scaled(kTallExtraWidth),
+                        Scaled(kTallScrollBoxHeight) + StatusBar->height()));
+    move(x(), kTallTop);
+}
+
+void TMainForm::LeaveTallLayout() {
+    if (!tall_)
+        return;
+    tall_ = false;
+    ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ScrollBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    SetClientSize(beforeTall_);
+}
+
+// The scroll box scrolls over every panel the build placed.
+void TMainForm::FitScrollContents() {
+    const QRect used = scrollContents_->childrenRect();
+    scrollContents_->setMinimumSize(std::max(used.right() + 1, 0), std::max(used.bottom() + 1, 0));
+}
+
+int TMainForm::MenuHeight() {
+    menuRows_->Wrap(client_.width());
+    const int height =
+        menuRows_->hasHeightForWidth() ? menuRows_->heightForWidth(client_.width()) : -1;
+    return height >= 0 ? height : menuRows_->sizeHint().height();
+}
+
+void TMainForm::SetClientSize(QSize size) {
+    client_ = size;
+    sizing_ = true;
+    setFixedSize(size.width(), size.height() + MenuHeight());
+    sizing_ = false;
+}
+
+// The panel build sizes the client area; the window, which the user cannot resize, follows.
+bool TMainForm::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == clientArea_ && e->type() == QEvent::Resize && !sizing_) {
+        // The window's layout gives the client area everything below the menu bar.
+        const QSize laidOut(width(), height() - clientArea_->y());
+        if (clientArea_->size() != laidOut)
+            SetClientSize(clientArea_->size());
+    }
+    return QMainWindow::eventFilter(watched, e);
+}
+
+void TMainForm::Report(const std::string& text) {
+    StatusPanel0->setText(QStringOf(text));
+}
+
+void TMainForm::ShowHelp() {
+    const QString path = helpFile_.isEmpty() ? HelpFilePath() : helpFile_;
+    if (!help_)
+        help_ = new HelpViewer(this);
+    QString error;
+    if (!help_->Open(path, error)) {
+        Report(BytesOf(error));
+        return;
+    }
+    help_->show();
+    help_->raise();
+    help_->activateWindow();
+}
+
+void TMainForm::ShowAbout() {
+    auto* about = new TAboutForm(this);
+    RunModal(about);
+    delete about;
+}
+
+void TMainForm::RunModal(QDialog* dialog) {
+    ModalScope scope(*this, modalDepth_, closeRequested_);
+    dialog->exec();
+}
+
+void TMainForm::closeEvent(QCloseEvent* e) {
+    if (modalDepth_ > 0) {
+        // A modal window of ours is running below this event: stop the work, end the window,
+        // and close once it has returned.
+        closeRequested_ = true;
+        if (stack_)
+            stack_->Stop();
+        if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            modal->reject();
+        e->ignore();
+        return;
+    }
+    Shutdown();
+    QMainWindow::closeEvent(e);
+}
+
+// Stops the panels' polls and lets go of every binding without waiting for any of them.
+void TMainForm::Shutdown() {
+    if (stack_) {
+        stack_->Stop();
+        stack_.reset();
+    }
+    texts_.reset();
+    MainWindowState& state = AppState();
+    if (state.window == this || !state.window) {
+        state.window = nullptr;
+        state.report = nullptr;
+        state.rereadUnits = nullptr;
+    }
+}
+
+}  // namespace qsx

@@ -1,0 +1,124 @@
+// TMainForm: the module's one main window. Its scroll box shows the front panel of every unit of
+// the stack, its menu holds the commands, and panel 0 of its status bar is where the whole
+// program reports failures. On the first activation a modal progress window runs the start-up
+// sequence: unit discovery, the panel build and the menu rules.
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+#include <memory>
+#include <string>
+
+#include "device/stack_view.h"
+#include "snmp/startup_parameters.h"
+
+class QMenu;
+class QScrollArea;
+class QStatusBar;
+
+namespace qsx {
+
+class HelpViewer;
+class MenuBarRows;
+class MenuFromData;
+class StatusPanel;
+class StatusTexts;
+
+// 1.0 for a screen of exactly 96 logical dots per inch, 1.25 (large fonts) for any other.
+struct ScreenScale {
+    bool largeFonts = false;
+    float scale = 1.0f;
+};
+ScreenScale ScaleForDpi(double logicalDpi);
+
+// What the window is made from: the outcome of the start-up parameters and the front panels.
+struct MainFormStart {
+    bool helpPathOpened = false;   // the help-path key of the settings could be opened
+    LaunchParameters launch;       // the parameters as accepted, for starting sibling modules
+    StackViewFactory frontPanels;  // none: the window shows no panels
+};
+
+class TMainForm : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TMainForm(MainFormStart start, QWidget* parent = nullptr);
+    ~TMainForm() override;
+
+    // The text of status bar panel 0.
+    void Report(const std::string& text);
+
+    // The menu commands of the window itself.
+    void RefreshPanel();
+    void ShowHelp();
+    void ShowAbout();
+
+    // The client area of the window: the scroll box and the status bar, below the menu bar.
+    // The panel build sizes it; the window follows.
+    QWidget* ClientArea() const { return clientArea_; }
+    QSize ClientSize() const { return client_; }
+    void SetClientSize(QSize size);
+
+    const LaunchParameters& Launch() const { return start_.launch; }
+    void SetHelpFile(const QString& path) { helpFile_ = path; }
+    int UnitCount() const { return unitCount_; }
+    bool FirstBuild() const { return firstBuild_; }
+    MenuFromData& Menu() { return *menu_; }
+    MenuBarRows& MenuRows() { return *menuRows_; }
+    MenuFromData& PortMenu() { return *portMenu_; }
+    StatusTexts* Texts() { return texts_.get(); }
+
+    QScrollArea* ScrollBox1 = nullptr;
+    QStatusBar* StatusBar = nullptr;
+    StatusPanel* StatusPanel0 = nullptr;
+    QMenu* PortInfoPopupMenu = nullptr;
+
+signals:
+    // The start-up sequence of the first activation has ended and the window is laid out.
+    void StartupFinished();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void BuildWindow();
+    void FormCreate();
+    void FormActivate();
+    // Shows the progress window modally while it runs the start-up sequence, then destroys it.
+    void RunStartupSequence(const QString& caption);
+    void StartupSequence();
+    void ApplyStateRules();
+    // More than four units: the window grows a scroll bar and the height of the tall layout.
+    void ApplyUnitLayout();
+    void LeaveTallLayout();
+    void FitScrollContents();
+    // The menu bar's height at the client width, as the window's layout will give it.
+    int MenuHeight();
+    // Runs a modal window of the main window; a close asked for meanwhile waits until it ends.
+    void RunModal(QDialog* dialog);
+    void Shutdown();
+
+    MainFormStart start_;
+    std::unique_ptr<StackView> stack_;
+    std::unique_ptr<StatusTexts> texts_;
+    MenuBarRows* menuRows_ = nullptr;
+    MenuFromData* menu_ = nullptr;
+    MenuFromData* portMenu_ = nullptr;
+    QWidget* clientArea_ = nullptr;
+    QWidget* scrollContents_ = nullptr;
+    QPointer<HelpViewer> help_;
+    QString helpFile_;
+
+    QSize client_;
+    QSize beforeTall_;  // the client size the panel build gave, before the tall layout
+    bool tall_ = false;
+    bool sizing_ = false;
+    bool firstBuild_ = true;
+    bool activationDone_ = false;
+    int unitCount_ = 0;
+    int modalDepth_ = 0;
+    bool closeRequested_ = false;
+};
+
+}  // namespace qsx

@@ -1,0 +1,100 @@
+// Saves a picture of each window of the shell into $QSX_GRAB_DIR, for looking at them. Run it
+// offscreen; QT_QPA_PLATFORM=offscreen:configfile=tests/shell/large_screen.json with
+// QT_ENABLE_HIGHDPI_SCALING=0 gives the large-fonts scale. The argument is the unit count.
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+
+#include "generic/main_window_state.h"
+#include "shell/about_form.h"
+#include "shell/help_viewer.h"
+#include "shell/main_form.h"
+#include "shell/progress_forms.h"
+#include "shell/status_panel.h"
+#include "shell/waiting_form.h"
+#include "snmp/library.h"
+#include "tests/shell/fake_stack_view.h"
+#include "tests/support/session_settings.h"
+#include "tests/support/snmpd_agent.h"
+#include "tests/support/switchsim.h"
+
+namespace {
+
+QString folder;
+
+void save(QWidget& w, const char* name) {
+    const QString path = folder + "/" + name + ".png";
+    if (!w.grab().save(path))
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    else
+        std::printf("%s\n", qPrintable(path));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    folder = qEnvironmentVariable("QSX_GRAB_DIR", ".");
+    qsxtest::TempDir dir;
+    setenv("QSX_REGISTRY", dir.file("registry.ini").c_str(), 1);
+    qsx::NxSNMPInitialize(dir.path());
+    qsxtest::SwitchSim sim;
+    if (!sim.start(qsxtest::simImage("stack.img"))) {
+        std::fprintf(stderr, "%s", sim.output().c_str());
+        return 1;
+    }
+    qsxtest::UseLoopbackAgent(sim.port());
+
+    auto script = std::make_shared<qsxtest::StackScript>();
+    script->units = argc > 1 ? std::atoi(argv[1]) : 3;
+    auto* form = new qsx::TMainForm({true, {}, qsxtest::FakeStack(script)});
+    QSignalSpy started(form, &qsx::TMainForm::StartupFinished);
+    form->show();
+    started.wait(20000);
+    std::printf("scale %.2f, client %dx%d\n", double(qsx::AppState().scale),
+                form->ClientSize().width(), form->ClientSize().height());
+    save(*form, "main_form");
+    form->Report(
+        "Get: (SNMPClass) SNMP request timed out! Request: Unit Table. Receive at "
+        "10:42:17 AM. The rest of a long line that the status panel cannot hold whole.");
+    save(*form, "main_form_report");
+
+    {
+        qsx::TWaitingForm waiting(form, [] {});
+        waiting.setWindowTitle("Initializing Panel");
+        for (int i = 0; i < 12; ++i)
+            waiting.Timer1Timer();
+        save(waiting, "waiting_form");
+    }
+    {
+        qsx::TAboutForm about(form);
+        save(about, "about_form");
+    }
+    {
+        QDialog dialog;
+        qsx::TProgressForm2 progress(&dialog);
+        progress.setWindowTitle("Set STP Progress");
+        progress.LB_Prompt->setText("Change STP Version is doing...");
+        for (int i = 0; i < 11; ++i)
+            progress.ProgressTimerTimer();
+        save(progress, "progress_form");
+    }
+    {
+        qsx::HelpViewer help(form);
+        QString error;
+        if (help.Open(QString::fromUtf8(QSX_HELP_FILE), error)) {
+            help.show();
+            save(help, "help_viewer");
+        } else {
+            std::fprintf(stderr, "%s\n", qPrintable(error));
+        }
+    }
+    delete form;
+    return 0;
+}

@@ -1,0 +1,21 @@
+// Test main of the shell: the module's own application object (offscreen unless a platform is
+// chosen), a private settings file, and the SNMP library started with its boots counter in a
+// scratch folder.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "shell/module_application.h"
+#include "snmp/library.h"
+#include "tests/support/snmpd_agent.h"
+
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qsx::ModuleApplication app(argc, argv);
+    qsxtest::TempDir dir;
+    setenv("QSX_REGISTRY", dir.file("registry.ini").c_str(), 1);
+    qsx::NxSNMPInitialize(dir.path());
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,31 @@
+// The hidden status texts, read from the simulated switch.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QWidget>
+
+#include "shell/status_texts.h"
+#include "tests/support/session_settings.h"
+#include "tests/support/switchsim.h"
+
+using namespace qsx;
+
+TEST(StatusTexts, ReadTheOptionTextsOfTheSwitchAndRaiseWhenTheReadFails) {
+    qsxtest::SwitchSim sim;
+    ASSERT_TRUE(sim.start(qsxtest::simImage("stack.img"))) << sim.output();
+    qsxtest::UseLoopbackAgent(sim.port());
+    QWidget window;
+    QLabel panel;
+    StatusTexts texts(&window, &window, &panel);
+    EXPECT_EQ(texts.Text(StatusText::RmonState), "");
+    EXPECT_EQ(texts.Refresh(StatusText::RmonState), "enabled");
+    EXPECT_EQ(texts.Refresh(StatusText::StpVersion), "rstp");
+    EXPECT_EQ(texts.Refresh(StatusText::AuthenticationControl), "disabled");
+    EXPECT_EQ(window.findChild<QLabel*>("ST_STPVersion")->text(), "rstp");
+    EXPECT_TRUE(window.findChild<QLabel*>("ST_STPVersion")->isHidden());
+    EXPECT_TRUE(panel.text().startsWith("Get")) << panel.text().toStdString();
+
+    sim.stop();
+    EXPECT_THROW(texts.Refresh(StatusText::RmonState), std::exception);
+    EXPECT_EQ(texts.Text(StatusText::RmonState), "enabled");  // the last value read stays
+}
