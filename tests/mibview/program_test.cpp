@@ -1,6 +1,6 @@
 // The program as the launcher finds and starts it: the six module names beside the module's
 // executable are links to qsx-mibview, and one of them, started with the launcher's argument
-// vector, reads its view from the agent.
+// vector, reads its view from the agent and keeps no pass phrase in its argument list.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -61,6 +61,12 @@ TEST(MibViewProgram, StartedAsAModuleItReadsItsView) {
             qsxtest::runCommand({"sleep", "0.1"});
     }
     EXPECT_TRUE(read) << viewer.output();
+    // The pass phrases are no longer in its argument list (env has become the viewer).
+    const std::string arguments =
+        qsxtest::readFile("/proc/" + std::to_string(viewer.pid()) + "/cmdline");
+    EXPECT_NE(arguments.find("/TMIB_Info"), std::string::npos);
+    EXPECT_EQ(arguments.find("authpass"), std::string::npos);
+    EXPECT_EQ(arguments.find("privpass"), std::string::npos);
     viewer.stop();
 }
 

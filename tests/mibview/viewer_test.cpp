@@ -132,20 +132,20 @@ TEST_F(ViewerOnSwitch, CountersGetTheirRateSinceTheLastReadAndInterfacesTheirNam
     EXPECT_EQ(cell(panel, "2", "Interface Name"), "1:2");
     EXPECT_EQ(cell(panel, "65", "Interface Name"), "2:1");
 
-    ASSERT_EQ(kill(sim.pid(), SIGUSR1), 0);
+    // One step (two signals sent at once may arrive as one).
     ASSERT_EQ(kill(sim.pid(), SIGUSR1), 0);
     const std::string octets = "1.3.6.1.2.1.2.2.1.10.2";
     ASSERT_TRUE(qsxtest::waitUntil(
         [&] {
             auto r = sim.run("snmpget", qsxtest::kV2cRead, {"-Oqv", octets});
-            return std::stoull("0" + r.out) == before + 300000;
+            return std::stoull("0" + r.out) == before + 150000;
         },
         5000));
-    now += 4;
+    now += 2;
     window.RefreshShown();
     ASSERT_TRUE(qsxtest::waitUntil(
         [&] { return readDone(form) && cell(panel, "2", "In Octets") != "(no row)"; }, 10000));
-    EXPECT_EQ(cell(panel, "2", "In Octets").toULongLong(), before + 300000);
+    EXPECT_EQ(cell(panel, "2", "In Octets").toULongLong(), before + 150000);
     EXPECT_EQ(cell(panel, "2", "In Octets/s"), "75000");
     EXPECT_EQ(cell(panel, "2", "In Discards/s"), "0");
 }
@@ -220,8 +220,8 @@ TEST_F(ViewerOnSwitch, AutomaticRefreshIntervals) {
     };
     const int before = gets();
     window.cbAutoRefresh->setCurrentIndex(1);  // 2 s
-    EXPECT_TRUE(
-        qsxtest::waitUntil([&] { return gets() >= before + 3; }, 4500));  // 2 reads, 2 of ours
+    qsxtest::waitUntil([] { return false; }, 4500);
+    EXPECT_GE(gets() - before - 1, 2);  // reads at 2 s and 4 s; one GET is this look
     window.cbAutoRefresh->setCurrentIndex(0);
     qsxtest::waitUntil([] { return false; }, 300);
     const int stopped = gets();

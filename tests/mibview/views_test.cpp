@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "catalog/menu_tree.h"
 #include "mibview/view_choice.h"
 #include "mibview/views/mib_view.h"
 #include "snmp/errors.h"
@@ -72,6 +73,21 @@ TEST(MibViews, TheLaunchersTwentyFiveTagsInTheSixModules) {
     EXPECT_EQ(FindMibView("/Tmib_info"), nullptr);
     EXPECT_EQ(ModuleOfTag("/TEthernetLike_dot3StatsTable"), "EthernetLike");
     EXPECT_EQ(ModuleOfTag("/TMIB"), "MIB");
+}
+
+// Every sibling command of the menus opens a view, named as its menu item.
+TEST(MibViews, EverySiblingCommandOfTheMenusHasItsView) {
+    int commands = 0;
+    for (const auto* entries : {&MainMenuEntries(), &PortPopupEntries()})
+        for (const MenuEntry& e : *entries) {
+            if (e.action != MenuAction::Module)
+                continue;
+            ++commands;
+            const MibView* view = FindMibView(e.target);
+            ASSERT_NE(view, nullptr) << e.target;
+            EXPECT_STREQ(view->definition.name, e.name);
+        }
+    EXPECT_EQ(commands, 25);
 }
 
 // Notes the items whose varbind came back without a value (noSuchObject, noSuchInstance).
