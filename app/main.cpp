@@ -1,4 +1,5 @@
 #include "binding/message_box_prompts.h"
+#include "device/front_panels.h"
 #include "shell/module_application.h"
 #include "shell/module_start.h"
 
@@ -7,9 +8,7 @@ int main(int argc, char** argv) {
     qsx::MessageBoxPrompts prompts;
     qsx::Prompts::install(&prompts);
     qsx::ModuleStart start = qsx::ModuleStartFrom(argc, argv);
-    // The front panels are not part of the module yet: the window shows none.
-    const qsx::StackViewFactory noFrontPanelsYet;
-    start.frontPanels = noFrontPanelsYet;
+    start.frontPanels = qsx::MakeFrontPanels;
     const int status = qsx::RunModule(start);
     qsx::Prompts::install(nullptr);
     return status;

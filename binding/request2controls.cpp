@@ -87,28 +87,45 @@ void NxSNMPRequest2Controls::Release() {
     delete this;
 }
 
+bool NxSNMPRequest2Controls::HasTarget() const {
+    return targetKind_ == TargetKind::Place ? static_cast<bool>(place_) : !target_.isNull();
+}
+
 void NxSNMPRequest2Controls::SetMessageTarget(QPlainTextEdit* memo) {
+    place_ = {};
     target_ = memo;
     targetKind_ = memo ? TargetKind::Memo : TargetKind::None;
 }
 
 void NxSNMPRequest2Controls::SetMessageTarget(QStatusBar* statusBar) {
+    place_ = {};
     target_ = statusBar;
     targetKind_ = statusBar ? TargetKind::StatusBar : TargetKind::None;
 }
 
 void NxSNMPRequest2Controls::SetMessageTarget(QLabel* statusPanel) {
+    place_ = {};
     target_ = statusPanel;
     targetKind_ = statusPanel ? TargetKind::StatusPanel : TargetKind::None;
     if (statusPanel)
         statusPanel->setTextFormat(Qt::PlainText);
 }
 
+void NxSNMPRequest2Controls::SetMessageTarget(ReportPlace place) {
+    target_ = nullptr;
+    place_ = std::move(place);
+    targetKind_ = place_ ? TargetKind::Place : TargetKind::None;
+}
+
 void NxSNMPRequest2Controls::Report(const std::string& message) {
-    if (!target_)
+    if (!HasTarget())
         return;
-    const QString line =
-        QStringOf(FormatReport(LastOperation, message, Request.varList.displayName));
+    const std::string text = FormatReport(LastOperation, message, Request.varList.displayName);
+    if (targetKind_ == TargetKind::Place) {
+        place_(text);
+        return;
+    }
+    const QString line = QStringOf(text);
     switch (targetKind_) {
         case TargetKind::Memo:
             static_cast<QPlainTextEdit*>(target_.data())->appendPlainText(line);
@@ -120,13 +137,14 @@ void NxSNMPRequest2Controls::Report(const std::string& message) {
             static_cast<QLabel*>(target_.data())->setText(line);
             break;
         case TargetKind::None:
+        case TargetKind::Place:
             break;
     }
 }
 
 void NxSNMPRequest2Controls::ReportError(ReportKind operation, const std::string& message) {
     LastOperation = operation;
-    if (target_) {
+    if (HasTarget()) {
         Report(message);
         return;
     }

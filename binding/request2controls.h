@@ -56,10 +56,13 @@ public:
     NxSNMPRequest2Controls& operator=(const NxSNMPRequest2Controls&) = delete;
 
     // Where report lines go: a memo appends them, a status bar shows them as its simple text,
-    // a label plays the status bar's first panel. Each call replaces the target.
+    // a label plays the status bar's first panel, a report place takes each line (the main
+    // window's status panel, reached through its state). Each call replaces the target.
+    using ReportPlace = std::function<void(const std::string& line)>;
     void SetMessageTarget(QPlainTextEdit* memo);
     void SetMessageTarget(QStatusBar* statusBar);
     void SetMessageTarget(QLabel* statusPanel);
+    void SetMessageTarget(ReportPlace place);
     // Puts the report line of the last operation with this message on the target, if any.
     void Report(const std::string& message);
 
@@ -110,7 +113,9 @@ protected:
     void ReportError(qsx::ReportKind operation, const std::string& message);
 
 private:
-    enum class TargetKind { None, Memo, StatusBar, StatusPanel };
+    enum class TargetKind { None, Memo, StatusBar, StatusPanel, Place };
+
+    bool HasTarget() const;
 
     void OnGetCompletion(const NxSNMPError& result);
     void OnSetCompletion(const NxSNMPError& result);
@@ -124,6 +129,7 @@ private:
     void Release();
 
     QPointer<QObject> target_;
+    ReportPlace place_;
     TargetKind targetKind_ = TargetKind::None;
     std::string condition_;
     bool closing_ = false;

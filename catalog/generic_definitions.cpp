@@ -1,5 +1,7 @@
 #include "catalog/generic_definitions.h"
 
+#include "catalog/port_popup.h"
+
 namespace qsx {
 
 const std::vector<GenericDefinition>& GenericDefinitions() {
@@ -18,9 +20,10 @@ const std::vector<GenericDefinition>& GenericDefinitions() {
 }
 
 const GenericDefinition* FindGenericDefinition(const std::string& name) {
-    for (const auto& d : GenericDefinitions())
-        if (name == d.name)
-            return &d;
+    for (const auto* all : {&GenericDefinitions(), &PortPopupDefinitions()})
+        for (const auto& d : *all)
+            if (name == d.name)
+                return &d;
     return nullptr;
 }
 

@@ -21,7 +21,7 @@ std::vector<GenericDefinition> SingleIpDefinitions();
 
 // Every definition above, in menu order, built on first use.
 const std::vector<GenericDefinition>& GenericDefinitions();
-// The definition of a menu item's name, or null.
+// The definition of a menu item's name, or null; the port popup's editors included.
 const GenericDefinition* FindGenericDefinition(const std::string& name);
 
 }  // namespace qsx

@@ -25,45 +25,6 @@ static const NxSNMPVarDesc kJumboFrameCtrl1[] = {
     {},
 };
 
-static const NxOptionDesc kPortInfoType[] = {{0, "portType-none"},
-                                             {2, "portType-100Base-T"},
-                                             {3, "portType-100Base-X"},
-                                             {4, "portType-1000Base-T"},
-                                             {5, "portType-1000Base-X"},
-                                             {6, "portType-10GBase-R"},
-                                             {7, "portType-10GBase-CX4"},
-                                             {8, "portType-SIO"},
-                                             {9, "portType-module-empty"},
-                                             {10, "portType-user-last"},
-                                             {}};
-static const NxOptionList PortInfoTypeOptions(kPortInfoType);
-static const NxOptionDesc kLinkStatus[] = {{1, "other"}, {2, "link-pass"}, {3, "link-fail"}, {}};
-static const NxOptionList LinkStatusOptions(kLinkStatus);
-static const NxOptionDesc kNwayStatus[] = {{0, "link-down"},
-                                           {1, "full-10Mbps-8023x"},
-                                           {2, "full-10Mbps-none"},
-                                           {3, "half-10Mbps-backp"},
-                                           {4, "half-10Mbps-none"},
-                                           {5, "full-100Mbps-8023x"},
-                                           {6, "full-100Mbps-none"},
-                                           {7, "half-100Mbps-backp"},
-                                           {8, "half-100Mbps-none"},
-                                           {9, "full-1Gigabps-8023x"},
-                                           {10, "full-1Gigabps-none"},
-                                           {11, "half-1Gigabps-backp"},
-                                           {12, "half-1Gigabps-none"},
-                                           {13, "full-10Gigabps-8023x"},
-                                           {14, "full-10Gigabps-none"},
-                                           {15, "half-10Gigabps-8023x"},
-                                           {16, "half-10Gigabps-none"},
-                                           {17, "empty"},
-                                           {18, "err-disabled"},
-                                           {}};
-static const NxOptionList NwayStatusOptions(kNwayStatus);
-static const NxOptionDesc kErrorDisableReason[] = {
-    {1, "err-none"}, {2, "storm-control"}, {3, "lbd-control"}, {}};
-static const NxOptionList ErrorDisableReasonOptions(kErrorDisableReason);
-
 // PortInformation1 "Port Information Table", under vendorMib.11.70.6.2.3.1.1
 static const NxSNMPVarDesc kPortInformation1[] = {
     {"vendorMib.11.70.6.2.3.1.1.1", "Port Index", syn_integer, acc_notaccess},
@@ -80,18 +41,6 @@ static const NxSNMPVarDesc kPortInformation1[] = {
      &ErrorDisableReasonOptions},
     {},
 };
-
-static const NxOptionDesc kNwayState[] = {{1, "other"},
-                                          {2, "nway-enabled"},
-                                          {3, "nway-disabled-10Mbps-Half"},
-                                          {4, "nway-disabled-10Mbps-Full"},
-                                          {5, "nway-disabled-100Mbps-Half"},
-                                          {6, "nway-disabled-100Mbps-Full"},
-                                          {8, "nway-disabled-1Gigabps-Full"},
-                                          {9, "nway-disabled-1Gigabps-Full-master"},
-                                          {10, "nway-disabled-1Gigabps-Full-slave"},
-                                          {}};
-static const NxOptionList NwayStateOptions(kNwayState);
 
 // PortControl1 "Port Control Table", under vendorMib.11.70.6.2.3.2.1
 static const NxSNMPVarDesc kPortControl1[] = {

@@ -460,18 +460,20 @@ const std::vector<MenuEntry>& MainMenuEntries() {
 
         {0, "Help1", "Help"},
         {1, "Help2", "Help", kShown, Command, "Help"},
+        // Ours: a search over every command by its name (Ctrl+K).
+        {1, "FindCommand1", "Find Command...", kShown, Command, "FindCommand"},
         {1, "About1", "About", kShown, Command, "About"},
         {1, "Test", "Test", kHidden},
     };
     return entries;
 }
 
-// The port-information and port-configuration editors are built over the clicked port with
-// the front panels; their definitions come with them.
+// The port popup's editors read the row of the port whose button opened the popup
+// (catalog/port_popup.h).
 const std::vector<MenuEntry>& PortPopupEntries() {
     static const std::vector<MenuEntry> entries = {
-        {0, "PortInformation2", "Port Information", kShown, Generic, nullptr},
-        {0, "PortConfiguration1", "Port Configuration", kShown, Generic, nullptr},
+        {0, "PortInformation2", "Port Information", kShown, Generic, "PortInformation2"},
+        {0, "PortConfiguration1", "Port Configuration", kShown, Generic, "PortConfiguration1"},
     };
     return entries;
 }

@@ -22,5 +22,11 @@ extern const NxOptionList EnableDisableOptions;           // 2 enable, 3 disable
 extern const NxOptionList MediumTypeOptions;              // 1 copper, 2 fiber
 extern const NxOptionList PermitOptions;                  // 1 deny, 2 permit
 extern const NxOptionList AclProtocolOptions;             // protocols of an IP access rule
+// The port information and port control tables.
+extern const NxOptionList PortInfoTypeOptions;        // 0 portType-none ... 10 portType-user-last
+extern const NxOptionList LinkStatusOptions;          // 1 other, 2 link-pass, 3 link-fail
+extern const NxOptionList NwayStatusOptions;          // 0 link-down ... 18 err-disabled
+extern const NxOptionList ErrorDisableReasonOptions;  // 1 err-none, 2 storm-control, 3 lbd-control
+extern const NxOptionList NwayStateOptions;           // 1 other, 2 nway-enabled, 3.. speeds
 
 }  // namespace qsx

@@ -36,6 +36,9 @@ public:
     // The port whose button last opened the popup: port index and medium.
     virtual int PopupPort() const = 0;
     virtual int PopupMedium() const = 0;
+    // "Port Information" and "Port Configuration" first let every port button up and press
+    // the one the popup was opened on.
+    virtual void PressPopupButton() = 0;
     // Stops every poll and reading; the main window is closing.
     virtual void Stop() = 0;
 };

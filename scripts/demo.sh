@@ -102,12 +102,15 @@ else
         exit 1
     fi
     shot=$demo/main-window.png
-    rm -f "$shot"
-    echo "No display: running the module under Xvfb until its panels are built."
-    QSX_SCREENSHOT=$shot timeout 120 xvfb-run -a -s "-screen 0 1280x1024x24" "${module[@]}"
-    if [[ ! -s $shot ]]; then
-        echo "demo: the module saved no picture of its window" >&2
-        exit 1
-    fi
-    echo "Screenshot of the main window: $shot"
+    rm -f "$demo"/main-window*.png
+    echo "No display: running the module under Xvfb; it takes two pictures 4 seconds apart."
+    QSX_SCREENSHOT=$shot QSX_SCREENSHOT_COUNT=2 QSX_SCREENSHOT_INTERVAL_MS=4000 \
+        timeout 120 xvfb-run -a -s "-screen 0 1280x1024x24" "${module[@]}"
+    for picture in "$demo/main-window-1.png" "$demo/main-window-2.png"; do
+        if [[ ! -s $picture ]]; then
+            echo "demo: the module saved no picture of its window" >&2
+            exit 1
+        fi
+    done
+    echo "Screenshots of the main window: $demo/main-window-1.png $demo/main-window-2.png"
 fi

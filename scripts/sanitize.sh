@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Builds the SNMP library, the binding layer, the shell and their tests with AddressSanitizer and
-# UndefinedBehaviorSanitizer into build-asan, and runs those tests.
+# Builds the SNMP library, the binding layer, the front panels and the port selector, the
+# dialogs, the shell and their tests with AddressSanitizer and UndefinedBehaviorSanitizer into
+# build-asan, and runs those tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${ASAN_BUILD_DIR:-build-asan}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQSX_SANITIZE=ON >/dev/null
 mapfile -t targets < <(cmake --build "$build" --target help |
-    sed -n 's/^\(\(snmp\|binding\|shell\)_[a-z0-9_]*test\):.*/\1/p')
+    sed -n 's/^\(\(snmp\|binding\|generic\|device\|dialogs\|shell\)_[a-z0-9_]*test\):.*/\1/p')
 cmake --build "$build" --target "${targets[@]}"
 export QT_QPA_PLATFORM=offscreen
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

@@ -21,7 +21,8 @@ QString captionOf(const QAction* a) {
 
 }  // namespace
 
-CommandPalette::CommandPalette(QMenuBar* menu, QWidget* parent) : QDialog(parent) {
+CommandPalette::CommandPalette(const std::vector<QMenuBar*>& bars, QWidget* parent)
+    : QDialog(parent) {
     setObjectName("CommandPalette");
     setWindowTitle("Find Command");
     search_ = new QLineEdit;
@@ -38,9 +39,10 @@ CommandPalette::CommandPalette(QMenuBar* menu, QWidget* parent) : QDialog(parent
     layout->addWidget(hint);
     resize(560, 380);
 
-    for (QAction* top : menu->actions())
-        if (top->isVisible() && top->isEnabled() && top->menu())
-            collect(top->menu(), captionOf(top));
+    for (QMenuBar* bar : bars)
+        for (QAction* top : bar->actions())
+            if (top->isVisible() && top->isEnabled() && top->menu())
+                collect(top->menu(), captionOf(top));
 
     connect(search_, &QLineEdit::textChanged, this, [this] { refill(); });
     connect(results_, &QListWidget::itemActivated, this, [this] { run(); });

@@ -18,7 +18,8 @@ class CommandPalette : public QDialog {
     Q_OBJECT
 
 public:
-    CommandPalette(QMenuBar* menu, QWidget* parent = nullptr);
+    // The commands of the menus the menu bars hold (a window's bar may be spread over rows).
+    CommandPalette(const std::vector<QMenuBar*>& bars, QWidget* parent = nullptr);
 
     // The commands the menu offers now: enabled, visible, with their menus visible too.
     struct Command {

@@ -1,5 +1,7 @@
 #include "shell/main_form.h"
 
+#include "shell/command_palette.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMenuBar>
@@ -113,10 +115,15 @@ void TMainForm::BuildWindow() {
             ShowHelp();
         else if (std::strcmp(entry.target, "About") == 0)
             ShowAbout();
+        else if (std::strcmp(entry.target, "FindCommand") == 0)
+            FindCommand();
     });
+    if (QAction* find = menu_->Action("FindCommand1"))
+        find->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
     PortInfoPopupMenu = new QMenu(this);
     PortInfoPopupMenu->setObjectName(QStringLiteral("PortInfoPopupMenu"));
     portMenu_ = new MenuFromData(PortPopupEntries(), PortInfoPopupMenu);
+    WireCommands();
 
     clientArea_ = new QWidget(this);
     clientArea_->setObjectName(QStringLiteral("ClientArea"));
@@ -315,6 +322,11 @@ void TMainForm::ShowHelp() {
     help_->activateWindow();
 }
 
+void TMainForm::FindCommand() {
+    CommandPalette palette(menuRows_->Rows(), this);
+    RunModal(&palette);
+}
+
 void TMainForm::ShowAbout() {
     auto* about = new TAboutForm(this);
     RunModal(about);
@@ -322,8 +334,12 @@ void TMainForm::ShowAbout() {
 }
 
 void TMainForm::RunModal(QDialog* dialog) {
+    RunModal([dialog] { dialog->exec(); });
+}
+
+void TMainForm::RunModal(const std::function<void()>& run) {
     ModalScope scope(*this, modalDepth_, closeRequested_);
-    dialog->exec();
+    run();
 }
 
 void TMainForm::closeEvent(QCloseEvent* e) {

@@ -6,10 +6,13 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <functional>
 #include <memory>
 #include <string>
 
+#include "catalog/menu_entry.h"
 #include "device/stack_view.h"
+#include "shell/status_texts.h"
 #include "snmp/startup_parameters.h"
 
 class QMenu;
@@ -51,6 +54,7 @@ public:
     void RefreshPanel();
     void ShowHelp();
     void ShowAbout();
+    void FindCommand();
 
     // The client area of the window: the scroll box and the status bar, below the menu bar.
     // The panel build sizes it; the window follows.
@@ -89,6 +93,13 @@ private:
     void RunStartupSequence(const QString& caption);
     void StartupSequence();
     void ApplyStateRules();
+    // The menu's commands: sibling modules, generic dialogs, the port popup's editors.
+    void WireCommands();
+    void OpenGenericDialog(const MenuEntry& entry);
+    void OpenDedicatedDialog(const MenuEntry& entry);
+    void OpenPortEditor(const MenuEntry& entry);
+    // Reads a status text again before a command that depends on it; a failure is reported.
+    std::string RefreshStatusText(StatusText which);
     // More than four units: the window grows a scroll bar and the height of the tall layout.
     void ApplyUnitLayout();
     void LeaveTallLayout();
@@ -97,6 +108,7 @@ private:
     int MenuHeight();
     // Runs a modal window of the main window; a close asked for meanwhile waits until it ends.
     void RunModal(QDialog* dialog);
+    void RunModal(const std::function<void()>& run);
     void Shutdown();
 
     MainFormStart start_;

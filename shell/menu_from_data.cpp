@@ -71,10 +71,11 @@ void MenuFromData::Build(const std::vector<MenuEntry>& data, QWidget* top) {
     }
 }
 
-void MenuFromData::Wire(MenuAction kind, Handler handler) {
+void MenuFromData::Wire(MenuAction kind, Handler handler, const Available& available) {
     handlers_[kind] = std::move(handler);
     for (Item& item : items_) {
-        if (item.entry->action == kind && !item.action->menu()) {
+        if (item.entry->action == kind && !item.action->menu() &&
+            (!available || available(*item.entry))) {
             item.wired = true;
             Update(item);
         }

@@ -29,8 +29,10 @@ public:
     MenuFromData(const std::vector<MenuEntry>& entries, QMenuBar* bar);
     MenuFromData(const std::vector<MenuEntry>& entries, QMenu* popup);
 
-    // Every entry of this kind runs the handler when chosen, and becomes usable.
-    void Wire(MenuAction kind, Handler handler);
+    // Every entry of this kind runs the handler when chosen, and becomes usable; with a test,
+    // only the entries it accepts (the others stay disabled, saying why).
+    using Available = std::function<bool(const MenuEntry& entry)>;
+    void Wire(MenuAction kind, Handler handler, const Available& available = {});
 
     // The entry's action (a submenu's menu action); nullptr for a name not in the data.
     QAction* Action(const std::string& name) const;

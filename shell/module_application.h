@@ -5,6 +5,7 @@
 
 #include <QApplication>
 
+#include "shell/progress_window.h"
 #include "snmp/qt_event_pump.h"
 
 namespace qsx {
@@ -18,6 +19,7 @@ public:
 
 private:
     QtEventPump pump_;
+    ShellProgressWindow progress_;
 };
 
 // Shows the text of a failure that reached the top level, over the active window. Inside an

@@ -14,8 +14,11 @@ struct ModuleStart {
     std::string bootDirectory;  // where the boots counter lives; the working directory when empty
     StackViewFactory frontPanels;
     // Set by QSX_SCREENSHOT: the main window is saved to this PNG file once the panels are
-    // built, and the module ends.
+    // built, and the module ends. QSX_SCREENSHOT_COUNT asks for several pictures, taken
+    // QSX_SCREENSHOT_INTERVAL_MS apart (4000 by default), saved as FILE-1.png, FILE-2.png ...
     std::string screenshot;
+    int screenshotCount = 1;
+    int screenshotIntervalMs = 4000;
 };
 
 // The command line and the environment of the process, as main() receives them.

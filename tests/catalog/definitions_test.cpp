@@ -12,6 +12,7 @@
 #include "binding/display_format.h"
 #include "catalog/generic_definitions.h"
 #include "catalog/menu_tree.h"
+#include "catalog/port_popup.h"
 #include "snmp/oid_text.h"
 #include "snmp/option_list.h"
 #include "snmp/syntax.h"
@@ -127,9 +128,19 @@ void checkPage(const GenericDefinition& d, const GenericPage& p) {
     }
 }
 
+// The menus' definitions and the port popup's, which read the row of a port.
+std::vector<const GenericDefinition*> allDefinitions() {
+    std::vector<const GenericDefinition*> all;
+    for (const auto* list : {&GenericDefinitions(), &PortPopupDefinitions()})
+        for (const auto& d : *list)
+            all.push_back(&d);
+    return all;
+}
+
 TEST(GenericDefinitions, EveryDefinitionIsWellFormed) {
     std::set<std::string> names;
-    for (const auto& d : GenericDefinitions()) {
+    for (const GenericDefinition* definition : allDefinitions()) {
+        const GenericDefinition& d = *definition;
         SCOPED_TRACE(d.name ? d.name : "(no name)");
         ASSERT_TRUE(d.name && *d.name);
         EXPECT_TRUE(names.insert(d.name).second) << d.name << " defined twice";
@@ -148,8 +159,8 @@ TEST(GenericDefinitions, EveryDefinitionIsWellFormed) {
 }
 
 TEST(GenericDefinitions, FoundByName) {
-    for (const auto& d : GenericDefinitions())
-        EXPECT_EQ(FindGenericDefinition(d.name), &d);
+    for (const GenericDefinition* d : allDefinitions())
+        EXPECT_EQ(FindGenericDefinition(d->name), d);
     EXPECT_EQ(FindGenericDefinition("NoSuchEntry1"), nullptr);
 }
 
@@ -184,15 +195,13 @@ void checkTree(const std::vector<MenuEntry>& entries, std::set<std::string>& nam
                 EXPECT_TRUE(e.captionPrefix && *e.captionPrefix);
                 break;
             case MenuAction::Command:
-                EXPECT_TRUE(target == "RefreshPanel" || target == "Help" || target == "About")
+                EXPECT_TRUE(target == "RefreshPanel" || target == "Help" || target == "About" ||
+                            target == "FindCommand")
                     << target;
                 break;
             case MenuAction::Generic:
-                // No target yet: the port popup's editors come with the front panels.
-                if (e.target) {
-                    EXPECT_EQ(target, e.name);
-                    EXPECT_NE(FindGenericDefinition(target), nullptr) << "no definition";
-                }
+                EXPECT_EQ(target, e.name);
+                EXPECT_NE(FindGenericDefinition(target), nullptr) << "no definition";
                 break;
         }
         if (e.action != MenuAction::Dialog) {
@@ -214,13 +223,13 @@ TEST(MenuTree, EveryEntryWellFormed) {
 }
 
 TEST(MenuTree, EveryDefinitionOpenedByOneEntry) {
-    for (const auto& d : GenericDefinitions()) {
+    for (const GenericDefinition* d : allDefinitions()) {
         int openers = 0;
         for (const auto* entries : {&MainMenuEntries(), &PortPopupEntries()})
             for (const auto& e : *entries)
                 openers +=
-                    e.action == MenuAction::Generic && e.target && d.name == std::string(e.target);
-        EXPECT_EQ(openers, 1) << d.name;
+                    e.action == MenuAction::Generic && e.target && d->name == std::string(e.target);
+        EXPECT_EQ(openers, 1) << d->name;
     }
 }
 

@@ -29,7 +29,7 @@ TEST(CommandPalette, FindsByPartOfTheNameAndRunsTheCommand) {
     poe->menuAction()->setVisible(false);
     poe->addAction("PoE Power Table");
 
-    CommandPalette palette(&bar);
+    CommandPalette palette({&bar});
     ASSERT_EQ(palette.Commands().size(), 2u);  // neither hidden nor disabled ones
     QTest::keyClicks(palette.SearchBox(), "pow");
     ASSERT_EQ(palette.Results()->count(), 1);

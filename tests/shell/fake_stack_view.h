@@ -93,6 +93,7 @@ public:
     int UnitCount() const override { return script_->units; }
     int PopupPort() const override { return 0; }
     int PopupMedium() const override { return 0; }
+    void PressPopupButton() override {}
     void Stop() override {
         script_->calls.push_back("Stop");
         stopped_ = true;

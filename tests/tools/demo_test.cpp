@@ -1,5 +1,5 @@
 // scripts/demo.sh, the README's way to see the module: without a display it runs the module
-// under Xvfb against the simulated stack and leaves a picture of the main window; when the
+// under Xvfb against the simulated stack and leaves two pictures of the main window; when the
 // switch cannot start it says why.
 #include <gtest/gtest.h>
 #include <netinet/in.h>
@@ -38,14 +38,16 @@ Args demo(int port) {
             QSX_SOURCE_DIR "/scripts/demo.sh"};
 }
 
-TEST(Demo, RunsTheModuleHeadlessAndLeavesAPictureOfItsWindow) {
+TEST(Demo, RunsTheModuleHeadlessAndLeavesPicturesOfItsWindow) {
     const int port = qsxtest::freeUdpPort();
     auto result = qsxtest::runCommand(demo(port), std::chrono::seconds(150));
     ASSERT_EQ(result.exitCode, 0) << result.out << result.err;
     std::smatch shot;
-    ASSERT_TRUE(std::regex_search(result.out, shot, std::regex("main window: (\\S+\\.png)")))
+    ASSERT_TRUE(
+        std::regex_search(result.out, shot, std::regex("main window: (\\S+\\.png) (\\S+\\.png)")))
         << result.out;
     EXPECT_GT(std::filesystem::file_size(shot[1].str()), 1000u);
+    EXPECT_GT(std::filesystem::file_size(shot[2].str()), 1000u);
     EXPECT_TRUE(udpPortIsFree(port)) << "the simulator outlived the script";
 }
 

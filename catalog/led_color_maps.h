@@ -1,0 +1,11 @@
+// The two colour maps of the front panels' LEDs, built at program start and shared.
+#pragma once
+
+#include "binding/led_color_map.h"
+
+namespace qsx {
+
+extern const NxSNMPLedColorMapList SystemLedColours;  // power, console, redundant power...
+extern const NxSNMPLedColorMapList PortLedColours;    // one per port
+
+}  // namespace qsx

@@ -1,0 +1,80 @@
+#include "catalog/port_popup.h"
+
+#include "catalog/option_lists.h"
+
+namespace qsx {
+
+namespace {
+
+using enum GenericMode;
+
+// PortInformation2 "Port Information", one row of vendorMib.11.70.6.2.3.1.1
+const NxSNMPVarDesc kPortInformation2[] = {
+    {"vendorMib.11.70.6.2.3.1.1.3", "Port Info Unit ID", syn_integer, acc_readonly},
+    {"vendorMib.11.70.6.2.3.1.1.4", "Port Info Type", syn_integer, acc_readonly,
+     &PortInfoTypeOptions},
+    {"vendorMib.11.70.6.2.3.1.1.5", "Port Info Link Status", syn_integer, acc_readonly,
+     &LinkStatusOptions},
+    {"vendorMib.11.70.6.2.3.1.1.6", "Port Info Nway Status", syn_integer, acc_readonly,
+     &NwayStatusOptions},
+    {"vendorMib.11.70.6.2.3.1.1.7", "Port Info Error Disable Reason", syn_integer, acc_readonly,
+     &ErrorDisableReasonOptions},
+    {},
+};
+
+// PortConfiguration1 "Port Configuration", one row of vendorMib.11.70.6.2.3.2.1
+const NxSNMPVarDesc kPortConfiguration1[] = {
+    {"vendorMib.11.70.6.2.3.2.1.3", "Unit Index", syn_integer, acc_readonly},
+    {"vendorMib.11.70.6.2.3.2.1.4", "Admin State", syn_integer, acc_readwrite, &ODE},
+    {"vendorMib.11.70.6.2.3.2.1.5", "Nway State", syn_integer, acc_readwrite, &NwayStateOptions},
+    {"vendorMib.11.70.6.2.3.2.1.6", "Flow Control State", syn_integer, acc_readwrite, &ODE},
+    {"vendorMib.11.70.6.2.3.2.1.7", "Lock State", syn_integer, acc_readwrite, &ODE},
+    {"vendorMib.11.70.6.2.3.2.1.8", "MAC Notify State", syn_integer, acc_readwrite, &ODE},
+    {},
+};
+
+}  // namespace
+
+const std::vector<GenericDefinition>& PortPopupDefinitions() {
+    static const std::vector<GenericDefinition> definitions = {
+        {.name = "PortInformation2",
+         .captionPrefix = "Port Information Table",
+         .mode = Editor,
+         .pages = {{.mode = Editor,
+                    .variables = kPortInformation2,
+                    .itemType = MVT_SV,
+                    .editWidth = SizeAddScaled(50)}},
+         .width = SizeAddScaled(50)},
+        {.name = "PortConfiguration1",
+         .captionPrefix = "Port Configuration",
+         .mode = Editor,
+         .pages = {{.mode = Editor,
+                    .variables = kPortConfiguration1,
+                    .itemType = MVT_SV,
+                    .editWidth = SizeAddScaled(82)}},
+         .width = SizeAddScaled(82)},
+    };
+    return definitions;
+}
+
+const GenericDefinition& PortInformationDefinition() {
+    return PortPopupDefinitions()[0];
+}
+
+const GenericDefinition& PortConfigurationDefinition() {
+    return PortPopupDefinitions()[1];
+}
+
+std::string PortKey(int portIndex, int medium) {
+    return std::to_string(portIndex) + "." + std::to_string(medium);
+}
+
+std::string PortPopupCaption(const GenericDefinition& definition, const std::string& address,
+                             int portIndex, int medium) {
+    std::string caption = definition.captionPrefix;
+    if (medium == 1 || medium == 2)
+        caption += " : " + address + " / Port " + std::to_string(portIndex);
+    return caption;
+}
+
+}  // namespace qsx

@@ -1,0 +1,71 @@
+#include "catalog/stack_tables.h"
+
+#include "catalog/option_lists.h"
+#include "snmp/option_list.h"
+#include "snmp/syntax.h"
+
+namespace qsx {
+
+namespace {
+
+const NxOptionDesc kCurrentMode[] = {{1, "other"},  {2, "auto"},  {3, "stand-alone"},
+                                     {4, "master"}, {5, "slave"}, {}};
+const NxOptionList CurrentModeOptions(kCurrentMode);
+
+const NxOptionDesc kEquipmentMode[] = {{1, "enabled"}, {2, "disabled"}, {3, "other"}, {}};
+const NxOptionList EquipmentModeOptions(kEquipmentMode);
+
+}  // namespace
+
+const NxSNMPVarDesc UnitTable[] = {
+    {"vendorMib.12.11.1.9.4.1.1", "Management ID", syn_integer, acc_notaccess},
+    {"vendorMib.12.11.1.9.4.1.2", "Management MAC Addr", syn_macaddress, acc_readonly},
+    {"vendorMib.12.11.1.9.4.1.3", "Management Start Port", syn_integer, acc_readonly},
+    {"vendorMib.12.11.1.9.4.1.4", "Management Port Range", syn_integer, acc_readonly},
+    {"vendorMib.12.11.1.9.4.1.5", "Mgmt Front Panel Led Status", syn_octetstr, acc_readonly},
+    {"vendorMib.12.11.1.9.4.1.7", "Mgmt Current Mode", syn_integer, acc_readonly,
+     &CurrentModeOptions},
+    {"vendorMib.12.11.1.9.4.1.8", "Mgmt Version", syn_displaystr, acc_readonly},
+    {"vendorMib.12.11.1.9.4.1.9", "Mgmt Module Name", syn_displaystr, acc_readonly},
+    {},
+};
+
+const NxSNMPVarDesc PortInfoTable[] = {
+    {"vendorMib.11.70.6.2.3.1.1.1", "Port Index", syn_integer, acc_notaccess},
+    {"vendorMib.11.70.6.2.3.1.1.2", "Port Info Medium Type", syn_integer, acc_notaccess,
+     &MediumTypeOptions},
+    {"vendorMib.11.70.6.2.3.1.1.3", "Port Info Unit ID", syn_integer, acc_readonly},
+    {"vendorMib.11.70.6.2.3.1.1.4", "Port Info Type", syn_integer, acc_readonly,
+     &PortInfoTypeOptions},
+    {"vendorMib.11.70.6.2.3.1.1.5", "Port Info Link Status", syn_integer, acc_readonly,
+     &LinkStatusOptions},
+    {"vendorMib.11.70.6.2.3.1.1.6", "Port Info Nway Status", syn_integer, acc_readonly,
+     &NwayStatusOptions},
+    {"vendorMib.11.70.6.2.3.1.1.7", "Port Info Error Disable Reason", syn_integer, acc_readonly,
+     &ErrorDisableReasonOptions},
+    {},
+};
+
+const NxSNMPVarDesc EquipmentMode[] = {
+    {"vendorMib.12.11.1.2", "Equipment Mode", syn_integer, acc_readwrite, &EquipmentModeOptions},
+    {},
+};
+
+const NxSNMPVarDesc StackLedStatus[] = {
+    {"vendorMib.12.11.1.9.4.1.5", "Management Front Panel Led Status", syn_displaystr,
+     acc_readonly},
+    {},
+};
+
+const NxSNMPVarDesc StandaloneLedStatus[] = {
+    {"vendorMib.11.70.6.2.1.1.6", "Management Front Panel Led Status", syn_octetstr, acc_readonly},
+    {},
+};
+
+const NxSNMPVarDesc PortLinkStatus[] = {
+    {"vendorMib.11.70.6.2.3.1.1.5", "Port Info Link Status", syn_integer, acc_readonly,
+     &LinkStatusOptions},
+    {},
+};
+
+}  // namespace qsx

@@ -1,0 +1,148 @@
+#include "device/front_panel.h"
+
+#include <QLabel>
+#include <QPainter>
+
+#include "binding/request2edits.h"
+#include "binding/request2leds.h"
+#include "catalog/led_color_maps.h"
+#include "catalog/port_popup.h"
+#include "catalog/stack_tables.h"
+#include "device/front_picture.h"
+#include "device/led_host_panel.h"
+#include "device/models.h"
+#include "device/port_button.h"
+#include "generic/main_window_state.h"
+
+namespace qsx {
+
+namespace {
+
+constexpr int kPollInterval = 300;  // hundredths of a second: every 3 seconds
+constexpr unsigned kLedTimeout = 300;
+
+// Status bar panel 0 of the main window.
+void reportToMainWindow(const std::string& line) {
+    if (AppState().report)
+        AppState().report(line);
+}
+
+}  // namespace
+
+FrontPanel::FrontPanel(int modelIndex, int unit, QWidget* parent)
+    : QWidget(parent), model_(PanelModelOf(modelIndex)), unit_(unit) {
+    setObjectName(QString::fromLatin1(model_.className));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    resize(Scaled(model_.width), Scaled(model_.height));
+    for (const PortButtonPlace& place : ButtonPlaces(model_))
+        buttons_.push_back(new PortButton(place, PortIndex(unit_, place.port), this));
+    comboLinkStatus_ = new QLabel(this);
+    comboLinkStatus_->setObjectName(QStringLiteral("ST_ComboPortLinkStatus"));
+    comboLinkStatus_->hide();
+}
+
+FrontPanel::~FrontPanel() {
+    Close();
+}
+
+void FrontPanel::Close() {
+    if (leds_)
+        leds_->Stop();
+    NxSNMPRequest2Controls::Close(leds_);
+    NxSNMPRequest2Controls::Close(combo_);
+}
+
+// A combo port whose fibre side reads "link-pass" shows its LED there; any failure shows all
+// four on their copper side.
+void FrontPanel::DetectComboPorts() {
+    combo_ = new NxSNMPRequest2Edits(this);
+    combo_->Asynchronous = NxCycleMode::Synchronous;
+    combo_->Request.varList = NxSNMPVarList(PortLinkStatus, MVT_SV, 0);
+    combo_->BindControl(0, comboLinkStatus_);
+    const std::string column = combo_->Request.varList.Item(0).oid;
+    try {
+        for (size_t i = 0; i < model_.comboLeds.size() && i < fibre_.size(); ++i) {
+            const int port = PortIndex(unit_, model_.comboLeds[i].port);
+            combo_->Request.varList.Item(0).oid = column + "." + PortKey(port, 2);
+            combo_->Get();
+            fibre_[i] = comboLinkStatus_->text() == QLatin1String("link-pass");
+        }
+    } catch (const std::exception&) {
+        fibre_.fill(false);
+    }
+}
+
+LedHostPanel* FrontPanel::AddHost(const LedHost& host) {
+    const QRect geometry(Scaled(host.place.x), Scaled(host.place.y), Scaled(host.place.width),
+                         Scaled(host.place.height));
+    auto* panel = new LedHostPanel(QString::fromLatin1(host.name), geometry, this);
+    hosts_.push_back(panel);
+    return panel;
+}
+
+void FrontPanel::PlaceLeds(LedHostPanel* panel, const LedHost& host,
+                           const NxSNMPLedColorMapList& map) {
+    leds_->CreateLeds(0, host.octets, map, panel, Scaled(host.left), Scaled(host.gap),
+                      NxShapeKind::Rectangle, Scaled(host.ledSize), Scaled(host.ledSize));
+}
+
+void FrontPanel::Initialise(bool stacking) {
+    DetectComboPorts();
+
+    leds_ = new NxSNMPRequest2Leds(this);
+    NxSNMPVarList& list = leds_->Request.varList;
+    list = NxSNMPVarList(stacking ? StackLedStatus : StandaloneLedStatus, MVT_SV, 0);
+    // The switch serves unit u's LED string at u − 1, a stand-alone unit's at 0.
+    list.AppendInstance(std::to_string(unit_ - 1));
+    list.displayName = " Led Status";
+    leds_->Request.timeout = kLedTimeout;
+    leds_->SetLayout(2, model_.ledBoundary);
+    for (const LedHost& host : model_.systemLeds)
+        PlaceLeds(AddHost(host), host, SystemLedColours);
+    for (const LedHost& host : model_.portLeds)
+        PlaceLeds(AddHost(host), host, PortLedColours);
+    for (size_t i = 0; i < model_.comboLeds.size(); ++i) {
+        const ComboLed& c = model_.comboLeds[i];
+        LedHostPanel* copper = AddHost(c.copper);
+        LedHostPanel* fibre = AddHost(c.fibre);
+        const bool onFibre = i < fibre_.size() && fibre_[i];
+        PlaceLeds(onFibre ? fibre : copper, onFibre ? c.fibre : c.copper, PortLedColours);
+        (onFibre ? copper : fibre)->SetBlack(true);
+    }
+    leds_->SetMessageTarget(NxSNMPRequest2Controls::ReportPlace(reportToMainWindow));
+    leds_->OnGetDone =
+        NxBindingClosure(this, [this](NxSNMPRequest2Controls*, const NxSNMPError& result) {
+            if (result.code != 0) {
+                ++ledFailures_;
+                return;
+            }
+            ++ledResults_;
+            emit ledsShown();
+        });
+}
+
+void FrontPanel::StartPolling() {
+    if (!leds_)
+        return;
+    try {
+        leds_->Start(kPollInterval);
+    } catch (const std::exception& e) {
+        leds_->Report(e.what());
+    }
+}
+
+void FrontPanel::paintEvent(QPaintEvent*) {
+    // The front is drawn once per size; LEDs and jacks paint themselves above it.
+    if (picture_.size() != size() * devicePixelRatio()) {
+        picture_ = QPixmap(size() * devicePixelRatio());
+        picture_.setDevicePixelRatio(devicePixelRatio());
+        QPainter p(&picture_);
+        p.scale(static_cast<qreal>(width()) / model_.width,
+                static_cast<qreal>(height()) / model_.height);
+        PaintFront(p, model_, unit_);
+    }
+    QPainter p(this);
+    p.drawPixmap(0, 0, picture_);
+}
+
+}  // namespace qsx

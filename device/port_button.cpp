@@ -1,0 +1,33 @@
+#include "device/port_button.h"
+
+#include <QPainter>
+
+#include "catalog/port_popup.h"
+#include "device/front_picture.h"
+#include "generic/main_window_state.h"
+
+namespace qsx {
+
+PortButton::PortButton(const PortButtonPlace& place, int portIndex, QWidget* parent)
+    : QAbstractButton(parent), place_(place), portIndex_(portIndex) {
+    setObjectName(QStringLiteral("SpeedButton%1").arg(place.button));
+    setCheckable(true);
+    setFocusPolicy(Qt::NoFocus);
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    setGeometry(Scaled(place.place.x), Scaled(place.place.y), Scaled(place.place.width),
+                Scaled(place.place.height));
+}
+
+std::string PortButton::PortKey() const {
+    return qsx::PortKey(portIndex_, place_.medium);
+}
+
+void PortButton::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const qreal scale = AppState().scale;
+    p.scale(scale, scale);
+    PaintJack(p, QRectF(0, 0, width() / scale, height() / scale), place_.jack, place_.upperRow,
+              isChecked() || isDown());
+}
+
+}  // namespace qsx

@@ -1,0 +1,34 @@
+// A port button of a front panel: the port's jack, pressed down while the port is selected.
+// It stands for one side of a port: the port index and the medium (its port key, "45.2").
+#pragma once
+
+#include <QAbstractButton>
+#include <string>
+
+#include "device/panel_model.h"
+
+namespace qsx {
+
+class PortButton : public QAbstractButton {
+    Q_OBJECT
+
+public:
+    PortButton(const PortButtonPlace& place, int portIndex, QWidget* parent);
+
+    int PortIndex() const { return portIndex_; }
+    int Medium() const { return place_.medium; }
+    // The key its hint carries: the port index, a dot and the medium.
+    std::string PortKey() const;
+    const PortButtonPlace& Place() const { return place_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    // A click presses the button; the stack view lets the others up.
+    void nextCheckState() override { setChecked(true); }
+
+private:
+    PortButtonPlace place_;
+    int portIndex_;
+};
+
+}  // namespace qsx

@@ -1,0 +1,232 @@
+#include "dialogs/pattern/dedicated_dialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <algorithm>
+
+#include "binding/list_view.h"
+#include "binding/qt_text.h"
+#include "binding/request2edits.h"
+#include "device/port_selector.h"
+#include "dialogs/pattern/port_list_binding.h"
+#include "generic/main_window_state.h"
+#include "platform/prompts.h"
+#include "snmp/var_list.h"
+
+namespace qsx {
+
+namespace {
+
+constexpr double kLargeFonts = 1.25;
+
+// The binding runs one cycle synchronously and goes back to its own mode afterwards.
+struct SynchronousCycle {
+    explicit SynchronousCycle(NxSNMPRequest2Controls& b) : binding(b), mode(b.Asynchronous) {
+        binding.Asynchronous = NxCycleMode::Synchronous;
+    }
+    ~SynchronousCycle() { binding.Asynchronous = mode; }
+    NxSNMPRequest2Controls& binding;
+    NxCycleMode mode;
+};
+
+}  // namespace
+
+DedicatedDialog::DedicatedDialog(QWidget* parent) : QDialog(parent) {}
+
+DedicatedDialog::~DedicatedDialog() {
+    for (auto& selector : selectors_)
+        if (selector)
+            selector->Release();
+    for (auto it = bindings_.rbegin(); it != bindings_.rend(); ++it)
+        NxSNMPRequest2Controls::Close(*it);
+    // The views go with the window; nothing of it may run for their last selection changes.
+    for (ListView* view : findChildren<ListView*>())
+        view->SetSelectItemHandler({});
+}
+
+void DedicatedDialog::finishCreation() {
+    if (AppState().largeFonts)
+        resize(static_cast<int>(width() * kLargeFonts), static_cast<int>(height() * kLargeFonts));
+    wireButton("btnRefresh", &DedicatedDialog::onRefresh);
+    wireButton("btnSet", &DedicatedDialog::onSet);
+    wireButton("btnAdd", &DedicatedDialog::onAdd);
+    wireButton("btnEdit", &DedicatedDialog::onEdit);
+    wireButton("btnDelete", &DedicatedDialog::onDelete);
+    if (QPushButton* close = button("btnClose"))
+        connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    updateButtons();
+}
+
+QPushButton* DedicatedDialog::button(const char* name) const {
+    // An edit sub-dialog is a child window with buttons of the same names.
+    for (QPushButton* b : findChildren<QPushButton*>(name))
+        if (b->window() == this)
+            return b;
+    return nullptr;
+}
+
+void DedicatedDialog::handle(const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (const std::exception& e) {
+        warn(e.what());
+    }
+    updateButtons();
+}
+
+void DedicatedDialog::wireButton(const char* name, void (DedicatedDialog::*handler)()) {
+    if (QPushButton* b = button(name))
+        connect(b, &QPushButton::clicked, this,
+                [this, handler] { handle([&] { (this->*handler)(); }); });
+}
+
+NxSNMPRequest2Edits* DedicatedDialog::addBinding(const NxSNMPVarDesc* table, uint8_t itemType,
+                                                 int keyCount, NxCycleMode mode) {
+    auto* binding = new NxSNMPRequest2Edits(this);
+    bindings_.push_back(binding);
+    binding->Request.varList = NxSNMPVarList(table, itemType, keyCount);
+    binding->Asynchronous = mode;
+    applyTarget(binding);
+    return binding;
+}
+
+void DedicatedDialog::applyTarget(NxSNMPRequest2Controls* binding) {
+    if (memo_)
+        binding->SetMessageTarget(memo_.data());
+    else if (statusBar_)
+        binding->SetMessageTarget(statusBar_.data());
+    else if (statusPanel_)
+        binding->SetMessageTarget(statusPanel_.data());
+}
+
+void DedicatedDialog::setMessageTarget(QPlainTextEdit* memo) {
+    memo_ = memo;
+    for (auto* b : bindings_)
+        applyTarget(b);
+}
+
+void DedicatedDialog::setMessageTarget(QStatusBar* statusBar) {
+    statusBar_ = statusBar;
+    for (auto* b : bindings_)
+        applyTarget(b);
+}
+
+void DedicatedDialog::setMessageTarget(QLabel* statusPanel) {
+    statusPanel_ = statusPanel;
+    if (statusPanel)
+        statusPanel->setTextFormat(Qt::PlainText);
+    for (auto* b : bindings_)
+        applyTarget(b);
+}
+
+bool DedicatedDialog::attempt(NxSNMPRequest2Controls* binding, const std::function<void()>& step) {
+    try {
+        step();
+        return true;
+    } catch (const std::exception& e) {
+        showFailure(binding, e.what());
+        return false;
+    }
+}
+
+void DedicatedDialog::showFailure(NxSNMPRequest2Controls* binding, const std::string& message) {
+    const bool target = memo_ || statusBar_ || statusPanel_;
+    if (!target) {
+        warn(message);
+    } else if (failureStyle == FailureStyle::Report && binding) {
+        binding->Report(message);
+    } else if (memo_) {
+        memo_->appendPlainText(QStringOf(message));
+    } else if (statusBar_) {
+        statusBar_->showMessage(QStringOf(message));
+    } else {
+        statusPanel_->setText(QStringOf(message));
+    }
+}
+
+bool DedicatedDialog::read(NxSNMPRequest2Controls* binding) {
+    binding->Request.alive = true;
+    return attempt(binding, [binding] { binding->Get(); });
+}
+
+bool DedicatedDialog::write(NxSNMPRequest2Edits* binding, std::initializer_list<int> excluded) {
+    AccessGuard guard(binding->Request.varList);
+    guard.Exclude(excluded);
+    return writeNow(binding);
+}
+
+bool DedicatedDialog::write(NxSNMPRequest2Edits* binding,
+                            const std::function<void(AccessGuard&)>& leaveOut) {
+    AccessGuard guard(binding->Request.varList);
+    if (leaveOut)
+        leaveOut(guard);
+    return writeNow(binding);
+}
+
+bool DedicatedDialog::writeNow(NxSNMPRequest2Edits* binding) {
+    // Writes wait for their answer: a sequence of writes goes out in order, and the access
+    // values a write leaves out are back before anything else can run.
+    return attempt(binding, [binding] {
+        SynchronousCycle cycle(*binding);
+        binding->Request.alive = true;
+        binding->Set(false, true);
+    });
+}
+
+bool DedicatedDialog::anyBusy() const {
+    return std::any_of(bindings_.begin(), bindings_.end(),
+                       [](const NxSNMPRequest2Controls* b) { return b->Busy; });
+}
+
+void DedicatedDialog::warn(const std::string& text) {
+    Prompts::current().message(PromptKind::Warning, applicationCaption(), text, this);
+}
+
+bool DedicatedDialog::refuse(const std::string& message, QWidget* focus) {
+    warn(message);
+    if (focus && focus->isEnabled())
+        focus->setFocus();
+    return false;
+}
+
+TStackingPortUitForm* DedicatedDialog::addPortSelector(QWidget* host, NxSNMPRequest2Edits* binding,
+                                                       int item) {
+    auto* selector = new TStackingPortUitForm(this);
+    const std::string bits = selector->FillFromStack(
+        [this, binding](const std::string& message) { showFailure(binding, message); });
+    selector->PlaceIn(host);
+    BindPortSelector(*binding, item, *selector, bits);
+    selectors_.emplace_back(selector);
+    return selector;
+}
+
+void DedicatedDialog::clearPorts() {
+    for (auto& selector : selectors_)
+        if (selector)
+            selector->ClearAll();
+}
+
+void ClearBoundControls(const NxSNMPRequest2Edits& binding, std::initializer_list<int> items) {
+    const bool all = std::find(items.begin(), items.end(), -1) != items.end();
+    for (const NxControlBinding& b : binding.Bindings) {
+        if (!all && std::find(items.begin(), items.end(), b.VarPosition) == items.end())
+            continue;
+        for (const auto& control : b.Controls) {
+            if (auto* edit = qobject_cast<QLineEdit*>(control.data()))
+                edit->clear();
+            else if (auto* label = qobject_cast<QLabel*>(control.data()))
+                label->clear();
+            else if (auto* combo = qobject_cast<QComboBox*>(control.data()))
+                combo->setCurrentIndex(-1);
+            else if (auto* box = qobject_cast<QCheckBox*>(control.data()))
+                box->setChecked(false);
+        }
+    }
+}
+
+}  // namespace qsx

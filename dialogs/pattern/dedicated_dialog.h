@@ -1,0 +1,105 @@
+// DedicatedDialog: what every dedicated dialog shares, whatever its shape. It owns its
+// bindings and lets go of them by the closing protocol, routes every failure its handlers
+// catch to the dialog's message target, writes with the save-exclude-set-restore protocol,
+// fills its port selectors from the stack, applies the large-fonts rule, and wires the
+// buttons named btnRefresh, btnSet, btnAdd, btnEdit, btnDelete and btnClose to its handlers.
+#pragma once
+
+#include <QDialog>
+#include <QPointer>
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "binding/request2controls.h"
+#include "dialogs/pattern/access_guard.h"
+#include "snmp/variable.h"
+
+class NxSNMPRequest2Edits;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QStatusBar;
+class TStackingPortUitForm;
+
+namespace qsx {
+
+// How a dialog shows the failures its handlers catch: the message as it is, on the message
+// target, or as the binding's report line ("Set: ... Request:[VARLIST]. Receive at ...").
+enum class FailureStyle : uint8_t { Text, Report };
+
+class DedicatedDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit DedicatedDialog(QWidget* parent);
+    ~DedicatedDialog() override;
+
+    // Runs one step of a handler; a failure's message goes where the dialog shows failures.
+    // False when the step failed.
+    bool attempt(NxSNMPRequest2Controls* binding, const std::function<void()>& step);
+    void showFailure(NxSNMPRequest2Controls* binding, const std::string& message);
+    // Reads the binding's list (a walk for tables), the continue flag set first.
+    bool read(NxSNMPRequest2Controls* binding);
+    // Writes the list from the controls (a table: the selected row overlaid with them) and
+    // waits for the answer; the items excluded by leaveOut (or listed) do not take part, and
+    // every access value is back as it was when this returns, failure or not. Reading again
+    // is the caller's: after a success (refresh-after) or in any case.
+    bool write(NxSNMPRequest2Edits* binding, std::initializer_list<int> excluded = {});
+    bool write(NxSNMPRequest2Edits* binding, const std::function<void(AccessGuard&)>& leaveOut);
+    // One write with the access values as they stand (for a sequence under one guard).
+    bool writeNow(NxSNMPRequest2Edits* binding);
+    // A message box owned by this dialog.
+    void warn(const std::string& text);
+    // A refused input: its message, and the focus to its control when that can take it.
+    bool refuse(const std::string& message, QWidget* focus);
+    // Whether any of the dialog's bindings has an exchange under way.
+    bool anyBusy() const;
+
+protected:
+    // The last step of construction: the large-fonts rule on the designed size, the buttons
+    // wired, their first state.
+    void finishCreation();
+    // A binding over this dialog with a list loaded from the table; the dialog owns it and
+    // lets it go when it closes. It reports to the message target named before.
+    NxSNMPRequest2Edits* addBinding(const NxSNMPVarDesc* table, uint8_t itemType, int keyCount,
+                                    NxCycleMode mode = NxCycleMode::Asynchronous);
+    void setMessageTarget(QPlainTextEdit* memo);
+    void setMessageTarget(QStatusBar* statusBar);
+    void setMessageTarget(QLabel* statusPanel);
+    // A port selector filled from the stack, placed in host and bound to the item.
+    TStackingPortUitForm* addPortSelector(QWidget* host, NxSNMPRequest2Edits* binding, int item);
+    // Unticks every box of every port selector.
+    void clearPorts();
+    // The one place that decides which buttons are enabled and shown.
+    virtual void updateButtons() {}
+    // This window's button of that name (not a sub-dialog's), or nullptr.
+    QPushButton* button(const char* name) const;
+    // Runs a handler of a user's action, then updateButtons; a failure it did not expect goes
+    // to a message box instead of the event loop.
+    void handle(const std::function<void()>& handler);
+    virtual void onRefresh() {}
+    virtual void onSet() {}
+    virtual void onAdd() {}
+    virtual void onEdit() {}
+    virtual void onDelete() {}
+
+    FailureStyle failureStyle = FailureStyle::Text;
+
+private:
+    void wireButton(const char* name, void (DedicatedDialog::*handler)());
+    void applyTarget(NxSNMPRequest2Controls* binding);
+
+    std::vector<NxSNMPRequest2Controls*> bindings_;
+    std::vector<QPointer<TStackingPortUitForm>> selectors_;
+    QPointer<QPlainTextEdit> memo_;
+    QPointer<QStatusBar> statusBar_;
+    QPointer<QLabel> statusPanel_;
+};
+
+// Empties the controls bound to the items (all for -1): edits and labels, choices, boxes.
+void ClearBoundControls(const NxSNMPRequest2Edits& binding, std::initializer_list<int> items);
+
+}  // namespace qsx

@@ -1,0 +1,42 @@
+// Writes that keep the switch busy for a while: the dialog asks first where it must, sends the
+// write, then shows the timed progress window for a number of one-second ticks. The steps are
+// data; the window itself belongs to the shell, which installs it (ProgressWindow::install),
+// as the program installs its message boxes.
+#pragma once
+
+#include <string>
+
+class QWidget;
+
+namespace qsx {
+
+struct ProgressStep {
+    const char* dialog;    // the dialog class that runs it
+    const char* question;  // asked first (nullptr: none); the write goes ahead on yes
+    const char* caption;
+    const char* prompt;
+    int ticks;
+};
+
+// The step of the dialog class, or nullptr.
+const ProgressStep* ProgressStepOf(const std::string& dialog);
+
+class ProgressWindow {
+public:
+    virtual ~ProgressWindow() = default;
+    // Shows the timed window modally over parent for the ticks and returns when it closes.
+    virtual void run(QWidget* parent, const std::string& caption, const std::string& prompt,
+                     int ticks) = 0;
+
+    static ProgressWindow& current();
+    // Installs the window (not owned); nullptr restores the default, which writes the prompt
+    // to standard error and returns at once.
+    static void install(ProgressWindow* window);
+};
+
+// Asks the step's question through the prompts, owned by the dialog; true without one.
+bool ConfirmProgress(const ProgressStep& step, QWidget* owner);
+// Shows the step's window over the dialog.
+void ShowProgress(const ProgressStep& step, QWidget* parent);
+
+}  // namespace qsx

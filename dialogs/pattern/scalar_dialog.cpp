@@ -1,0 +1,28 @@
+#include "dialogs/pattern/scalar_dialog.h"
+
+#include "binding/request2edits.h"
+
+namespace qsx {
+
+NxSNMPRequest2Edits* ScalarDialog::setupGroup(const NxSNMPVarDesc* table, NxCycleMode mode) {
+    group = addBinding(table, SVT_SV, 0, mode);
+    return group;
+}
+
+void ScalarDialog::onRefresh() {
+    if (!group->Busy)
+        read(group);
+}
+
+bool ScalarDialog::checkEdits() {
+    return group->ConstraintManager.CheckEdits();
+}
+
+void ScalarDialog::onSet() {
+    if (group->Busy || !checkEdits())
+        return;
+    if (write(group))
+        read(group);
+}
+
+}  // namespace qsx

@@ -1,0 +1,171 @@
+#include "dialogs/pattern/table_dialog.h"
+
+#include <QComboBox>
+#include <QEventLoop>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+#include "binding/list_view.h"
+#include "binding/request2edits.h"
+#include "dialogs/pattern/edit_sub_dialog.h"
+#include "dialogs/pattern/row_status.h"
+
+namespace qsx {
+
+namespace {
+
+constexpr int kIdlePollMs = 20;
+
+}  // namespace
+
+NxSNMPRequest2Edits* TableDialog::setupTable(ListView* listView, const NxSNMPVarDesc* columns,
+                                             uint8_t itemType, int keyCount, QLabel* rowCounter,
+                                             bool disableUntilSelected) {
+    view = listView;
+    rowCounter_ = rowCounter;
+    table = addBinding(columns, itemType, keyCount);
+    // The dialog's handler first: the binding keeps it and fills the controls after it.
+    view->SetSelectItemHandler([this](ListView*, int row, bool selected) {
+        if (selected)
+            rowSelected(row);
+        else
+            selectionLeft();
+    });
+    table->BindListView(view, disableUntilSelected);
+    table->OnGetDone = NxBindingClosure(this, [this](NxSNMPRequest2Controls*, const NxSNMPError&) {
+        ready = true;
+        showRowCount();
+        tableRead();
+    });
+    QAbstractItemModel* model = view->model();
+    connect(model, &QAbstractItemModel::rowsInserted, this, &TableDialog::showRowCount);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, &TableDialog::showRowCount);
+    connect(model, &QAbstractItemModel::modelReset, this, &TableDialog::showRowCount);
+    connect(view, &QAbstractItemView::doubleClicked, this, [this] {
+        handle([this] {
+            if (selectedRow() >= 0)
+                onEdit();
+        });
+    });
+    showRowCount();
+    return table;
+}
+
+// Every row read so far, shown or about to be.
+void TableDialog::showRowCount() {
+    if (rowCounter_)
+        rowCounter_->setText(QString::number(view->RowCount()));
+}
+
+void TableDialog::readTable() {
+    ready = false;
+    if (read(table) && table->Asynchronous == NxCycleMode::Synchronous) {
+        ready = true;
+        tableRead();
+    }
+    updateButtons();
+}
+
+int TableDialog::selectedRow() const {
+    return view ? view->SelectedRow() : -1;
+}
+
+bool TableDialog::tableBusy() const {
+    return table && table->Busy;
+}
+
+void TableDialog::clearSelection() {
+    view->SelectRow(-1);
+}
+
+void TableDialog::rowSelected(int) {
+    updateButtons();
+}
+
+void TableDialog::selectionLeft() {
+    updateButtons();
+}
+
+void TableDialog::tableRead() {
+    updateButtons();
+}
+
+void TableDialog::updateButtons() {
+    const bool row = selectedRow() >= 0;
+    if (QPushButton* edit = button("btnEdit"))
+        edit->setEnabled(row && ready);
+    if (QPushButton* remove = button("btnDelete"))
+        remove->setEnabled(row);
+}
+
+void TableDialog::onRefresh() {
+    if (tableBusy()) {
+        if (busyRefreshMessage)
+            warn(busyRefreshMessage);
+        return;
+    }
+    clearSelection();
+    readTable();
+}
+
+void TableDialog::editInSubDialog(EditSubDialog& sub, const QString& caption) {
+    if (selectedRow() < 0)
+        return;
+    sub.run(EditSubDialog::Edit, caption.isEmpty() ? windowTitle() : caption);
+    clearSelection();
+}
+
+void TableDialog::addInSubDialog(EditSubDialog& sub, const QString& caption) {
+    if (tableBusy())
+        table->Request.alive = false;  // the walk stops after the exchange under way
+    sub.run(EditSubDialog::Add, caption.isEmpty() ? windowTitle() + " (Add)" : caption);
+    clearSelection();
+}
+
+bool TableDialog::waitIdle() {
+    table->Request.alive = false;
+    // Only a click waits here, never a completion: the walk's own completion must run.
+    if (!table->Busy || NxSNMPRequest::InCompletion())
+        return !table->Busy;
+    QEventLoop loop;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, &loop, [this, &loop] {
+        if (!table->Busy)
+            loop.quit();
+    });
+    poll.start(kIdlePollMs);
+    loop.exec();
+    return true;
+}
+
+bool TableDialog::removeSelected(const RowRemoval& removal) {
+    if (selectedRow() < 0) {
+        if (removal.noRowMessage)
+            warn(removal.noRowMessage);
+        return false;
+    }
+    if (tableBusy() && !(removal.stopWalk && waitIdle())) {
+        warn(removal.busyMessage);
+        return false;
+    }
+    const bool written = write(table, [&](AccessGuard& guard) {
+        for (int item : removal.excluded)
+            guard.Exclude(item);
+        if (removal.status && removal.statusList)
+            SelectRemove(*removal.statusList, *removal.status);
+    });
+    if (written)
+        readTable();
+    clearSelection();
+    return written;
+}
+
+bool TableDialog::hasRow(const QString& caption, const QString* firstSubItem) const {
+    for (int row = 0; row < view->RowCount(); ++row)
+        if (view->Text(row, 0) == caption && (!firstSubItem || view->Text(row, 1) == *firstSubItem))
+            return true;
+    return false;
+}
+
+}  // namespace qsx

@@ -1,0 +1,38 @@
+#include "dialogs/vlan/vlan_current_table_form.h"
+
+#include "binding/request2edits.h"
+#include "device/port_selector.h"
+#include "dialogs/vlan/vlan_variables.h"
+#include "ui_vlan_current_table_form.h"
+
+using namespace qsx;
+using namespace qsx::vlan;
+
+TVLanCurrentTableForm::TVLanCurrentTableForm(QWidget* parent)
+    : TableDialog(parent), ui(std::make_unique<Ui::TVLanCurrentTableForm>()) {
+    ui->setupUi(this);
+    setMessageTarget(ui->Memo1);
+    failureStyle = FailureStyle::Report;
+    setupTable(ui->ListView1, kCurrent, MVT_UMV, 2, ui->ST_Count);
+    addPortSelector(ui->EgressHost, table, kCurrentEgress)->SetReadOnly(true);
+    addPortSelector(ui->UntaggedHost, table, kCurrentUntagged)->SetReadOnly(true);
+    deletes = addBinding(kNumDeletes, SVT_SV, 0);
+    deletes->BindControl(0, ui->ST_NumDeletes);
+    finishCreation();
+    read(deletes);
+    readTable();
+}
+
+TVLanCurrentTableForm::~TVLanCurrentTableForm() = default;
+
+void TVLanCurrentTableForm::onRefresh() {
+    if (tableBusy())
+        return;
+    if (!deletes->Busy)
+        read(deletes);
+    TableDialog::onRefresh();
+}
+
+void TVLanCurrentTableForm::selectionLeft() {
+    clearPorts();
+}

@@ -1,0 +1,377 @@
+// The stack view against the simulated switch: discovery, the panels built and placed per
+// unit, combo ports and LED positions, the shared selection of the port buttons, the port
+// popup's editors, and a switch that stops answering.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <csignal>
+#include <functional>
+
+#include "binding/list_view.h"
+#include "binding/request2leds.h"
+#include "catalog/led_color_maps.h"
+#include "catalog/port_popup.h"
+#include "device/front_panel.h"
+#include "device/front_panels.h"
+#include "device/led_host_panel.h"
+#include "device/models.h"
+#include "device/port_button.h"
+#include "generic/main_window_state.h"
+#include "snmp/request.h"
+#include "snmp/vendor_oid.h"
+#include "tests/support/session_settings.h"
+#include "tests/support/stack_host.h"
+#include "tests/support/switchsim.h"
+
+using namespace qsx;
+
+namespace {
+
+// Runs the event loop until done() holds, looking every 20 ms, or the time is up.
+bool waitFor(const std::function<bool()>& done, int ms) {
+    if (done())
+        return true;
+    QEventLoop loop;
+    QTimer look;
+    QElapsedTimer t;
+    t.start();
+    QObject::connect(&look, &QTimer::timeout, &loop, [&] {
+        if (done() || t.elapsed() >= ms)
+            loop.quit();
+    });
+    look.start(20);
+    loop.exec();
+    return done();
+}
+
+bool endsWith(const std::string& s, const std::string& tail) {
+    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// The simulated switch, a host window and the stack view built over it.
+class StackViewTest : public ::testing::Test {
+protected:
+    void SetUp() override { AppState().scale = 1.0f; }
+
+    void Start(const std::string& image, const qsxtest::Args& options = {}) {
+        ASSERT_TRUE(sim.start(qsxtest::simImage(image), options)) << sim.output();
+        qsxtest::UseLoopbackAgent(sim.port());
+        Build();
+    }
+    void Build() {
+        window = std::make_unique<qsxtest::StackHostWindow>();
+        window->show();
+        view = std::make_unique<FrontPanels>(window->Host());
+        view->DiscoverUnits();
+        view->BuildPanels();
+    }
+    void TearDown() override {
+        view.reset();
+        window.reset();
+    }
+    bool WaitForLeds() {
+        return waitFor(
+            [&] {
+                for (FrontPanel* p : view->Panels())
+                    if (p->LedResults() == 0)
+                        return false;
+                return true;
+            },
+            5000);
+    }
+    static const NxLedRecord* LedAt(FrontPanel* panel, int octet) {
+        for (const NxLedRecord& led : panel->Leds()->Leds)
+            if (led.OctetIndex == octet)
+                return &led;
+        return nullptr;
+    }
+
+    qsxtest::SwitchSim sim;
+    std::unique_ptr<qsxtest::StackHostWindow> window;
+    std::unique_ptr<FrontPanels> view;
+};
+
+TEST_F(StackViewTest, StandAloneDeviceShowsOneQsx5020ForUnit1) {
+    Start("standalone.img", {"--models", "5040"});
+    EXPECT_EQ(AppState().stackingText, "disabled");
+    ASSERT_EQ(AppState().units.size(), 1u);
+    EXPECT_EQ(AppState().units[0].model, "QSX-5040");
+    EXPECT_EQ(view->UnitCount(), 0);
+    const auto panels = view->Panels();
+    ASSERT_EQ(panels.size(), 1u);
+    EXPECT_EQ(panels[0]->objectName(), "TPanelQSX5020Form");
+    EXPECT_EQ(panels[0]->Unit(), 1);
+    EXPECT_EQ(panels[0]->Buttons().size(), 28u);
+    EXPECT_EQ(panels[0]->Buttons()[0]->PortKey(), "1.1");
+    EXPECT_EQ(panels[0]->Leds()->Request.varList.Item(0).oid,
+              ExpandVendorOid("vendorMib.11.70.6.2.1.1.6.0"));
+    ASSERT_TRUE(WaitForLeds());
+    EXPECT_EQ(LedAt(panels[0], 0)->Colour, 0x00FF00u);  // power
+}
+
+TEST_F(StackViewTest, PanelsOfTheStackOnePixelApart) {
+    struct Case {
+        const char* models;  // nullptr: the image's stack
+        std::vector<const char*> classes;
+        std::vector<int> units, tops;
+        int clientHeight;
+    };
+    const Case cases[] = {
+        {nullptr,
+         {"TPanelQSX5020Form", "TPanelQSX5040Form", "TPanelQSX4020WForm"},
+         {1, 2, 4},
+         {0, 90, 181},
+         89 + 181 + 20 + 2 + 3},
+        {"5020,5020", {"TPanelQSX5020Form", "TPanelQSX5020Form"}, {1, 2}, {0, 90}, 203},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.models ? c.models : "stack.img");
+        qsxtest::Args options;
+        if (c.models)
+            options = {"--models", c.models};
+        Start("stack.img", options);
+        EXPECT_EQ(AppState().stackingText, "enabled");
+        const auto panels = view->Panels();
+        ASSERT_EQ(panels.size(), c.classes.size());
+        EXPECT_EQ(view->UnitCount(), static_cast<int>(c.classes.size()));
+        for (size_t i = 0; i < panels.size(); ++i) {
+            EXPECT_EQ(panels[i]->objectName(), c.classes[i]);
+            EXPECT_EQ(panels[i]->Unit(), c.units[i]);
+            EXPECT_EQ(panels[i]->pos(), QPoint(0, c.tops[i]));
+            // Unit u's LED string is the unit table's column at u - 1.
+            EXPECT_EQ(
+                panels[i]->Leds()->Request.varList.Item(0).oid,
+                ExpandVendorOid("vendorMib.12.11.1.9.4.1.5." + std::to_string(c.units[i] - 1)));
+        }
+        EXPECT_EQ(window->height(), c.clientHeight);
+        EXPECT_EQ(window->width(), 803);
+        EXPECT_TRUE(WaitForLeds());
+        TearDown();
+        sim.stop();
+    }
+}
+
+TEST_F(StackViewTest, UnitRowsAndPortKeysOfTheStack) {
+    Start("stack.img");
+    const std::vector<std::pair<int, std::string>> rows = {
+        {1, "QSX-5020"}, {2, "QSX-5040"}, {3, "NOT_EXIST"}, {4, "QSX-4020W"}};
+    ASSERT_EQ(AppState().units.size(), rows.size());
+    for (size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(AppState().units[i].unit, rows[i].first);
+        EXPECT_EQ(AppState().units[i].model, rows[i].second);
+    }
+    EXPECT_EQ(view->Panels()[1]->Buttons()[0]->PortKey(), "65.1");
+    EXPECT_EQ(view->Panels()[2]->Buttons()[24]->PortKey(), "213.2");  // unit 4, port 21 fibre
+    // One row of port information per port side: 27, 50 and 26 ports, four combos each.
+    auto* portInfo = window->findChild<ListView*>("PortInfoListView");
+    ASSERT_NE(portInfo, nullptr);
+    EXPECT_EQ(portInfo->RowCount(), 31 + 54 + 30);
+    EXPECT_EQ(portInfo->Text(0, 0), "1");
+    EXPECT_EQ(portInfo->Text(0, 1), "copper");
+}
+
+TEST_F(StackViewTest, RefreshReadsAgainAndReplacesThePanels) {
+    Start("stack.img");
+    std::vector<QPointer<FrontPanel>> old;
+    for (FrontPanel* p : view->Panels())
+        old.emplace_back(p);
+    const int height = window->height();
+    view->DiscoverUnits();
+    view->DiscardPanels();
+    EXPECT_TRUE(view->Panels().empty());
+    EXPECT_TRUE(view->PortButtons().empty());
+    for (const auto& p : old)
+        EXPECT_TRUE(p.isNull());
+    view->BuildPanels();
+    ASSERT_EQ(view->Panels().size(), 3u);
+    EXPECT_EQ(view->Panels()[2]->pos(), QPoint(0, 181));
+    EXPECT_EQ(window->height(), height);
+    EXPECT_EQ(window->findChild<ListView*>("PortInfoListView")->RowCount(), 31 + 54 + 30);
+    EXPECT_EQ(view->PortButtons().size(), 28u + 52u + 28u);
+    EXPECT_TRUE(WaitForLeds());
+}
+
+TEST_F(StackViewTest, FiveUnitsAreCountedForTheTallLayout) {
+    Start("stack.img", {"--models", "5020,4030,4020,5010F,5020F"});
+    EXPECT_EQ(view->UnitCount(), 5);
+    ASSERT_EQ(view->Panels().size(), 5u);
+    EXPECT_EQ(view->Panels()[4]->pos().y(), 89 + 1 + 89 + 1 + 90 + 1 + 90 + 1);
+}
+
+TEST_F(StackViewTest, Qsx4020wReadsPort1AtOctet5) {
+    Start("stack.img", {"--models", "4020W", "--link-flaps", "0"});
+    ASSERT_EQ(view->Panels().size(), 1u);
+    FrontPanel* panel = view->Panels()[0];
+    auto* strip = panel->findChild<LedHostPanel*>("LedPanel1");
+    ASSERT_NE(strip, nullptr);
+    const NxLedRecord* port1 = nullptr;
+    for (const NxLedRecord& led : panel->Leds()->Leds)
+        if (led.LedShape && led.LedShape->parent() == strip && led.LedShape->x() < 5)
+            port1 = &led;
+    ASSERT_NE(port1, nullptr);
+    EXPECT_EQ(port1->OctetIndex, 5);
+    ASSERT_TRUE(WaitForLeds());
+    // The colour the switch's string gives port 1: status at 5, colour at 6.
+    auto r = sim.run("snmpget", qsxtest::kV2cRead,
+                     {"-Ox", ExpandVendorOid("vendorMib.12.11.1.9.4.1.5.0")});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const std::string hex = r.out.substr(r.out.find("Hex-STRING: ") + 12);
+    auto octet = [&](int i) {
+        return std::stoi(hex.substr(static_cast<size_t>(i) * 3, 2), nullptr, 16);
+    };
+    const uint32_t expected = octet(5) == 1 ? 0u : PortLedColours.ColourOf(octet(6) & 3);
+    EXPECT_EQ(port1->Colour, expected);
+    // Octet 3 is the link LED, a system LED of one octet.
+    const NxLedRecord* link = LedAt(panel, 3);
+    ASSERT_NE(link, nullptr);
+    EXPECT_EQ(link->ColourMap, &SystemLedColours);
+    EXPECT_EQ(link->Colour, SystemLedColours.ColourOf(octet(3) & 7));
+}
+
+TEST_F(StackViewTest, AFibreLinkedComboPortShowsItsLedOnTheFibreHost) {
+    Start("stack.img");
+    FrontPanel* unit1 = view->Panels()[0];
+    const std::vector<bool> fibre = {false, true, false, false};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(unit1->FibreActive(i), fibre[static_cast<size_t>(i)]) << "combo " << i;
+    const NxLedRecord* port22 = LedAt(unit1, 45);
+    ASSERT_NE(port22, nullptr);
+    EXPECT_EQ(port22->LedShape->parent()->objectName(), "Combo2Panel");
+    EXPECT_TRUE(unit1->findChild<LedHostPanel*>("Port22Panel")->Black());
+    EXPECT_FALSE(unit1->findChild<LedHostPanel*>("Combo2Panel")->Black());
+    EXPECT_EQ(LedAt(unit1, 43)->LedShape->parent()->objectName(), "Port21Panel");
+    EXPECT_TRUE(unit1->findChild<LedHostPanel*>("Combo1Panel")->Black());
+}
+
+TEST_F(StackViewTest, OnlyTheLastClickedPortButtonIsDown) {
+    Start("stack.img");
+    FrontPanel* unit1 = view->Panels()[0];
+    FrontPanel* unit2 = view->Panels()[1];
+    auto* port3 = unit1->findChild<PortButton*>("SpeedButton3");
+    auto* port7 = unit2->findChild<PortButton*>("SpeedButton7");
+    QTest::mouseClick(port3, Qt::LeftButton);
+    EXPECT_TRUE(port3->isChecked());
+    QTest::mouseClick(port7, Qt::LeftButton);
+    QTest::mouseClick(port7, Qt::LeftButton);  // a second click keeps it down
+    int down = 0;
+    for (PortButton* b : view->PortButtons())
+        down += b->isChecked();
+    EXPECT_EQ(down, 1);
+    EXPECT_TRUE(port7->isChecked());
+    EXPECT_EQ(port7->PortKey(), "71.1");
+}
+
+// Opens the port popup on a button as a right click does.
+void rightClick(PortButton* button) {
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(3, 3),
+                            button->mapToGlobal(QPoint(3, 3)));
+    QApplication::sendEvent(button, &event);
+}
+
+TEST_F(StackViewTest, PortInformationOnTheFibreSideOfACombo) {
+    Start("stack.img", {"--models", "5040"});
+    auto* button49 = view->Panels()[0]->findChild<PortButton*>("SpeedButton49");
+    ASSERT_NE(button49, nullptr);
+    QTest::mouseClick(view->Panels()[0]->findChild<PortButton*>("SpeedButton1"), Qt::LeftButton);
+    rightClick(button49);
+    EXPECT_TRUE(window->portMenu->isVisible());
+    window->portMenu->hide();
+    EXPECT_EQ(view->PopupPort(), 45);
+    EXPECT_EQ(view->PopupMedium(), 2);
+    view->PressPopupButton();
+    for (PortButton* b : view->PortButtons())
+        EXPECT_EQ(b->isChecked(), b == button49) << b->objectName().toStdString();
+
+    const GenericDefinition& d = PortInformationDefinition();
+    EXPECT_EQ(PortPopupCaption(d, AppState().deviceAddress, view->PopupPort(), view->PopupMedium()),
+              "Port Information Table : 127.0.0.1 / Port 45");
+    NxSNMPRequest request;
+    request.varList = NxSNMPVarList(d.pages[0].variables, d.pages[0].itemType, 0);
+    request.varList.AppendInstance(PortKey(view->PopupPort(), view->PopupMedium()));
+    request.Get(true);
+    EXPECT_TRUE(endsWith(request.varList.Item(0).oid, ".11.70.6.2.3.1.1.3.45.2"));
+    EXPECT_EQ(request.varList.Item(0).value, "1");                    // unit
+    EXPECT_EQ(request.varList.Item(1).value, "portType-1000Base-X");  // the fibre side
+    EXPECT_EQ(request.varList.Item(4).value, "err-none");
+}
+
+TEST_F(StackViewTest, PortConfigurationWritesTheAdminState) {
+    Start("stack.img");
+    auto* button5 = view->Panels()[0]->findChild<PortButton*>("SpeedButton5");
+    rightClick(button5);
+    window->portMenu->hide();
+    const GenericDefinition& d = PortConfigurationDefinition();
+    EXPECT_EQ(PortPopupCaption(d, "127.0.0.1", view->PopupPort(), view->PopupMedium()),
+              "Port Configuration : 127.0.0.1 / Port 5");
+    NxSNMPRequest request;
+    request.varList = NxSNMPVarList(d.pages[0].variables, d.pages[0].itemType, 0);
+    request.varList.AppendInstance(PortKey(view->PopupPort(), view->PopupMedium()));
+    request.Get(true);
+    ASSERT_EQ(request.varList.Item(1).label, "Admin State");
+    EXPECT_EQ(request.varList.Item(1).value, "enabled");
+    request.varList.Item(1).value = "disabled";
+    request.Set();
+    auto r =
+        sim.run("snmpget", qsxtest::kV2cRead, {ExpandVendorOid("vendorMib.11.70.6.2.3.2.1.4.5.1")});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.out.find("INTEGER: 2"), std::string::npos) << r.out;
+}
+
+TEST_F(StackViewTest, ASwitchThatStopsAnsweringKeepsThePanelsAndReportsEachFailedPollOnce) {
+    Start("stack.img");
+    ASSERT_TRUE(WaitForLeds());
+    const auto panels = view->Panels();
+    const size_t before = window->reports.size();
+    ASSERT_EQ(kill(sim.pid(), SIGSTOP), 0);
+    const bool failed = waitFor(
+        [&] {
+            for (FrontPanel* p : panels)
+                if (p->LedFailures() == 0)
+                    return false;
+            return true;
+        },
+        15000);
+    int failures = 0;
+    for (FrontPanel* p : panels)
+        failures += p->LedFailures();
+    std::vector<std::string> errors;
+    for (size_t i = before; i < window->reports.size(); ++i)
+        if (window->reports[i].find("Ok!") == std::string::npos)
+            errors.push_back(window->reports[i]);
+    kill(sim.pid(), SIGCONT);
+    ASSERT_TRUE(failed);
+    EXPECT_EQ(static_cast<int>(errors.size()), failures);
+    EXPECT_NE(errors.front().find("Led Status"), std::string::npos) << errors.front();
+    EXPECT_EQ(view->Panels(), panels);
+    for (FrontPanel* p : panels) {
+        EXPECT_TRUE(p->isVisible());
+        for (const NxLedRecord& led : p->Leds()->Leds)
+            EXPECT_EQ(led.Colour, led.ColourMap->OffColour);
+    }
+    // Polling goes on, and the LEDs come back with the switch.
+    const int results = panels[0]->LedResults();
+    EXPECT_TRUE(waitFor([&] { return panels[0]->LedResults() > results; }, 8000));
+}
+
+TEST(StackViewWithoutSwitch, DiscoveryFailureIsReportedAndAStandAlonePanelShown) {
+    AppState().scale = 1.0f;
+    qsxtest::UseLoopbackAgent(qsxtest::freeUdpPort());
+    qsxtest::StackHostWindow window;
+    FrontPanels view(window.Host());
+    view.DiscoverUnits();
+    ASSERT_FALSE(window.reports.empty());
+    EXPECT_EQ(window.reports.back(), "Get Unit Information Failed");
+    EXPECT_TRUE(AppState().units.empty());
+    view.BuildPanels();
+    ASSERT_EQ(view.Panels().size(), 1u);
+    EXPECT_EQ(view.Panels()[0]->objectName(), "TPanelQSX5020Form");
+    EXPECT_EQ(view.UnitCount(), 0);
+}
+
+}  // namespace

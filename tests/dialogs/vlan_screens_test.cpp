@@ -1,0 +1,47 @@
+// Every VLAN dialog opened against the simulated stack and saved as a picture (at 96 dots per
+// inch and with large fonts) into the folder QSX_GRAB_DIR names, for a person to look at;
+// skipped without it.
+#include <QDialog>
+#include <QDir>
+#include <QPixmap>
+#include <memory>
+
+#include "binding/list_view.h"
+#include "dialogs/dialog_factory.h"
+#include "dialogs/pattern/dedicated_dialog.h"
+#include "tests/dialogs/dialog_fixture.h"
+
+namespace qsxtest {
+namespace {
+
+class VlanScreens : public DialogTest {};
+
+TEST_F(VlanScreens, SavedForLooking) {
+    const QString folder = qEnvironmentVariable("QSX_GRAB_DIR");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "QSX_GRAB_DIR names no folder";
+    startSim();
+    QDir().mkpath(folder);
+    for (bool large : {false, true}) {
+        qsx::AppState().largeFonts = large;
+        qsx::AppState().scale = large ? 1.25f : 1.0f;
+        for (const char* name : {"TVLanGeneralInfoForm", "TVLanPortInfomationForm",
+                                 "TVlanStaticForm", "TVLanCurrentTableForm", "TProtocolVlanForm",
+                                 "TGuestVlanForm", "TDoubleVLANForm", "TDVStateForm"}) {
+            std::unique_ptr<QDialog> dialog(qsx::CreateDialog(name, nullptr));
+            ASSERT_TRUE(dialog) << name;
+            dialog->setWindowTitle(QString(name) + ": 127.0.0.1");
+            dialog->show();
+            auto* pattern = static_cast<qsx::DedicatedDialog*>(dialog.get());
+            EXPECT_TRUE(waitUntil([&] { return !pattern->anyBusy(); })) << name;
+            if (auto* view = dialog->findChild<qsx::ListView*>(); view && view->RowCount() > 1)
+                view->SelectRow(1);
+            QCoreApplication::processEvents();
+            const QString file = folder + "/" + name + (large ? "-125" : "-100") + ".png";
+            EXPECT_TRUE(dialog->grab().save(file)) << file.toStdString();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace qsxtest
