@@ -5,8 +5,8 @@
 #include "shell/module_start.h"
 
 int main(int argc, char** argv) {
-    // --help, --version and --list-commands answer before there is a window, so they need no
-    // display.
+    // --help, --version and --list-commands (the menu as JSON) answer before there is a window,
+    // so they need neither a display nor the network.
     if (const int status = qsx::PrintModuleOptionAnswer({argv + 1, argv + argc}); status >= 0)
         return status;
     qsx::ModuleApplication app(argc, argv);

@@ -478,4 +478,11 @@ const std::vector<MenuEntry>& PortPopupEntries() {
     return entries;
 }
 
+std::string ModuleOfTag(const std::string& tag) {
+    if (tag.size() < 2)
+        return {};
+    const std::string rest = tag.substr(2);
+    return rest.substr(0, rest.find('_'));
+}
+
 }  // namespace qsx

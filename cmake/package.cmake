@@ -25,9 +25,9 @@ string(JOIN "\n" CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "with live port LEDs, and a menu of configuration dialogs. A network management"
     "console starts it with the switch's address and credentials."
     "."
-    "The package also holds qsx-snmp, a command-line front end of the module's"
-    "SNMP library, and qsx-switchsim, a simulated switch stack to try the module"
-    "against.")
+    "The package also holds qsx-mibview, the views of the standard MIBs that the"
+    "module's menu opens, qsx-snmp, a command-line front end of the module's SNMP"
+    "library, and qsx-switchsim, a simulated switch stack to try the module against.")
 # The libraries the programs link (Qt 6, net-snmp, the C++ run time) give the dependencies, as
 # dpkg-shlibdeps computes them. Qt loads its platform plugin at run time, so no link names it.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

@@ -65,6 +65,8 @@ struct GenericPage {
     std::vector<int> readOnlyRows;
     // Passwords and keys: their edits echo no characters and the table shows them masked.
     std::vector<int> secretRows;
+    // Rows laid out on the line of the row before them, after its value (a counter's rate).
+    std::vector<int> besideRows;
 };
 
 struct GenericDefinition {

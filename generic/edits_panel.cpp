@@ -140,7 +140,8 @@ void TEditsPanel::Layout(int layoutKind) {
     int widestLabel = 0;
     for (Row& r : rows_) {
         r.label->adjustSize();
-        widestLabel = std::max(widestLabel, r.label->width());
+        if (!r.beside)
+            widestLabel = std::max(widestLabel, r.label->width());
     }
     int right = 0, bottom = 0;
     int top = Scaled(kFirstTop);
@@ -151,7 +152,16 @@ void TEditsPanel::Layout(int layoutKind) {
             continue;
         int height = valueHeight(r);
         int checkLeft, labelLeft, valueLeft;
-        if (layoutKind == 1) {
+        int width = editWidth_;
+        if (layoutKind == 2 && r.beside && i > 0) {
+            // After the value of the row before, on its line; no room for a check box.
+            width = editWidth_ / 2;
+            checkLeft = rowRight + spacing;
+            labelLeft = checkLeft;
+            valueLeft = labelLeft + r.label->width() + spacing;
+            if (height < Scaled(kLowestHeight))
+                height = Scaled(kRaisedHeight);
+        } else if (layoutKind == 1) {
             top = Scaled(kFirstTop);
             checkLeft = rowRight + spacing;
             labelLeft = checkLeft + boxWidth + spacing;
@@ -167,7 +177,7 @@ void TEditsPanel::Layout(int layoutKind) {
             labelLeft = checkLeft + boxWidth + spacing;
             valueLeft = labelLeft + widestLabel + spacing;
         }
-        r.value->setGeometry(valueLeft, top, editWidth_, height);
+        r.value->setGeometry(valueLeft, top, width, height);
         const int valueWidth = r.value->width();  // a format may fix an edit's width
         const int checkHeight = r.check->sizeHint().height();
         r.check->setGeometry(checkLeft, top + (height - checkHeight) / 2, boxWidth, checkHeight);
@@ -193,6 +203,11 @@ void TEditsPanel::SetVarFormat(int row, const std::string& format) {
     binding_->Unbind(row);
     binding_->BindFormatted(row, format, {edit});
     r.format = format;
+}
+
+void TEditsPanel::SetRowBeside(int row) {
+    checkRow(row);
+    rows_[static_cast<size_t>(row)].beside = true;
 }
 
 void TEditsPanel::HideRow(int row) {

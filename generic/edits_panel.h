@@ -40,6 +40,7 @@ public:
         bool boxShown = false;      // the check box shows while the row does
         bool keptReadOnly = false;  // made read-only by the command: never editable
         bool secret = false;
+        bool beside = false;  // on the line of the row before, after its value control
     };
 
     // Builds a row for every variable of the binding's list and binds the value controls.
@@ -82,6 +83,9 @@ public:
     // The command's adjustments: a row that stays read-only, a row holding a secret.
     void KeepRowReadOnly(int row);
     void SetSecretRow(int row);
+    // Lays the row out on the line of the row before it, after that row's value control, with
+    // a value control half as wide (a counter's rate beside the counter). Layout applies it.
+    void SetRowBeside(int row);
 
     void ArrangeCtrlBtn(TCtrlBtnPanel* buttons) override;
     void UpdateButtons(TCtrlBtnPanel* buttons) override;

@@ -31,9 +31,11 @@ std::string text(const char* s) {
 }
 
 std::unique_ptr<NxSNMPRequest2Edits> makeBinding(const GenericDefinition& definition,
-                                                 const GenericPage& page, TConfigForm* form,
+                                                 size_t pageNumber, TConfigForm* form,
                                                  const GenericDialogOptions& options) {
-    auto binding = std::make_unique<NxSNMPRequest2Edits>(form);
+    const GenericPage& page = definition.pages[pageNumber];
+    auto binding = options.bindingFactory ? options.bindingFactory(form, pageNumber)
+                                          : std::make_unique<NxSNMPRequest2Edits>(form);
     binding->Request.varList = NxSNMPVarList(page.variables, page.itemType, page.keyCount);
     if (!options.instance.empty())
         binding->Request.varList.AppendInstance(options.instance);
@@ -61,7 +63,9 @@ void adjust(TSNMPEditorPanel* panel, const GenericPage& page) {
         if (table)
             table->ListPanel()->SetSecretItem(row);
     }
-    if (!page.hiddenRows.empty())
+    for (int row : page.besideRows)
+        editor->SetRowBeside(row);
+    if (!page.hiddenRows.empty() || !page.besideRows.empty())
         editor->Layout(2);
     if (!page.readOnlyRows.empty() || !page.hiddenRows.empty())
         panel->ArrangeButtons();
@@ -77,8 +81,9 @@ std::unique_ptr<TConfigForm> CreateGenericDialog(const GenericDefinition& defini
         throw std::invalid_argument("the generic dialog " + text(definition.name) +
                                     " needs one variable list, or one per page");
     auto form = std::make_unique<TConfigForm>(parent);
-    for (const GenericPage& page : definition.pages) {
-        auto binding = makeBinding(definition, page, form.get(), options);
+    for (size_t pageNumber = 0; pageNumber < definition.pages.size(); ++pageNumber) {
+        const GenericPage& page = definition.pages[pageNumber];
+        auto binding = makeBinding(definition, pageNumber, form.get(), options);
         const bool table = page.mode == GenericMode::Table;
         TSNMPEditorPanel* panel = nullptr;
         if (definition.mode == GenericMode::Pages) {

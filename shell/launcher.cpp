@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "catalog/menu_tree.h"
 #include "generic/main_window_state.h"
 #include "platform/program_start.h"
 #include "platform/registry.h"
@@ -37,13 +38,6 @@ std::vector<std::string> splitAtBlanks(const std::string& text) {
 }
 
 }  // namespace
-
-std::string ModuleOfTag(const std::string& tag) {
-    const size_t underscore = tag.find('_');
-    return tag.size() > 2
-               ? tag.substr(2, underscore == std::string::npos ? std::string::npos : underscore - 2)
-               : std::string();
-}
 
 LaunchCommand BuildLaunchCommand(const std::string& tag, const LaunchParameters& lp,
                                  NxVersion version) {

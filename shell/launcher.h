@@ -17,9 +17,6 @@ struct LaunchCommand {
     std::string status;                  // "No Path!", "OpenView : File Path Error!" or ""
 };
 
-// The module a tag names: "MIB" for "/TMIB_IFTable".
-std::string ModuleOfTag(const std::string& tag);
-
 // The command for a tag, from the settings file and the start-up parameters; version is the
 // session's SNMP version.
 LaunchCommand BuildLaunchCommand(const std::string& tag, const LaunchParameters& params,

@@ -53,9 +53,11 @@ void TMainForm::OpenGenericDialog(const MenuEntry& entry) {
     } catch (const std::exception& e) {
         Report(e.what());
     }
-    // RMON may have been switched on or off: its views follow.
+    // RMON or 802.1X may have been switched on or off: the entries that depend on them follow.
     if (name == "RMONSetting1")
         ApplyRmonRule(*menu_, RefreshStatusText(StatusText::RmonState));
+    if (name == "Configuration2")
+        ApplyAuthenticationRule(*menu_, RefreshStatusText(StatusText::AuthenticationControl));
 }
 
 void TMainForm::OpenDedicatedDialog(const MenuEntry& entry) {
@@ -70,8 +72,6 @@ void TMainForm::OpenDedicatedDialog(const MenuEntry& entry) {
             Report(e.what());
         }
     });
-    if (name == "Configuration2")
-        ApplyAuthenticationRule(*menu_, RefreshStatusText(StatusText::AuthenticationControl));
 }
 
 void TMainForm::OpenPortEditor(const MenuEntry& entry) {

@@ -1,7 +1,6 @@
 #include "shell/module_options.h"
 
-#include <cstdio>
-
+#include "platform/long_options.h"
 #include "shell/command_list.h"
 
 namespace qsx {
@@ -40,44 +39,11 @@ constexpr char kUsage[] =
     "configuration folder adds the port and the SNMPv3 settings. The settings file is\n"
     "$QSX_REGISTRY, else $XDG_CONFIG_HOME/qsx5020/registry.ini. See qsx5020(1).\n";
 
-// A long option: two dashes and no slash, so that no console switch is taken for one (a switch
-// counts wherever its two characters stand in an argument).
-bool isLongOption(const std::string& arg) {
-    return arg.starts_with("--") && arg.find('/') == std::string::npos;
-}
-
 }  // namespace
 
-std::optional<OptionAnswer> AnswerModuleOptions(const std::vector<std::string>& args) {
-    bool help = false, version = false, listCommands = false;
-    for (const std::string& arg : args) {
-        if (!isLongOption(arg))
-            continue;
-        if (arg == "--help")
-            help = true;
-        else if (arg == "--version")
-            version = true;
-        else if (arg == "--list-commands")
-            listCommands = true;
-        else
-            return OptionAnswer{2, {}, "qsx5020: unknown option " + arg + "\n" + kUsage};
-    }
-    if (help)
-        return OptionAnswer{0, kUsage, {}};
-    if (version)
-        return OptionAnswer{0, "qsx5020 " QSX_VERSION "\n", {}};
-    if (listCommands)
-        return OptionAnswer{0, CommandListJson(), {}};
-    return std::nullopt;
-}
-
 int PrintModuleOptionAnswer(const std::vector<std::string>& args) {
-    const std::optional<OptionAnswer> answer = AnswerModuleOptions(args);
-    if (!answer)
-        return -1;
-    std::fputs(answer->out.c_str(), stdout);
-    std::fputs(answer->err.c_str(), stderr);
-    return std::fflush(stdout) == 0 ? answer->status : 1;
+    return PrintOptionAnswer(AnswerLongOptions(args, "qsx5020", kUsage, QSX_VERSION,
+                                               {{"--list-commands", CommandListJson}}));
 }
 
 }  // namespace qsx

@@ -205,9 +205,13 @@ void Agent::registerSubtree(const Oid& root) {
         throw std::runtime_error("cannot register " + formatOid(root));
 }
 
-void Agent::run(const volatile std::sig_atomic_t& stopRequested) {
-    while (!stopRequested)
+void Agent::run(const volatile std::sig_atomic_t& stopRequested,
+                const std::function<void()>& between) {
+    while (!stopRequested) {
         agent_check_and_process(1);
+        if (between)
+            between();
+    }
 }
 
 int Agent::handle(netsnmp_mib_handler* handler, netsnmp_handler_registration* reg,

@@ -3,6 +3,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <random>
 
@@ -29,7 +30,9 @@ public:
     // throws std::runtime_error when it cannot.
     void start();
     // Answers requests until the flag is set (by a signal handler).
-    void run(const volatile std::sig_atomic_t& stopRequested);
+    // Serves until a stop is requested; between messages (and signals) runs between.
+    void run(const volatile std::sig_atomic_t& stopRequested,
+             const std::function<void()>& between = {});
 
     // Appends the SET's varbinds to the --record-sets file, when there is one.
     void recordSet(const netsnmp_pdu& pdu);

@@ -1,7 +1,5 @@
 #include "sim/image_search.h"
 
-#include <unistd.h>
-
 #include <filesystem>
 
 #include "sim/image.h"
@@ -28,15 +26,6 @@ std::string findImage(const std::string& given, const std::string& programFolder
     throw ImageError(given + ": no such file, and no image of that name in " +
                      fs::path(folders[0]).lexically_normal().string() + " or " +
                      fs::path(folders[1]).lexically_normal().string());
-}
-
-std::string programFolder() {
-    char path[4096];
-    const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
-    if (n <= 0)
-        return "./";
-    const std::string file(path, static_cast<size_t>(n));
-    return file.substr(0, file.find_last_of('/') + 1);
 }
 
 }  // namespace qsxsim

@@ -7,10 +7,8 @@
 
 namespace qsxsim {
 
-// Throws ImageError when the name is neither a file nor a shipped image.
+// Throws ImageError when the name is neither a file nor a shipped image. programFolder ends
+// with "/" (qsx::ExecutableFolder() of platform/program_start.h).
 std::string findImage(const std::string& given, const std::string& programFolder);
-
-// The folder of the running executable, with a trailing "/".
-std::string programFolder();
 
 }  // namespace qsxsim

@@ -24,8 +24,11 @@ void tickCallback(unsigned int, void* live) {
 
 }  // namespace
 
-LiveBehaviour::LiveBehaviour(MibStore& store, double linkDropChance)
-    : store_(store), random_(5020), linkDropChance_(linkDropChance) {
+LiveBehaviour::LiveBehaviour(MibStore& store, double linkDropChance, bool manualCounters)
+    : store_(store),
+      random_(5020),
+      linkDropChance_(linkDropChance),
+      manualCounters_(manualCounters) {
     auto octetsAt = [&](const Oid& object,
                         size_t octet) -> std::pair<unsigned char, unsigned char> {
         const Value* value = store_.find(object);
@@ -58,21 +61,27 @@ void LiveBehaviour::schedule() {
 }
 
 void LiveBehaviour::tick() {
-    growCounters();
+    if (!manualCounters_)
+        growCounters(false);
     updatePorts();
 }
 
-void LiveBehaviour::growCounters() {
+void LiveBehaviour::stepCounters() {
+    growCounters(true);
+}
+
+void LiveBehaviour::growCounters(bool exact) {
     auto& instances = store_.instances();
     for (const auto& c : store_.image().counters) {
-        std::uniform_int_distribution<unsigned long> amount(c.perSecond / 2, c.perSecond * 3 / 2);
+        std::uniform_int_distribution<unsigned long> random(c.perSecond / 2, c.perSecond * 3 / 2);
         for (auto it = instances.lower_bound(c.prefix);
              it != instances.end() && startsWith(it->first, c.prefix); ++it) {
             Value& v = it->second;
+            const unsigned long amount = exact ? c.perSecond : random(random_);
             if (v.type == ASN_COUNTER)
-                v.number = (v.number + amount(random_)) & 0xFFFFFFFFULL;
+                v.number = (v.number + amount) & 0xFFFFFFFFULL;
             else if (v.type == ASN_COUNTER64)
-                v.number += amount(random_);
+                v.number += amount;
         }
     }
 }

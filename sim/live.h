@@ -9,11 +9,14 @@ namespace qsxsim {
 
 class LiveBehaviour {
 public:
-    // linkDropChance: the chance per second that a linked port loses its link.
-    LiveBehaviour(MibStore& store, double linkDropChance);
+    // linkDropChance: the chance per second that a linked port loses its link. Manual counters
+    // grow only when stepCounters() is called.
+    LiveBehaviour(MibStore& store, double linkDropChance, bool manualCounters = false);
 
     // One second of life: counters grow, links flap now and then, busy ports blink.
     void tick();
+    // Every live counter grows by exactly its amount per second.
+    void stepCounters();
     // Calls tick() every second from the agent's loop.
     void schedule();
 
@@ -26,13 +29,14 @@ private:
         std::vector<std::pair<Oid, Value>> upValues;  // link-down instances before the flap
     };
 
-    void growCounters();
+    void growCounters(bool exact);
     void updatePorts();
     void setLink(Port& port, bool down);
 
     MibStore& store_;
     std::mt19937 random_;
     double linkDropChance_;
+    bool manualCounters_;
     std::vector<Port> ports_;
 };
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "platform/program_start.h"
 #include "sim/agent.h"
 #include "sim/followers.h"
 #include "sim/image_search.h"
@@ -12,9 +13,14 @@
 namespace {
 
 volatile std::sig_atomic_t stopRequested = 0;
+volatile std::sig_atomic_t counterSteps = 0;
 
 void requestStop(int) {
     stopRequested = 1;
+}
+
+void requestCounterStep(int) {
+    counterSteps = counterSteps + 1;
 }
 
 // Without SA_RESTART, so the agent's select() returns at once.
@@ -24,6 +30,9 @@ void catchSignals() {
     sigemptyset(&action.sa_mask);
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);
+    struct sigaction step = action;
+    step.sa_handler = requestCounterStep;
+    sigaction(SIGUSR1, &step, nullptr);
 }
 
 }  // namespace
@@ -46,7 +55,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     try {
-        Image image = loadImage(findImage(options.imagePath, programFolder()), options.models);
+        Image image =
+            loadImage(findImage(options.imagePath, qsx::ExecutableFolder()), options.models);
         addSnmpGroup(image);
         MibStore store(std::move(image));
         if (options.misbehaves(Misbehaviour::HugeTable))
@@ -64,11 +74,16 @@ int main(int argc, char** argv) {
         catchSignals();
         Agent agent(store, options);
         agent.start();
-        LiveBehaviour live(store, options.linkDropPercent / 100);
+        LiveBehaviour live(store, options.linkDropPercent / 100, options.manualCounters);
         live.schedule();
         std::printf("ready\n");
         std::fflush(stdout);
-        agent.run(stopRequested);
+        // Each SIGUSR1 is one exact step of the manual counters.
+        std::sig_atomic_t stepsDone = 0;
+        agent.run(stopRequested, [&] {
+            for (; stepsDone != counterSteps; ++stepsDone)
+                live.stepCounters();
+        });
     } catch (const std::exception& e) {
         std::fprintf(stderr, "qsx-switchsim: %s\n", e.what());
         return 1;

@@ -27,6 +27,8 @@ const char* const kUsage =
     "  --users FILE              SNMPv3 users, one a line\n"
     "  --delay-ms N              answer every request N milliseconds late\n"
     "  --drop PERCENT            leave that share of requests unanswered\n"
+    "  --manual-counters         live counters grow only on SIGUSR1, each by exactly its\n"
+    "                            amount per second\n"
     "  --misbehave NAME          non-increasing-oid, wrap-to-first-row, wrong-type,\n"
     "                            short-octets or huge-table (repeatable)\n";
 
@@ -143,6 +145,8 @@ Options parseOptions(const std::vector<std::string>& args) {
             o.delayMs = parseInt(option, takeValue(), 0, 600000);
         } else if (option == "--drop") {
             o.dropPercent = parseInt(option, takeValue(), 0, 100);
+        } else if (option == "--manual-counters") {
+            o.manualCounters = true;
         } else if (option == "--misbehave") {
             o.misbehaviours.insert(parseMisbehaviour(takeValue()));
         } else {

@@ -271,7 +271,8 @@ std::vector<Placeholders> placeholderRows(const StackLayout& layout, Each each) 
         row["mac"] = hex(unitMac(p.unit, p.port));
         // ifSpeed stops at its largest value above 4.29 Gbit/s.
         row["speed"] = std::to_string(std::min(p.speed, 4294967295ULL));
-        row["oper"] = p.linkedMedium ? "1" : "2";  // ifOperStatus up, down
+        row["high-speed"] = std::to_string(p.speed / 1000000);  // ifHighSpeed, Mbit/s
+        row["oper"] = p.linkedMedium ? "1" : "2";               // ifOperStatus up, down
         if (each != Each::PortSide) {
             rows.push_back(row);
             continue;

@@ -4,6 +4,7 @@
 #include <QDeadlineTimer>
 #include <QPointer>
 #include <QSocketNotifier>
+#include <algorithm>
 
 namespace qsx {
 
@@ -61,12 +62,16 @@ void QtEventPump::Post(std::function<void()> f) {
 
 void QtEventPump::WaitUntil(const std::function<bool()>& done, int milliseconds) {
     // Each pass sleeps until an event comes; the timer makes sure one comes at the deadline.
+    // A timer may fire a little early, so it is set again for what is left of the wait.
     QDeadlineTimer deadline(milliseconds);
     QTimer wake;
     wake.setSingleShot(true);
-    wake.start(milliseconds);
-    while (!done() && !deadline.hasExpired())
+    wake.setTimerType(Qt::PreciseTimer);
+    while (!done() && !deadline.hasExpired()) {
+        if (!wake.isActive())
+            wake.start(static_cast<int>(std::max<qint64>(1, deadline.remainingTime())));
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
 }
 
 }  // namespace qsx

@@ -7,20 +7,8 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 deb=${1:?usage: tests/install/package_contents.sh PACKAGE.deb [build-dir]}
 build=${2:-build}
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:[A-Z]*=//p' "$build/CMakeCache.txt")
-enterprise=$(sed -n 's/^VENDOR_ENTERPRISE_NUMBER:[A-Z]*=//p' "$build/CMakeCache.txt")
-
-scratch=$(mktemp -d "${TMPDIR:-/tmp}/qsx-package.XXXXXX")
-source tests/install/switchsim.sh
-cleanup() {
-    stop_switchsim
-    rm -rf "$scratch"
-}
-trap cleanup EXIT
-fail() {
-    echo "package: $*" >&2
-    exit 1
-}
+source tests/install/common.sh
+begin_install_test package "$build"
 field() { dpkg-deb --field "$deb" "$1"; }
 
 [[ $(field Package) == qsx5020 ]] || fail "Package is $(field Package)"
@@ -32,7 +20,7 @@ field() { dpkg-deb --field "$deb" "$1"; }
 # The dependencies come from the linked libraries, with the versions their symbols need; each
 # names a package this machine has (the one the program was linked against).
 depends=$(field Depends)
-names=$(tr ',|' '\n\n' <<<"$depends" | sed 's/(.*//; s/ //g')
+names=$(tr ',|' '\n' <<<"$depends" | sed 's/(.*//; s/ //g')
 for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libsnmp40 qt6-qpa-plugins; do
     grep -Fqx "$package" <<<"$names" || fail "Depends lacks $package: $depends"
 done
@@ -47,7 +35,9 @@ for file in usr/bin/qsx5020 usr/bin/qsx-snmp usr/bin/qsx-switchsim \
     usr/share/qsx5020/QSX-5020dr1.hlp usr/share/qsx5020/images/stack.img \
     usr/share/qsx5020/images/common.img usr/share/applications/qsx5020.desktop \
     usr/share/icons/hicolor/scalable/apps/qsx5020.svg usr/share/man/man1/qsx5020.1.gz \
-    usr/share/man/man1/qsx-snmp.1.gz usr/share/man/man1/qsx-switchsim.1.gz; do
+    usr/share/man/man1/qsx-snmp.1.gz usr/share/man/man1/qsx-switchsim.1.gz \
+    usr/share/man/man1/qsx-mibview.1.gz usr/lib/qsx5020/qsx-mibview usr/lib/qsx5020/MIB \
+    usr/lib/qsx5020/Layer3; do
     grep -qx "./$file" <<<"$contents" || fail "$file is not in the package"
 done
 outside=$(grep -v -e '^\./$' -e '^\./usr/' <<<"$contents" || true)
@@ -56,18 +46,16 @@ dpkg-deb --contents "$deb" | awk '$2 != "root/root" {print}' | grep . &&
     fail "files not owned by root"
 
 dpkg -x "$deb" "$scratch"
-for program in "$scratch"/usr/bin/*; do
+for program in "$scratch"/usr/bin/* "$scratch"/usr/lib/qsx5020/qsx-mibview; do
     file "$program" | grep -q ", stripped" || fail "$(basename "$program") is not stripped"
 done
-for program in qsx-snmp qsx-switchsim qsx5020; do
-    said=$(env -u DISPLAY -u WAYLAND_DISPLAY "$scratch/usr/bin/$program" --version)
-    [[ $said == "$program $version" ]] || fail "$program --version said '$said'"
+for program in bin/qsx-snmp bin/qsx-switchsim bin/qsx5020 lib/qsx5020/MIB; do
+    said=$(run "$scratch/usr/$program" --version)
+    [[ $said == "$(basename "$(realpath "$scratch/usr/$program")") $version" ]] ||
+        fail "$program --version said '$said'"
 done
 
 # The unpacked simulator serves its packaged image by name.
-start_switchsim "$scratch/usr/bin/qsx-switchsim" "$scratch/switchsim.log" || fail "see above"
-model=$(snmpget -v2c -c ravelo -Oqv -t 2 "127.0.0.1:$port" \
-    "1.3.6.1.4.1.$enterprise.12.11.1.9.4.1.9.1")
-[[ $model == '"QSX-5020"' ]] || fail "snmpget read unit 1 of the packaged simulator as $model"
+check_switchsim_serves "$scratch/usr/bin/qsx-switchsim"
 
-echo "package: $deb holds the programs and their files, and runs unpacked"
+echo "$label: $deb holds the programs and their files, and runs unpacked"

@@ -6,14 +6,18 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QToolTip>
+#include <functional>
 
 #include "binding/request2controls.h"
 #include "generic/main_window_state.h"
@@ -35,6 +39,20 @@ using qsxtest::StackScript;
 namespace {
 
 constexpr char kRmonState[] = "1.3.6.1.4.1.32473.11.70.6.2.1.2.4.0";
+constexpr char kAuthControl[] = "1.0.8802.1.1.1.1.1.1.0";
+
+// Runs f once the next modal window is up (a dialog the test opens through the menu).
+void whenModal(std::function<void(QWidget*)> f) {
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [poll, f] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            poll->stop();
+            poll->deleteLater();
+            f(modal);
+        }
+    });
+    poll->start(20);
+}
 
 class MainFormTest : public ::testing::Test {
 protected:
@@ -53,12 +71,8 @@ protected:
     void SetUp() override { qsxtest::UseLoopbackAgent(sim->port()); }
 
     // A main window over the fake stack, shown, after its start-up sequence.
-    TMainForm* start(bool wireViews = false) {
+    TMainForm* start() {
         auto* form = new TMainForm({true, {}, qsxtest::FakeStack(script)});
-        if (wireViews) {
-            form->Menu().Wire(MenuAction::Module, [](const MenuEntry&) {});
-            form->Menu().Wire(MenuAction::Generic, [](const MenuEntry&) {});
-        }
         QSignalSpy started(form, &TMainForm::StartupFinished);
         form->show();
         EXPECT_TRUE(started.wait(20000));
@@ -160,7 +174,7 @@ TEST_F(MainFormTest, SnmpV3MenuIsUsableAtVersion3Only) {
 }
 
 TEST_F(MainFormTest, StartupReadsTheSwitchAndAppliesTheMenuRules) {
-    TMainForm* form = start(true);
+    TMainForm* form = start();
     EXPECT_EQ(script->calls, (std::vector<std::string>{"DiscoverUnits", "BuildPanels"}));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);  // the progress window is gone
     EXPECT_TRUE(form->isVisible());
@@ -183,7 +197,50 @@ TEST_F(MainFormTest, StartupReadsTheSwitchAndAppliesTheMenuRules) {
     EXPECT_EQ(label(form, "ST_RmonState"), "disabled");
     EXPECT_FALSE(form->Menu().Action("Statistics1")->isEnabled());
     EXPECT_FALSE(form->Menu().Action("History1")->isEnabled());
-    ASSERT_EQ(sim->run("snmpset", qsxtest::kV2cWrite, {kRmonState, "i", "3"}).exitCode, 0);
+
+    // 802.1X switched on: "Authentication Mode Setting" becomes usable after the next build.
+    ASSERT_EQ(sim->run("snmpset", qsxtest::kV2cWrite, {kAuthControl, "i", "1"}).exitCode, 0);
+    form->RefreshPanel();
+    EXPECT_EQ(label(form, "ST_8021xStatus"), "enabled");
+    EXPECT_TRUE(form->Menu().Action("Auth1")->isEnabled());
+    ASSERT_EQ(sim->run("snmpset", qsxtest::kV2cWrite, {kAuthControl, "i", "2"}).exitCode, 0);
+
+    // RMON switched on again in "RMON Control": its views follow as the dialog closes.
+    whenModal([](QWidget* dialog) {
+        EXPECT_TRUE(dialog->windowTitle().startsWith("RMON Control: "));
+        ASSERT_EQ(sim->run("snmpset", qsxtest::kV2cWrite, {kRmonState, "i", "3"}).exitCode, 0);
+        dialog->close();
+    });
+    form->Menu().Action("RMONSetting1")->trigger();
+    EXPECT_TRUE(form->Menu().Action("Statistics1")->isEnabled());
+    EXPECT_TRUE(form->Menu().Action("History1")->isEnabled());
+    EXPECT_TRUE(closeAndWait(form));
+}
+
+TEST_F(MainFormTest, FindCommandRunsPowerTableFromPartOfItsName) {
+    TMainForm* form = start();
+    QString opened;
+    whenModal([&](QWidget* palette) {
+        auto* search = palette->findChild<QLineEdit*>("edtFindCommand");
+        auto* results = palette->findChild<QListWidget*>("lstCommands");
+        ASSERT_TRUE(search && results);
+        for (int i = 0; i < results->count(); ++i) {  // nothing disabled is offered
+            const QString path = results->item(i)->text();
+            EXPECT_FALSE(path.endsWith("Unit Table")) << path.toStdString();
+            EXPECT_FALSE(path.contains("SNMP V3")) << path.toStdString();
+        }
+        QTest::keyClicks(search, "pow");
+        ASSERT_GE(results->count(), 1);
+        EXPECT_TRUE(results->item(0)->text().endsWith("Power Table"));
+        whenModal([&](QWidget* dialog) {
+            opened = dialog->windowTitle();
+            dialog->close();
+        });
+        QTest::keyClick(search, Qt::Key_Return);
+    });
+    form->Menu().Action("FindCommand1")->trigger();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !opened.isEmpty(); }, 10000));
+    EXPECT_TRUE(opened.startsWith("Power Table: ")) << opened.toStdString();
     EXPECT_TRUE(closeAndWait(form));
 }
 
@@ -249,7 +306,7 @@ TEST_F(MainFormTest, FailingFirstReadIsReportedAndTheWindowStillOpens) {
     stopped.stop();
     qsxtest::UseLoopbackAgent(port);
 
-    TMainForm* form = start(true);
+    TMainForm* form = start();
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(script->count("BuildPanels"), 1);
     EXPECT_NE(panel0(form).find("timed out"), std::string::npos) << panel0(form);

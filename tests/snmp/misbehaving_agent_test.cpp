@@ -240,22 +240,25 @@ TEST_F(MisbehavingAgentTest, LateAnswerAfterTimeOutDoesNotReachTheNextExchange) 
 }
 
 TEST_F(MisbehavingAgentTest, DestroyedRequestNeverHearsItsAnswer) {
+    // The answer comes well after the destructor's six-second wait, and the test then listens
+    // on until well after the answer came; a slow machine only moves the answer later.
     ScriptedAgent agent;
-    ASSERT_TRUE(agent.start({{ScriptStep::Answer, {}, {}, 6500}}));
+    ASSERT_TRUE(agent.start({{ScriptStep::Answer, {}, {}, 8500}}));
     use(agent);
     int calls = 0;
     auto count = [&calls](const NxSNMPError&, NxSNMPVarList&) { ++calls; };
+    QElapsedTimer t;
+    t.start();
     {
         NxSNMPRequest r;
-        r.timeout = 1000;  // ten seconds: the answer comes after the destructor stopped waiting
+        r.timeout = 1000;  // ten seconds
         r.retries = 0;
         r.varList = NxSNMPVarList(kTable, MVT_FMV, 0);
         r.GetAsync(count, true);
         EXPECT_EQ(r.pending, 1);
     }
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < 1500)
+    EXPECT_LT(t.elapsed(), 8000);  // the destructor waited its six seconds, not for the answer
+    while (t.elapsed() < 10500)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     EXPECT_EQ(calls, 0);
 }

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <regex>
 
+#include "tests/support/snmpd_agent.h"
 #include "tests/support/switchsim.h"
 
 namespace {
@@ -26,7 +27,9 @@ bool udpPortIsFree(int port) {
     return free;
 }
 
-Args demo(int port) {
+// Each run keeps its files and pictures in a folder of its own, so runs in parallel do not share
+// the simulator's log.
+Args demo(int port, const qsxtest::TempDir& dir) {
     return {"env",
             "-u",
             "DISPLAY",
@@ -34,13 +37,15 @@ Args demo(int port) {
             "WAYLAND_DISPLAY",
             "PORT=" + std::to_string(port),
             "BUILD_DIR=" QSX_BUILD_DIR,
+            "DEMO_DIR=" + dir.path(),
             "bash",
             QSX_SOURCE_DIR "/scripts/demo.sh"};
 }
 
 TEST(Demo, RunsTheModuleHeadlessAndLeavesPicturesOfItsWindow) {
     const int port = qsxtest::freeUdpPort();
-    auto result = qsxtest::runCommand(demo(port), std::chrono::seconds(150));
+    qsxtest::TempDir dir;
+    auto result = qsxtest::runCommand(demo(port, dir), std::chrono::seconds(150));
     ASSERT_EQ(result.exitCode, 0) << result.out << result.err;
     std::smatch shot;
     ASSERT_TRUE(
@@ -54,7 +59,8 @@ TEST(Demo, RunsTheModuleHeadlessAndLeavesPicturesOfItsWindow) {
 TEST(Demo, FailsWithTheReasonWhenTheSwitchCannotStart) {
     qsxtest::SwitchSim holder;
     ASSERT_TRUE(holder.start(qsxtest::simImage("standalone.img"))) << holder.output();
-    auto result = qsxtest::runCommand(demo(holder.port()), std::chrono::seconds(20));
+    qsxtest::TempDir dir;
+    auto result = qsxtest::runCommand(demo(holder.port(), dir), std::chrono::seconds(20));
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_NE(result.err.find("did not start"), std::string::npos) << result.err;
     EXPECT_NE(result.err.find("address in use"), std::string::npos) << result.err;

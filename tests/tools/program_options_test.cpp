@@ -28,6 +28,7 @@ TEST(ProgramOptions, HelpVersionAndAnUnknownOption) {
         {QSX_MODULE_PATH, "qsx5020", "Usage: qsx5020 /IADDRESS"},
         {QSX_SWITCHSIM, "qsx-switchsim", "usage: qsx-switchsim --listen"},
         {QSX_STACKVIEW_PATH, "qsx-stackview", "usage: qsx-stackview"},
+        {QSX_MIBVIEW_PATH, "qsx-mibview", "Usage: qsx-mibview /TTAG"},
     };
     for (const Program& p : programs) {
         SCOPED_TRACE(p.name);

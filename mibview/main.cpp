@@ -1,0 +1,59 @@
+// qsx-mibview: the standard-MIB views of the module's sibling commands. The launcher starts it
+// under a module's name (MIB, IFMib, EthernetLike, Rmon, Bridge, Layer3) with the connection
+// switches and a view tag.
+#include <QApplication>
+#include <cstring>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "binding/message_box_prompts.h"
+#include "mibview/viewer.h"
+#include "platform/long_options.h"
+#include "snmp/library.h"
+#include "snmp/qt_event_pump.h"
+
+namespace {
+
+constexpr char kUsage[] =
+    "Usage: qsx-mibview /TTAG /IADDRESS [/RCOMMUNITY] [/WCOMMUNITY] [/vVERSION] [SNMPv3 switches]\n"
+    "       qsx-mibview --help | --version\n"
+    "\n"
+    "Shows one standard-MIB view of the agent at ADDRESS. The module qsx5020 starts it under\n"
+    "the name of a sibling module (MIB, IFMib, EthernetLike, Rmon, Bridge, Layer3) with its\n"
+    "own connection switches (qsx5020 --help lists them) and the view's tag, for example\n"
+    "/TMIB_Info, /TMIB_IFCounters, /TIFMib_LastChangeTable, /TEthernetLike_dot3StatsTable,\n"
+    "/TRmon_Statistics, /TBridge_Port or /TLayer3_OSPF. See qsx-mibview(1).\n";
+
+// The launcher passes SNMPv3 pass phrases as switches; once copied, they leave the process's
+// argument list, which other users of the host can read.
+void hidePassPhrases(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        if (std::strncmp(argv[i], "/A", 2) == 0 || std::strncmp(argv[i], "/P", 2) == 0)
+            std::memset(argv[i] + 2, 'x', std::strlen(argv[i] + 2));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    // --help and --version answer before there is a window, so they need no display.
+    if (const int status = qsx::PrintOptionAnswer(
+            qsx::AnswerLongOptions(args, "qsx-mibview", kUsage, QSX_VERSION));
+        status >= 0)
+        return status;
+    hidePassPhrases(argc, argv);
+    QApplication app(argc, argv);
+    qsx::QtEventPump pump;
+    qsx::MessageBoxPrompts prompts;
+    qsx::Prompts::install(&prompts);
+    try {
+        qsx::NxSNMPInitialize("");
+    } catch (const std::exception& e) {
+        prompts.message(qsx::PromptKind::Error, qsx::applicationCaption(), e.what());
+        return 1;
+    }
+    const int status = qsx::RunViewer(args);
+    qsx::Prompts::install(nullptr);
+    return status;
+}

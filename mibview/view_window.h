@@ -1,0 +1,68 @@
+// The window of one standard-MIB view: the generic dialog of the view's prepared definition,
+// with an automatic refresh, copying and saving the shown page as CSV under its pages.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <memory>
+
+#include "mibview/counter_rates.h"
+#include "mibview/interface_names.h"
+#include "mibview/prepared_view.h"
+
+class QComboBox;
+class QPushButton;
+
+namespace qsx {
+
+class ListView;
+class TConfigForm;
+class TSNMPPanel;
+
+class ViewWindow : public QObject {
+    Q_OBJECT
+
+public:
+    // Reads the interface names the view shows (before the window exists), then builds it.
+    explicit ViewWindow(const MibView& view, ViewClock clock = SteadyViewClock());
+    ~ViewWindow() override;
+
+    TConfigForm* Form() const { return form_.get(); }
+    // Shows the window modally; returns when it is closed.
+    int Exec();
+
+    // The automatic refresh interval in seconds; 0 switches it off.
+    void SetAutoRefresh(int seconds);
+    // Reads the shown page again, as the automatic refresh does: not while a read is running or
+    // another window (an Add or Edit window, a message) is in front.
+    void RefreshShown();
+
+    // The shown page as text: a table's captions and its selected row (every row when none is
+    // selected), or a group's labels and values; fields separated by tabs.
+    QString CopyText() const;
+    // The shown page as CSV (RFC 4180): the captions, then every row.
+    QString CsvText() const;
+    // Writes CsvText to the file; false with the reason when it cannot.
+    bool SaveCsv(const QString& path, QString* error) const;
+
+    QComboBox* cbAutoRefresh = nullptr;
+    QPushButton* btnCopy = nullptr;
+    QPushButton* btnSaveCsv = nullptr;
+
+private:
+    void fitToContent(int barHeight);
+    void widenColumnsToRows(ListView* view);
+    TSNMPPanel* shownPanel() const;
+    std::vector<QStringList> shownRows(bool selectedOnly) const;
+    void copyClick();
+    void saveCsvClick();
+
+    PreparedView prepared_;
+    InterfaceNames names_;
+    ViewClock clock_;
+    std::unique_ptr<TConfigForm> form_;
+    QTimer timer_;
+};
+
+}  // namespace qsx
