@@ -1,6 +1,7 @@
 #include "snmp/request.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "snmp/errors.h"
 #include "snmp/oid_text.h"
@@ -222,6 +223,11 @@ void NxSNMPRequest::SetAsync(NxSNMPCompletion completion) {
 }
 
 void NxSNMPRequest::Send(Exchange kind, NxSNMPCompletion completion) {
+    // Answers are read and delivered by the program's event pump: without one an exchange would
+    // wait for ever.
+    if (!CurrentEventPump())
+        throw std::logic_error(
+            "an asynchronous SNMP request needs an event pump (InstallEventPump)");
     PduKind op;
     auto vbs = BuildPdu(kind, op);
     EngineTarget target = BuildTarget(kind);

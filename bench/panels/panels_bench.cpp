@@ -24,6 +24,7 @@
 #include "device/port_button.h"
 #include "generic/main_window_state.h"
 #include "snmp/library.h"
+#include "snmp/qt_event_pump.h"
 #include "snmp/vendor_oid.h"
 #include "tests/support/child_process.h"
 #include "tests/support/session_settings.h"
@@ -183,6 +184,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    qsx::QtEventPump pump;  // answers are read on the window's event loop
     qsxtest::TempDir dir;
     setenv("QSX_REGISTRY", dir.file("registry.ini").c_str(), 1);
     qsx::NxSNMPInitialize(dir.path());

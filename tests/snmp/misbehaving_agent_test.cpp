@@ -278,3 +278,17 @@ TEST_F(MisbehavingAgentTest, DestructionWaitsForAnOutstandingAnswer) {
 }
 
 }  // namespace
+
+// A program that forgot its event pump would wait for ever for an answer nobody reads.
+TEST_F(MisbehavingAgentTest, AsynchronousRequestWithoutAnEventPumpIsRefused) {
+    ScriptedAgent agent;
+    ASSERT_TRUE(agent.start({row(1)}));
+    use(agent);
+    EventPump* pump = CurrentEventPump();
+    InstallEventPump(nullptr);
+    NxSNMPRequest r;
+    r.varList = NxSNMPVarList(kTable, MVT_FMV, 0);
+    EXPECT_THROW(r.GetAsync([](const NxSNMPError&, NxSNMPVarList&) {}, true), std::logic_error);
+    InstallEventPump(pump);
+    EXPECT_EQ(r.pending, 0);
+}

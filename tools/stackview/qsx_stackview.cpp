@@ -19,6 +19,7 @@
 #include "device/front_panels.h"
 #include "generic/main_window_state.h"
 #include "snmp/library.h"
+#include "snmp/qt_event_pump.h"
 #include "snmp/settings.h"
 #include "snmp/startup_parameters.h"
 
@@ -129,6 +130,7 @@ protected:
 int main(int argc, char** argv) {
     const Options options = parse(argc, argv);
     QApplication app(argc, argv);
+    qsx::QtEventPump pump;  // answers are read on the window's event loop
     try {
         qsx::NxSNMPInitializeCommandGenerator();
         qsx::LaunchParameters launch;
