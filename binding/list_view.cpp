@@ -11,38 +11,32 @@ namespace qsx {
 
 namespace {
 
-// A tree view draws no grid; each cell draws its right and bottom edge in the colour a table
-// view would use.
-class GridDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-    void paint(QPainter* painter, const QStyleOptionViewItem& option,
-               const QModelIndex& index) const override {
-        QStyledItemDelegate::paint(painter, option, index);
-        const QWidget* view = option.widget;
-        const QStyle* style = view ? view->style() : nullptr;
-        const QColor grid = style ? QColor(static_cast<QRgb>(style->styleHint(
-                                        QStyle::SH_Table_GridLineColor, &option, view)))
-                                  : option.palette.color(QPalette::Mid);
-        painter->save();
-        painter->setPen(grid);
-        const QRect& r = option.rect;
-        painter->drawLine(r.topRight(), r.bottomRight());
-        painter->drawLine(r.bottomLeft(), r.bottomRight());
-        painter->restore();
-    }
-
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        return QStyledItemDelegate::sizeHint(option, index) + QSize(1, 1);  // room for the grid
-    }
-};
-
 int rowOf(const QItemSelection& selection) {
     return selection.isEmpty() ? -1 : selection.first().top();
 }
 
 }  // namespace
+
+void ListViewGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                                 const QModelIndex& index) const {
+    QStyledItemDelegate::paint(painter, option, index);
+    const QWidget* view = option.widget;
+    const QStyle* style = view ? view->style() : nullptr;
+    const QColor grid = style ? QColor(static_cast<QRgb>(style->styleHint(
+                                    QStyle::SH_Table_GridLineColor, &option, view)))
+                              : option.palette.color(QPalette::Mid);
+    painter->save();
+    painter->setPen(grid);
+    const QRect& r = option.rect;
+    painter->drawLine(r.topRight(), r.bottomRight());
+    painter->drawLine(r.bottomLeft(), r.bottomRight());
+    painter->restore();
+}
+
+QSize ListViewGridDelegate::sizeHint(const QStyleOptionViewItem& option,
+                                     const QModelIndex& index) const {
+    return QStyledItemDelegate::sizeHint(option, index) + QSize(1, 1);  // room for the grid
+}
 
 ListView::ListView(QWidget* parent) : QTreeView(parent), model_(new ListViewModel(this)) {
     setModel(model_);
@@ -78,8 +72,8 @@ void ListView::SetReportStyle() {
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setAllColumnsShowFocus(true);
-    if (!dynamic_cast<GridDelegate*>(itemDelegate()))
-        setItemDelegate(new GridDelegate(this));
+    if (!dynamic_cast<ListViewGridDelegate*>(itemDelegate()))
+        setItemDelegate(new ListViewGridDelegate(this));
     QPalette p = palette();
     for (QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
         p.setColor(QPalette::Inactive, role, p.color(QPalette::Active, role));

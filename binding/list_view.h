@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QStringList>
+#include <QStyledItemDelegate>
 #include <QTimer>
 #include <QTreeView>
 #include <functional>
@@ -11,6 +12,18 @@
 namespace qsx {
 
 class ListViewModel;
+
+// The cell delegate of a ListView: a tree view draws no grid, so each cell draws its right and
+// bottom edge in the colour a table view would use. A column that shows its texts otherwise (a
+// masked secret) derives from it and keeps the grid.
+class ListViewGridDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+};
 
 class ListView : public QTreeView {
     Q_OBJECT

@@ -1,6 +1,7 @@
 // Generic dialogs of the "Layer 2 Management" menu.
 #include "catalog/generic_definitions.h"
 #include "catalog/option_lists.h"
+#include "catalog/stack_tables.h"
 
 namespace qsx {
 
@@ -25,22 +26,8 @@ static const NxSNMPVarDesc kJumboFrameCtrl1[] = {
     {},
 };
 
-// PortInformation1 "Port Information Table", under vendorMib.11.70.6.2.3.1.1
-static const NxSNMPVarDesc kPortInformation1[] = {
-    {"vendorMib.11.70.6.2.3.1.1.1", "Port Index", syn_integer, acc_notaccess},
-    {"vendorMib.11.70.6.2.3.1.1.2", "Port Info Medium Type", syn_integer, acc_notaccess,
-     &MediumTypeOptions},
-    {"vendorMib.11.70.6.2.3.1.1.3", "Port Info Unit ID", syn_integer, acc_readonly},
-    {"vendorMib.11.70.6.2.3.1.1.4", "Port Info Type", syn_integer, acc_readonly,
-     &PortInfoTypeOptions},
-    {"vendorMib.11.70.6.2.3.1.1.5", "Port Info Link Status", syn_integer, acc_readonly,
-     &LinkStatusOptions},
-    {"vendorMib.11.70.6.2.3.1.1.6", "Port Info Nway Status", syn_integer, acc_readonly,
-     &NwayStatusOptions},
-    {"vendorMib.11.70.6.2.3.1.1.7", "Port Info Error Disable Reason", syn_integer, acc_readonly,
-     &ErrorDisableReasonOptions},
-    {},
-};
+// PortInformation1 "Port Information Table": the port information table that stack discovery
+// reads (catalog/stack_tables.h).
 
 // PortControl1 "Port Control Table", under vendorMib.11.70.6.2.3.2.1
 static const NxSNMPVarDesc kPortControl1[] = {
@@ -429,7 +416,7 @@ std::vector<GenericDefinition> Layer2Definitions() {
             .captionPrefix = "Port Information Table: ",
             .mode = GenericMode::Table,
             .pages = {{.mode = GenericMode::Table,
-                       .variables = kPortInformation1,
+                       .variables = PortInfoTable,
                        .itemType = MVT_FMV,
                        .keyCount = 2,
                        .editWidth = SizeAddScaled(50)}},

@@ -3,9 +3,7 @@
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
-#include <QStyledItemDelegate>
 #include <QToolTip>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -29,25 +27,10 @@ QString masked(const QString& text) {
     return text.isEmpty() ? text : QString(8, QChar('*'));
 }
 
-// Cells of a secret column: the mask, with the grid line the view draws for every cell.
-class MaskDelegate : public QStyledItemDelegate {
+// Cells of a secret column: the mask, within the list's grid.
+class MaskDelegate : public ListViewGridDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-    void paint(QPainter* painter, const QStyleOptionViewItem& option,
-               const QModelIndex& index) const override {
-        QStyledItemDelegate::paint(painter, option, index);
-        const QWidget* view = option.widget;
-        const QStyle* style = view ? view->style() : nullptr;
-        const QColor grid = style ? QColor(static_cast<QRgb>(style->styleHint(
-                                        QStyle::SH_Table_GridLineColor, &option, view)))
-                                  : option.palette.color(QPalette::Mid);
-        painter->save();
-        painter->setPen(grid);
-        painter->drawLine(option.rect.topRight(), option.rect.bottomRight());
-        painter->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
-        painter->restore();
-    }
+    using ListViewGridDelegate::ListViewGridDelegate;
 
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {

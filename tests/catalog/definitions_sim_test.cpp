@@ -7,29 +7,13 @@
 #include <vector>
 
 #include "catalog/generic_definitions.h"
-#include "snmp/errors.h"
-#include "snmp/option_list.h"
-#include "snmp/request.h"
-#include "snmp/syntax.h"
+#include "tests/support/first_read_check.h"
 #include "tests/support/session_settings.h"
 #include "tests/support/switchsim.h"
 
 using namespace qsx;
 
 namespace {
-
-// Notes the items whose varbind came back without a value (noSuchObject, noSuchInstance).
-class CheckedRequest : public NxSNMPRequest {
-public:
-    std::vector<int> withoutValue;
-
-protected:
-    void DecodeValue(int i, const NxSNMPVarBind& varbind) override {
-        if (varbind.HasNoValue())
-            withoutValue.push_back(i);
-        NxSNMPRequest::DecodeValue(i, varbind);
-    }
-};
 
 class DefinitionsOnSwitch : public ::testing::TestWithParam<const char*> {
 protected:
@@ -45,35 +29,7 @@ TEST_P(DefinitionsOnSwitch, FirstReadAnswersEveryItem) {
     for (const auto& d : GenericDefinitions()) {
         for (const auto& p : d.pages) {
             SCOPED_TRACE(std::string(d.name) + (p.caption ? std::string(" / ") + p.caption : ""));
-            CheckedRequest r;
-            r.varList = NxSNMPVarList(p.variables, p.itemType, p.keyCount);
-            const bool table = r.varList.IsTable();
-            bool row = false;
-            try {
-                row = r.Get(true);
-            } catch (const NxSNMPException& e) {
-                ADD_FAILURE() << e.what();
-                continue;
-            }
-            EXPECT_EQ(row, table) << "a table without rows";
-            EXPECT_TRUE(r.withoutValue.empty())
-                << "first item without a value: " << r.varList.Item(r.withoutValue.front()).label;
-            for (int i = 0; i < r.varList.Count(); ++i) {
-                const NxSNMPVariable& item = r.varList.Item(i);
-                SCOPED_TRACE(item.label);
-                if (!r.varList.IsReadable(i) && !(table && i < p.keyCount))
-                    continue;
-                EXPECT_NE(item.value, "(NOTDONE)");
-                // A string key may be empty (the default context prefix); a number may not.
-                if (table && i < p.keyCount && item.syntax != syn_displaystr &&
-                    item.syntax != syn_octetstr) {
-                    EXPECT_FALSE(item.value.empty()) << "key not decoded";
-                }
-                if (item.options && !item.value.empty()) {
-                    EXPECT_GE(item.options->IndexOfText(item.value), 0)
-                        << "value outside the option list: " << item.value;
-                }
-            }
+            qsxtest::ExpectFirstReadAnswersEveryItem(p, qsxtest::NumbersRead::KeysNotEmpty);
         }
     }
 }

@@ -14,6 +14,7 @@
 #include "snmp/errors.h"
 #include "snmp/option_list.h"
 #include "snmp/request.h"
+#include "tests/support/first_read_check.h"
 #include "tests/support/session_settings.h"
 #include "tests/support/switchsim.h"
 
@@ -90,19 +91,6 @@ TEST(MibViews, EverySiblingCommandOfTheMenusHasItsView) {
     EXPECT_EQ(commands, 25);
 }
 
-// Notes the items whose varbind came back without a value (noSuchObject, noSuchInstance).
-class CheckedRequest : public NxSNMPRequest {
-public:
-    std::vector<int> withoutValue;
-
-protected:
-    void DecodeValue(int i, const NxSNMPVarBind& varbind) override {
-        if (varbind.HasNoValue())
-            withoutValue.push_back(i);
-        NxSNMPRequest::DecodeValue(i, varbind);
-    }
-};
-
 class ViewsOnSwitch : public ::testing::TestWithParam<const char*> {
 protected:
     void SetUp() override {
@@ -120,33 +108,7 @@ TEST_P(ViewsOnSwitch, FirstReadAnswersEveryItem) {
         EXPECT_EQ(&shown != &view, std::string(view.tag) == "/TMIB_IPRouting") << view.tag;
         for (const auto& p : shown.definition.pages) {
             SCOPED_TRACE(std::string(view.tag) + (p.caption ? std::string(" / ") + p.caption : ""));
-            CheckedRequest r;
-            r.varList = NxSNMPVarList(p.variables, p.itemType, p.keyCount);
-            const bool table = r.varList.IsTable();
-            bool row = false;
-            try {
-                row = r.Get(true);
-            } catch (const NxSNMPException& e) {
-                ADD_FAILURE() << e.what();
-                continue;
-            }
-            EXPECT_EQ(row, table) << "a table without rows";
-            EXPECT_TRUE(r.withoutValue.empty())
-                << "item without a value: " << r.varList.Item(r.withoutValue.front()).label;
-            for (int i = 0; i < r.varList.Count(); ++i) {
-                const NxSNMPVariable& item = r.varList.Item(i);
-                SCOPED_TRACE(item.label);
-                if (!r.varList.IsReadable(i) && !(table && i < p.keyCount))
-                    continue;
-                EXPECT_NE(item.value, "(NOTDONE)");
-                if (item.syntax != syn_displaystr && item.syntax != syn_octetstr) {
-                    EXPECT_FALSE(item.value.empty());
-                }
-                if (item.options) {
-                    EXPECT_GE(item.options->IndexOfText(item.value), 0)
-                        << "value outside the option list: " << item.value;
-                }
-            }
+            qsxtest::ExpectFirstReadAnswersEveryItem(p, qsxtest::NumbersRead::AllNotEmpty);
         }
     }
 }

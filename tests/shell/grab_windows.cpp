@@ -13,6 +13,7 @@
 #include "shell/about_form.h"
 #include "shell/help_viewer.h"
 #include "shell/main_form.h"
+#include "shell/module_application.h"
 #include "shell/progress_forms.h"
 #include "shell/status_panel.h"
 #include "shell/waiting_form.h"
@@ -39,7 +40,7 @@ void save(QWidget& w, const char* name) {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    qsx::ModuleApplication app(argc, argv);  // the module's application, with its event pump
     folder = qEnvironmentVariable("QSX_GRAB_DIR", ".");
     qsxtest::TempDir dir;
     setenv("QSX_REGISTRY", dir.file("registry.ini").c_str(), 1);
