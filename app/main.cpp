@@ -7,14 +7,15 @@
 int main(int argc, char** argv) {
     // --help, --version and --list-commands (the menu as JSON) answer before there is a window,
     // so they need neither a display nor the network.
-    if (const int status = qsx::PrintModuleOptionAnswer({argv + 1, argv + argc}); status >= 0)
+    if (const int status = qsx::shell::PrintModuleOptionAnswer({argv + 1, argv + argc});
+        status >= 0)
         return status;
-    qsx::ModuleApplication app(argc, argv);
-    qsx::MessageBoxPrompts prompts;
-    qsx::Prompts::install(&prompts);
-    qsx::ModuleStart start = qsx::ModuleStartFrom(argc, argv);
-    start.frontPanels = qsx::MakeFrontPanels;
-    const int status = qsx::RunModule(start);
-    qsx::Prompts::install(nullptr);
+    qsx::shell::ModuleApplication app(argc, argv);
+    qsx::binding::MessageBoxPrompts prompts;
+    qsx::platform::Prompts::install(&prompts);
+    qsx::shell::ModuleStart start = qsx::shell::ModuleStartFrom(argc, argv);
+    start.frontPanels = qsx::device::MakeFrontPanels;
+    const int status = qsx::shell::RunModule(start);
+    qsx::platform::Prompts::install(nullptr);
     return status;
 }

@@ -17,12 +17,12 @@
 #include "snmp/syntax.h"
 #include "snmp/value_text.h"
 
-namespace qsx {
+namespace qsx::binding {
 
 namespace {
 
 [[noreturn]] void outOfList() {
-    throw CommonException(12, CatalogueText(Catalogue::Common, 12));
+    throw snmp::CommonException(12, snmp::CatalogueText(snmp::Catalogue::Common, 12));
 }
 
 bool isBooleanSyntax(uint32_t s) {
@@ -56,12 +56,12 @@ public:
         // A whole address typed as one text is refused rather than cut to octets.
         if (b.Syntax == syn_ipaddress && !text.empty() && text != "(NULL)") {
             std::string octets;
-            if (!ParseIpAddress(text, octets)) {
-                const MappedStatus m = MapStatus(statusInvalidAddress);
+            if (!snmp::ParseIpAddress(text, octets)) {
+                const snmp::MappedStatus m = snmp::MapStatus(snmp::statusInvalidAddress);
                 throw NxSNMPException(m.message, m.code);
             }
         }
-        raw = TextToRaw(text, b.Syntax);
+        raw = snmp::TextToRaw(text, b.Syntax);
         return true;
     }
 
@@ -162,7 +162,7 @@ public:
         } else if (isBooleanSyntax(b.Syntax)) {
             box->setChecked(text == "true");
         } else {
-            RaiseLibraryError(errBadPartialSyntax);
+            snmp::RaiseLibraryError(snmp::errBadPartialSyntax);
         }
     }
     bool Take(const NxControlBinding& b, const NxOptionList* options,
@@ -179,9 +179,9 @@ public:
         } else if (isBooleanSyntax(b.Syntax)) {
             t = box->isChecked() ? "true" : "false";
         } else {
-            RaiseLibraryError(errBadPartialSyntax);
+            snmp::RaiseLibraryError(snmp::errBadPartialSyntax);
         }
-        raw = TextToRaw(t, b.Syntax);
+        raw = snmp::TextToRaw(t, b.Syntax);
         return true;
     }
 };
@@ -194,7 +194,7 @@ public:
         for (size_t i = 0; i < b.Bits.size(); ++i) {
             const size_t octet = octetOf(b.Bits[i]);
             if (octet >= raw.size())
-                RaiseLibraryError(errPartialIndexRange);
+                snmp::RaiseLibraryError(snmp::errPartialIndexRange);
             if (auto* box = qobject_cast<QCheckBox*>(b.Controls[i].data()))
                 box->setChecked(static_cast<unsigned char>(raw[octet]) & maskOf(b.Bits[i]));
         }
@@ -295,4 +295,4 @@ const NxControlAdapter& CheckBoxBitsAdapter() {
     return kCheckBoxBits;
 }
 
-}  // namespace qsx
+}  // namespace qsx::binding

@@ -39,11 +39,11 @@ public:
     virtual bool IsEmpty(const NxControlBinding&) const { return false; }
 };
 
-namespace qsx {
+namespace qsx::binding {
 
 // The adapters of the controls the binding knows; null for another kind of widget.
 const NxControlAdapter* AdapterForControl(QWidget* control);
 const NxControlAdapter& EditGroupAdapter();
 const NxControlAdapter& CheckBoxBitsAdapter();
 
-}  // namespace qsx
+}  // namespace qsx::binding

@@ -7,14 +7,14 @@
 #include "snmp/catalogues.h"
 #include "snmp/errors.h"
 
-namespace qsx {
+namespace qsx::binding {
 
 namespace {
 
 constexpr char kKinds[] = "shiufn";
 
 [[noreturn]] void refuse() {
-    throw qsx::CommonException(2, qsx::CatalogueText(qsx::Catalogue::Common, 2));
+    throw qsx::snmp::CommonException(2, qsx::snmp::CatalogueText(qsx::snmp::Catalogue::Common, 2));
 }
 
 size_t runEnd(const std::string& s, size_t p, size_t end, const char* chars) {
@@ -146,4 +146,4 @@ std::vector<std::string> SplitFormat(const std::string& format) {
     return specifiers;
 }
 
-}  // namespace qsx
+}  // namespace qsx::binding

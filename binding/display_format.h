@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace qsx {
+namespace qsx::binding {
 
 // Flags of the "l" option, added up.
 enum EditFlag : uint16_t {
@@ -39,4 +39,4 @@ int FormatControlCount(const std::string& format);
 // with the one before it, so that its parsing refuses it.
 std::vector<std::string> SplitFormat(const std::string& format);
 
-}  // namespace qsx
+}  // namespace qsx::binding

@@ -15,7 +15,7 @@
 #include "snmp/catalogues.h"
 #include "snmp/errors.h"
 
-using namespace qsx;
+using namespace qsx::binding;
 
 namespace {
 
@@ -48,7 +48,7 @@ enum Refusal {
 using Fill = std::pair<const char*, std::string>;
 
 std::string message(Refusal entry, std::initializer_list<Fill> fills = {}) {
-    std::string text = qsx::CatalogueText(qsx::Catalogue::Common, entry);
+    std::string text = qsx::snmp::CatalogueText(qsx::snmp::Catalogue::Common, entry);
     for (const Fill& f : fills) {
         const std::string placeholder = f.first;
         for (size_t p = text.find(placeholder); p != std::string::npos;
@@ -225,7 +225,7 @@ NxEditConstraint::~NxEditConstraint() = default;
 void NxEditConstraint::Attach(const std::string& specifier, QLineEdit* edit) {
     const FormatSpecifier conversion = ParseSpecifier(specifier);
     if (!edit)
-        qsx::RaiseLibraryError(qsx::errNotEnoughControls);
+        qsx::snmp::RaiseLibraryError(qsx::snmp::errNotEnoughControls);
     guard(edit, conversion);
 }
 
@@ -235,10 +235,10 @@ void NxEditConstraint::AttachFormat(const std::string& format,
     for (const std::string& specifier : SplitFormat(format))
         conversions.push_back(ParseSpecifier(specifier));
     if (edits.size() < conversions.size())
-        qsx::RaiseLibraryError(qsx::errNotEnoughControls);
+        qsx::snmp::RaiseLibraryError(qsx::snmp::errNotEnoughControls);
     for (size_t i = 0; i < conversions.size(); ++i)
         if (!edits[i])
-            qsx::RaiseLibraryError(qsx::errNotEnoughControls);
+            qsx::snmp::RaiseLibraryError(qsx::snmp::errNotEnoughControls);
     for (size_t i = 0; i < conversions.size(); ++i)
         guard(edits[i], conversions[i]);
 }
@@ -297,7 +297,7 @@ void NxEditConstraint::EditChanged(QLineEdit* sender) {
     const qsizetype refused = firstRefused(*r, text);
     if (refused >= 0) {
         setTextAt(sender, QString(text).remove(refused, 1), refused);
-        qsx::Prompts::current().beep(1000, 200);
+        qsx::platform::Prompts::current().beep(1000, 200);
         return;
     }
 
@@ -329,8 +329,9 @@ bool NxEditConstraint::EditExited(QLineEdit* sender) {
     exiting_ = true;
     if (!refusal.empty()) {
         QWidget* owner = OwnerWindow ? OwnerWindow.data() : sender->window();
-        qsx::Prompts::current().message(qsx::PromptKind::Warning, qsx::applicationCaption(),
-                                        refusal, owner);
+        qsx::platform::Prompts::current().message(qsx::platform::PromptKind::Warning,
+                                                  qsx::platform::applicationCaption(), refusal,
+                                                  owner);
         // The message box runs window events: the edit may have gone.
         if (self && edit && (r = find(sender))) {
             sender->setText(r->LastValidText);

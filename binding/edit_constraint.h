@@ -23,7 +23,7 @@
 class QLineEdit;
 class QWidget;
 
-namespace qsx {
+namespace qsx::binding {
 
 using EditHandler = std::function<void(QLineEdit* sender)>;
 
@@ -32,13 +32,13 @@ struct EditHandlers {
     EditHandler exit;
 };
 
-}  // namespace qsx
+}  // namespace qsx::binding
 
 // The guard of one edit: its parsed conversion and what the manager keeps for it.
-struct EditConstraint_s : qsx::FormatSpecifier {
+struct EditConstraint_s : qsx::binding::FormatSpecifier {
     QLineEdit* GuardedEdit = nullptr;
     QString LastValidText;
-    qsx::EditHandlers saved;
+    qsx::binding::EditHandlers saved;
     QMetaObject::Connection editedConnection;
     QMetaObject::Connection changedConnection;
     QMetaObject::Connection destroyedConnection;
@@ -61,7 +61,7 @@ public:
     // -522; either way nothing is attached.
     void AttachFormat(const std::string& format, const std::vector<QLineEdit*>& edits);
     // Stops guarding the edit and gives back the dialog's handlers.
-    qsx::EditHandlers Detach(QLineEdit* edit);
+    qsx::binding::EditHandlers Detach(QLineEdit* edit);
     // Stops guarding the edit; the dialog's handlers go on running on its changes and exits.
     void Unguard(QLineEdit* edit);
     // Runs the exit check of every guarded edit the user can type in, as if the focus left
@@ -74,8 +74,8 @@ public:
     void SetOwner(QWidget* ownerWindow);
 
     // The dialog's handlers of a guarded edit; false (and nothing kept) for another edit.
-    bool SetChangeHandler(QLineEdit* edit, qsx::EditHandler handler);
-    bool SetExitHandler(QLineEdit* edit, qsx::EditHandler handler);
+    bool SetChangeHandler(QLineEdit* edit, qsx::binding::EditHandler handler);
+    bool SetExitHandler(QLineEdit* edit, qsx::binding::EditHandler handler);
 
     // Run on every change of a guarded edit's text, and when it loses the focus to another
     // control of its window.
@@ -91,7 +91,7 @@ protected:
 
 private:
     EditConstraint_s* find(const QLineEdit* edit) const;
-    void guard(QLineEdit* edit, const qsx::FormatSpecifier& conversion);
+    void guard(QLineEdit* edit, const qsx::binding::FormatSpecifier& conversion);
     void forget(const QLineEdit* edit);
     void requestNextControl(QLineEdit* edit);
 

@@ -11,7 +11,7 @@
 #include "snmp/syntax.h"
 #include "snmp/value_text.h"
 
-namespace qsx {
+namespace qsx::binding {
 
 namespace {
 
@@ -19,7 +19,7 @@ constexpr char kNull[] = "(NULL)";
 
 void need(const std::vector<QLineEdit*>& edits, size_t count) {
     if (edits.size() < count)
-        RaiseLibraryError(errNotEnoughControls);
+        snmp::RaiseLibraryError(snmp::errNotEnoughControls);
 }
 
 void set(QLineEdit* edit, const std::string& text) {
@@ -45,7 +45,7 @@ std::string textOf(const QLineEdit* edit) {
     return BytesOf(edit->text());
 }
 uint32_t numberOf(const QLineEdit* edit) {
-    return LeadingUnsigned32(textOf(edit));
+    return snmp::LeadingUnsigned32(textOf(edit));
 }
 
 // The hexadecimal digits of the first count edits: an empty edit is 00, one digit gets a
@@ -75,15 +75,15 @@ void ShowInEdits(const std::vector<QLineEdit*>& edits, uint32_t syntax, const st
         case syn_octetstr:
         case syn_opaque:
             if (raw.size() > edits.size())
-                RaiseLibraryError(errNotEnoughControls);
+                snmp::RaiseLibraryError(snmp::errNotEnoughControls);
             showOctets(edits, raw);
             return;
         case syn_objectid: {
             std::vector<uint32_t> arcs;
-            if (!ParseOid(text, arcs))
+            if (!snmp::ParseOid(text, arcs))
                 arcs.clear();
             if (arcs.size() > edits.size())
-                RaiseLibraryError(errNotEnoughControls);
+                snmp::RaiseLibraryError(snmp::errNotEnoughControls);
             for (size_t i = 0; i < arcs.size(); ++i)
                 set(edits[i], arcs[i]);
             return;
@@ -100,9 +100,9 @@ void ShowInEdits(const std::vector<QLineEdit*>& edits, uint32_t syntax, const st
             need(edits, 5);
             if (text == kNull)
                 return;
-            const uint32_t t = ParseTimeTicks(text);
-            set(edits[0], t / kTicksPerDay);
-            set(edits[1], t % kTicksPerDay / 360000);
+            const uint32_t t = snmp::ParseTimeTicks(text);
+            set(edits[0], t / snmp::kTicksPerDay);
+            set(edits[1], t % snmp::kTicksPerDay / 360000);
             set(edits[2], t % 360000 / 6000);
             set(edits[3], t % 6000 / 100);
             set(edits[4], t % 100);
@@ -132,7 +132,7 @@ void ShowInEdits(const std::vector<QLineEdit*>& edits, uint32_t syntax, const st
             need(edits, 7);
             if (text == kNull)
                 return;
-            const DayTime d = DayTimeOf(ParseDayCountText(text));
+            const snmp::DayTime d = snmp::DayTimeOf(snmp::ParseDayCountText(text));
             const int fields[] = {d.year,   d.month,  d.day,        d.hour,
                                   d.minute, d.second, d.millisecond};
             for (size_t i = 0; i < 7; ++i)
@@ -158,14 +158,14 @@ std::string TextFromEdits(const std::vector<QLineEdit*>& edits, uint32_t syntax)
             return dotted(edits, 4);
         case syn_timeticks: {
             need(edits, 5);
-            const uint64_t t = uint64_t{numberOf(edits[0])} * kTicksPerDay +
+            const uint64_t t = uint64_t{numberOf(edits[0])} * snmp::kTicksPerDay +
                                uint64_t{numberOf(edits[1])} * 360000 +
                                uint64_t{numberOf(edits[2])} * 6000 +
                                uint64_t{numberOf(edits[3])} * 100 + numberOf(edits[4]);
             // A total beyond the 32 bits of TimeTicks is refused rather than wrapped.
             if (t > 0xFFFFFFFFull)
-                throw RangeException("0", "4294967295");
-            return TimeTicksText(static_cast<uint32_t>(t));
+                throw snmp::RangeException("0", "4294967295");
+            return snmp::TimeTicksText(static_cast<uint32_t>(t));
         }
         case syn_macaddress:
             need(edits, 6);
@@ -186,16 +186,16 @@ std::string TextFromEdits(const std::vector<QLineEdit*>& edits, uint32_t syntax)
         }
         case syn_bcdatetime: {
             need(edits, 7);
-            DayTime d;
+            snmp::DayTime d;
             int* fields[] = {&d.year,   &d.month,  &d.day,        &d.hour,
                              &d.minute, &d.second, &d.millisecond};
             for (size_t i = 0; i < 7; ++i)
-                *fields[i] = static_cast<int>(LeadingSigned32(textOf(edits[i])));
-            return DayCountText(DayCount(d));
+                *fields[i] = static_cast<int>(snmp::LeadingSigned32(textOf(edits[i])));
+            return snmp::DayCountText(snmp::DayCount(d));
         }
         default:
             return textOf(edits[0]);
     }
 }
 
-}  // namespace qsx
+}  // namespace qsx::binding

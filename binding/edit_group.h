@@ -8,7 +8,7 @@
 
 class QLineEdit;
 
-namespace qsx {
+namespace qsx::binding {
 
 // Fills the edits from a value's text and raw form. Too few edits for the syntax raise -522;
 // "(NULL)" leaves the edits as they are.
@@ -17,4 +17,4 @@ void ShowInEdits(const std::vector<QLineEdit*>& edits, uint32_t syntax, const st
 // The value text the edits hold, in the syntax's text form. Too few edits raise -522.
 std::string TextFromEdits(const std::vector<QLineEdit*>& edits, uint32_t syntax);
 
-}  // namespace qsx
+}  // namespace qsx::binding

@@ -7,7 +7,7 @@
 
 #include "binding/list_view_model.h"
 
-namespace qsx {
+namespace qsx::binding {
 
 namespace {
 
@@ -129,4 +129,4 @@ void ListView::SelectRow(int row) {
         selectionModel()->clear();
 }
 
-}  // namespace qsx
+}  // namespace qsx::binding

@@ -9,7 +9,7 @@
 #include <QTreeView>
 #include <functional>
 
-namespace qsx {
+namespace qsx::binding {
 
 class ListViewModel;
 
@@ -67,4 +67,4 @@ private:
     QTimer announceTimer_;
 };
 
-}  // namespace qsx
+}  // namespace qsx::binding

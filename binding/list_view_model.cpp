@@ -1,6 +1,6 @@
 #include "binding/list_view_model.h"
 
-namespace qsx {
+namespace qsx::binding {
 
 int ListViewModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : announced_;
@@ -76,4 +76,4 @@ QString ListViewModel::Text(int row, int column) const {
     return column < texts.size() ? texts[column] : QString();
 }
 
-}  // namespace qsx
+}  // namespace qsx::binding

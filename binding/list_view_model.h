@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <vector>
 
-namespace qsx {
+namespace qsx::binding {
 
 class ListViewModel : public QAbstractTableModel {
     Q_OBJECT
@@ -40,4 +40,4 @@ private:
     int announced_ = 0;
 };
 
-}  // namespace qsx
+}  // namespace qsx::binding

@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QMessageBox>
 
-namespace qsx {
+namespace qsx::binding {
 
 namespace {
 
@@ -15,18 +15,18 @@ QWidget* parentOf(const QObject* owner) {
 
 }  // namespace
 
-void MessageBoxPrompts::message(PromptKind kind, const std::string& caption,
+void MessageBoxPrompts::message(platform::PromptKind kind, const std::string& caption,
                                 const std::string& text, const QObject* owner) {
     const QString c = QString::fromLocal8Bit(caption), t = QString::fromLocal8Bit(text);
     QWidget* parent = parentOf(owner);
     switch (kind) {
-        case PromptKind::Information:
+        case platform::PromptKind::Information:
             QMessageBox::information(parent, c, t);
             break;
-        case PromptKind::Warning:
+        case platform::PromptKind::Warning:
             QMessageBox::warning(parent, c, t);
             break;
-        case PromptKind::Error:
+        case platform::PromptKind::Error:
             QMessageBox::critical(parent, c, t);
             break;
     }
@@ -42,4 +42,4 @@ void MessageBoxPrompts::beep(int, int) {
     QApplication::beep();
 }
 
-}  // namespace qsx
+}  // namespace qsx::binding

@@ -4,15 +4,15 @@
 
 #include "platform/prompts.h"
 
-namespace qsx {
+namespace qsx::binding {
 
-class MessageBoxPrompts : public Prompts {
+class MessageBoxPrompts : public platform::Prompts {
 public:
-    void message(PromptKind kind, const std::string& caption, const std::string& text,
+    void message(platform::PromptKind kind, const std::string& caption, const std::string& text,
                  const QObject* owner = nullptr) override;
     bool confirm(const std::string& caption, const std::string& text,
                  const QObject* owner = nullptr) override;
     void beep(int frequency, int milliseconds) override;
 };
 
-}  // namespace qsx
+}  // namespace qsx::binding

@@ -5,7 +5,7 @@
 #include "binding/qt_text.h"
 #include "binding/radio_group.h"
 
-namespace qsx {
+namespace qsx::binding {
 
 namespace {
 
@@ -38,4 +38,4 @@ void SelectIn(const NxOptionList& list, RadioGroup& group, const std::string& te
     group.SetItemIndex(positionOf(list, text));
 }
 
-}  // namespace qsx
+}  // namespace qsx::binding

@@ -7,7 +7,7 @@
 
 class QComboBox;
 
-namespace qsx {
+namespace qsx::binding {
 class RadioGroup;
 
 // The control's items become the entry texts in order.
@@ -18,4 +18,4 @@ void FillItems(const NxOptionList& list, RadioGroup& group);
 void SelectIn(const NxOptionList& list, QComboBox& combo, const std::string& text);
 void SelectIn(const NxOptionList& list, RadioGroup& group, const std::string& text);
 
-}  // namespace qsx
+}  // namespace qsx::binding

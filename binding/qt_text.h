@@ -5,7 +5,7 @@
 #include <QString>
 #include <string>
 
-namespace qsx {
+namespace qsx::binding {
 
 inline QString QStringOf(const std::string& text) {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
@@ -16,4 +16,4 @@ inline std::string BytesOf(const QString& text) {
     return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
 }
 
-}  // namespace qsx
+}  // namespace qsx::binding

@@ -6,7 +6,7 @@
 #include "snmp/catalogues.h"
 #include "snmp/errors.h"
 
-namespace qsx {
+namespace qsx::binding {
 
 RadioGroup::RadioGroup(const QString& title, QWidget* parent) : QGroupBox(title, parent) {
     new QVBoxLayout(this);
@@ -34,7 +34,8 @@ int RadioGroup::Count() const {
 
 QString RadioGroup::ItemText(int i) const {
     if (i < 0 || i >= Count())
-        throw qsx::CommonException(12, qsx::CatalogueText(qsx::Catalogue::Common, 12));
+        throw qsx::snmp::CommonException(
+            12, qsx::snmp::CatalogueText(qsx::snmp::Catalogue::Common, 12));
     return buttons_[i]->text();
 }
 
@@ -59,4 +60,4 @@ void RadioGroup::SetItemIndex(int i) {
     settingIndex_ = false;
 }
 
-}  // namespace qsx
+}  // namespace qsx::binding

@@ -7,7 +7,7 @@
 
 class QRadioButton;
 
-namespace qsx {
+namespace qsx::binding {
 
 class RadioGroup : public QGroupBox {
     Q_OBJECT
@@ -34,4 +34,4 @@ private:
     bool settingIndex_ = false;  // itemIndexChanged is the user's checking only
 };
 
-}  // namespace qsx
+}  // namespace qsx::binding

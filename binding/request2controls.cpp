@@ -12,12 +12,12 @@
 #include "snmp/catalogues.h"
 #include "snmp/errors.h"
 
-using namespace qsx;
+using namespace qsx::binding;
 
 namespace {
 
 const std::string& successMessage() {
-    return CatalogueText(Catalogue::NxSnmp, 0);
+    return qsx::snmp::CatalogueText(qsx::snmp::Catalogue::NxSnmp, 0);
 }
 
 // Clears Busy when a synchronous step leaves by an exception; the exception goes on as it is.
@@ -142,7 +142,8 @@ void NxSNMPRequest2Controls::Report(const std::string& message) {
     }
 }
 
-void NxSNMPRequest2Controls::ReportError(ReportKind operation, const std::string& message) {
+void NxSNMPRequest2Controls::ReportError(qsx::snmp::ReportKind operation,
+                                         const std::string& message) {
     LastOperation = operation;
     if (HasTarget()) {
         Report(message);
@@ -152,21 +153,23 @@ void NxSNMPRequest2Controls::ReportError(ReportKind operation, const std::string
     // completion has returned.
     QWidget* owner = Owner;
     if (!NxSNMPRequest::InCompletion() || !QCoreApplication::instance()) {
-        Prompts::current().message(PromptKind::Error, applicationCaption(), message, owner);
+        qsx::platform::Prompts::current().message(
+            qsx::platform::PromptKind::Error, qsx::platform::applicationCaption(), message, owner);
         return;
     }
     QPointer<QWidget> guard(owner);
     QTimer::singleShot(0, QCoreApplication::instance(), [guard, message] {
-        Prompts::current().message(PromptKind::Error, applicationCaption(), message, guard);
+        qsx::platform::Prompts::current().message(
+            qsx::platform::PromptKind::Error, qsx::platform::applicationCaption(), message, guard);
     });
 }
 
 void NxSNMPRequest2Controls::ReportGetError(const NxSNMPError& result) {
-    ReportError(reportRead, result.message);
+    ReportError(qsx::snmp::reportRead, result.message);
 }
 
 void NxSNMPRequest2Controls::ReportSetError(const NxSNMPError& result) {
-    ReportError(reportWrite, result.message);
+    ReportError(qsx::snmp::reportWrite, result.message);
 }
 
 bool NxSNMPRequest2Controls::Accepted() {
@@ -185,7 +188,7 @@ NxSNMPCompletion NxSNMPRequest2Controls::GetCompletion() {
 }
 
 void NxSNMPRequest2Controls::Get() {
-    LastOperation = reportRead;
+    LastOperation = qsx::snmp::reportRead;
     PrepareGet();
     condition_ = ConditionSource && !ConditionText.empty()
                      ? ConditionSource->ExpandPlaceholders(ConditionText)
@@ -213,7 +216,7 @@ void NxSNMPRequest2Controls::Get() {
 void NxSNMPRequest2Controls::OnGetCompletion(const NxSNMPError& result) {
     if (closing_)
         return Release();
-    if (EndedInError(result, reportRead))
+    if (EndedInError(result, qsx::snmp::reportRead))
         return;
     try {
         if (!Request.varList.IsTable()) {
@@ -229,7 +232,7 @@ void NxSNMPRequest2Controls::OnGetCompletion(const NxSNMPError& result) {
         Busy = false;
         if (closing_)
             return Release();
-        ReportError(reportRead, e.what());
+        ReportError(qsx::snmp::reportRead, e.what());
         return;
     }
     if (closing_)
@@ -244,17 +247,17 @@ void NxSNMPRequest2Controls::FinishGetCycle(const NxSNMPError& result) {
         FinishGet();
     } catch (const std::exception& e) {
         Busy = false;
-        ReportError(reportRead, e.what());
+        ReportError(qsx::snmp::reportRead, e.what());
         return;
     }
     Busy = false;
-    LastOperation = reportRead;
+    LastOperation = qsx::snmp::reportRead;
     Report(successMessage());
     OnGetDone(this, result);
 }
 
 void NxSNMPRequest2Controls::Set(bool refreshAfterSet, bool takeFromControls) {
-    LastOperation = reportWrite;
+    LastOperation = qsx::snmp::reportWrite;
     RefreshAfterSet = refreshAfterSet;
     PrepareSet();
     if (takeFromControls)
@@ -290,15 +293,16 @@ void NxSNMPRequest2Controls::StartAsync(const std::function<void()>& start) {
 
 // An exchange that ended in an error ends its cycle: the error is reported, then the window
 // is told.
-bool NxSNMPRequest2Controls::EndedInError(const NxSNMPError& result, ReportKind operation) {
+bool NxSNMPRequest2Controls::EndedInError(const NxSNMPError& result,
+                                          qsx::snmp::ReportKind operation) {
     if (result.code == 0)
         return false;
     Busy = false;
-    if (operation == reportWrite)
+    if (operation == qsx::snmp::reportWrite)
         ReportSetError(result);
     else
         ReportGetError(result);
-    const NxBindingClosure& done = operation == reportWrite ? OnSetDone : OnGetDone;
+    const NxBindingClosure& done = operation == qsx::snmp::reportWrite ? OnSetDone : OnGetDone;
     done(this, result);
     return true;
 }
@@ -306,17 +310,17 @@ bool NxSNMPRequest2Controls::EndedInError(const NxSNMPError& result, ReportKind 
 void NxSNMPRequest2Controls::OnSetCompletion(const NxSNMPError& result) {
     if (closing_)
         return Release();
-    if (EndedInError(result, reportWrite))
+    if (EndedInError(result, qsx::snmp::reportWrite))
         return;
     try {
         FinishSet();
     } catch (const std::exception& e) {
         Busy = false;
-        ReportError(reportWrite, e.what());
+        ReportError(qsx::snmp::reportWrite, e.what());
         return;
     }
     Busy = false;
-    LastOperation = reportWrite;
+    LastOperation = qsx::snmp::reportWrite;
     Report(successMessage());
     // The window may let go of the binding when it hears the write is done.
     const std::weak_ptr<int> life = life_;
@@ -327,7 +331,7 @@ void NxSNMPRequest2Controls::OnSetCompletion(const NxSNMPError& result) {
         try {
             Get();
         } catch (const std::exception& e) {
-            ReportError(reportRead, e.what());
+            ReportError(qsx::snmp::reportRead, e.what());
         }
     }
 }

@@ -93,7 +93,7 @@ public:
     bool Busy = false;
     QPointer<QWidget> Owner;
     int32_t ShownCount = 0;
-    qsx::ReportKind LastOperation = qsx::reportRead;  // the report format
+    qsx::snmp::ReportKind LastOperation = qsx::snmp::reportRead;  // the report format
     bool RefreshAfterSet = true;
     NxSNMPRequest* ConditionSource = nullptr;
     std::string ConditionText;
@@ -110,7 +110,7 @@ protected:
 
     // A failure the user must read, on the message target or in a message box over Owner
     // (shown once the current completion has returned, never inside it).
-    void ReportError(qsx::ReportKind operation, const std::string& message);
+    void ReportError(qsx::snmp::ReportKind operation, const std::string& message);
 
 private:
     enum class TargetKind { None, Memo, StatusBar, StatusPanel, Place };
@@ -124,7 +124,7 @@ private:
     void ShowIfAccepted();
     void FinishGetCycle(const NxSNMPError& result);
     void StartAsync(const std::function<void()>& start);
-    bool EndedInError(const NxSNMPError& result, qsx::ReportKind operation);
+    bool EndedInError(const NxSNMPError& result, qsx::snmp::ReportKind operation);
     // Deletes a binding closed while busy, now that its exchange has ended.
     void Release();
 

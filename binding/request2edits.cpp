@@ -19,12 +19,13 @@
 #include "snmp/raw_value.h"
 #include "snmp/syntax.h"
 
-using namespace qsx;
+using namespace qsx::binding;
 
 namespace {
 
 [[noreturn]] void outOfList() {
-    throw CommonException(12, CatalogueText(Catalogue::Common, 12));
+    throw qsx::snmp::CommonException(12,
+                                     qsx::snmp::CatalogueText(qsx::snmp::Catalogue::Common, 12));
 }
 
 std::vector<int32_t> parseBits(const std::string& list) {
@@ -36,7 +37,7 @@ std::vector<int32_t> parseBits(const std::string& list) {
             list.substr(p, comma == std::string::npos ? std::string::npos : comma - p);
         if (item.empty() || item.size() > 9 ||
             item.find_first_not_of("0123456789") != std::string::npos)
-            RaiseLibraryError(errPartialIndexRange);
+            qsx::snmp::RaiseLibraryError(qsx::snmp::errPartialIndexRange);
         bits.push_back(std::stoi(item));
         if (comma == std::string::npos)
             break;
@@ -75,7 +76,7 @@ const NxOptionList* NxSNMPRequest2Edits::ChoiceOptions(int item, int offset, uin
     if (!options && offset == 0 && syntax == v.syntax)
         options = v.options;
     if (!options)
-        RaiseLibraryError(errNoOptionList);
+        qsx::snmp::RaiseLibraryError(qsx::snmp::errNoOptionList);
     return options;
 }
 
@@ -83,7 +84,7 @@ void NxSNMPRequest2Edits::BindControl(int item, QWidget* control) {
     const uint32_t syntax = Variable(item).syntax;
     const NxControlAdapter* adapter = AdapterForControl(control);
     if (!adapter)
-        RaiseLibraryError(errBadControlType);
+        qsx::snmp::RaiseLibraryError(qsx::snmp::errBadControlType);
     // A label shows an agent's text as it is, never as markup.
     if (auto* label = qobject_cast<QLabel*>(control))
         label->setTextFormat(Qt::PlainText);
@@ -109,7 +110,7 @@ void NxSNMPRequest2Edits::BindComboBox(int item, int offset, uint32_t syntax,
     const NxOptionList* list = ChoiceOptions(item, offset, syntax, options);
     // A prefix list leaves the rest of the value to a second control, which one combo box lacks.
     if (list->Kind == okPrefix)
-        RaiseLibraryError(errNotEnoughControls);
+        qsx::snmp::RaiseLibraryError(qsx::snmp::errNotEnoughControls);
     combo->setEditable(false);
     FillItems(*list, *combo);
     Record({item, offset, syntax, options, 0, {}, {combo}, AdapterForControl(combo)});
@@ -119,7 +120,7 @@ void NxSNMPRequest2Edits::BindRadioGroup(int item, RadioGroup* group, int) {
     const uint32_t syntax = Variable(item).syntax;
     const NxOptionList* list = ChoiceOptions(item, 0, syntax, nullptr);
     if (list->Kind == okPrefix)
-        RaiseLibraryError(errNotEnoughControls);
+        qsx::snmp::RaiseLibraryError(qsx::snmp::errNotEnoughControls);
     FillItems(*list, *group);
     Record({item, 0, syntax, nullptr, 0, {}, {group}, AdapterForControl(group)});
 }
@@ -135,7 +136,7 @@ void NxSNMPRequest2Edits::BindFormatted(int item, int offset, uint32_t syntax,
     Variable(item);
     const size_t count = static_cast<size_t>(FormatControlCount(format));
     if (edits.size() < count)
-        RaiseLibraryError(errNotEnoughControls);
+        qsx::snmp::RaiseLibraryError(qsx::snmp::errNotEnoughControls);
     std::vector<QLineEdit*> used(edits.begin(), edits.begin() + static_cast<long>(count));
     ConstraintManager.AttachFormat(format, used);
     NxControlBinding b{item, offset, syntax, options, 0, {}, {}, nullptr};
@@ -150,7 +151,7 @@ void NxSNMPRequest2Edits::BindCheckBoxes(int item, const std::string& bitList,
     const uint32_t syntax = Variable(item).syntax;
     std::vector<int32_t> bits = parseBits(bitList);
     if (boxes.size() < bits.size())
-        RaiseLibraryError(errNotEnoughControls);
+        qsx::snmp::RaiseLibraryError(qsx::snmp::errNotEnoughControls);
     NxControlBinding b{item, 0, syntax, nullptr, 0, bits, {}, &CheckBoxBitsAdapter()};
     for (size_t i = 0; i < bits.size(); ++i)
         b.Controls.emplace_back(boxes[i]);
@@ -171,7 +172,9 @@ void NxSNMPRequest2Edits::BindListView(ListView* view, bool disableUntilSelected
         try {
             ListItemSelected(sender, row, selected);
         } catch (const std::exception& e) {
-            Prompts::current().message(PromptKind::Error, applicationCaption(), e.what(), Owner);
+            qsx::platform::Prompts::current().message(qsx::platform::PromptKind::Error,
+                                                      qsx::platform::applicationCaption(), e.what(),
+                                                      Owner);
         }
     });
     TableView = view;
@@ -220,10 +223,10 @@ void NxSNMPRequest2Edits::ShowBinding(const NxControlBinding& b) {
     if (v.access & acc_invalid)
         return;
     std::string text = v.options ? v.options->TextToValue(v.value) : v.value;
-    std::string raw = TextToRaw(text, v.syntax);
+    std::string raw = qsx::snmp::TextToRaw(text, v.syntax);
     if (b.Offset != 0 || b.Syntax != v.syntax) {
-        raw = ExtractPart(raw, b.Offset, b.Syntax);
-        text = RawToText(raw, b.Syntax);
+        raw = qsx::snmp::ExtractPart(raw, b.Offset, b.Syntax);
+        text = qsx::snmp::RawToText(raw, b.Syntax);
     }
     const NxOptionList* options = OptionsOf(b);
     if (options)
@@ -253,7 +256,7 @@ void NxSNMPRequest2Edits::TakeValues(int item) {
         if (!writes)
             continue;
         std::string raw =
-            TextToRaw(v.options ? v.options->TextToValue(v.value) : v.value, v.syntax);
+            qsx::snmp::TextToRaw(v.options ? v.options->TextToValue(v.value) : v.value, v.syntax);
         bool applied = false, first = true;
         for (const auto& b : Bindings) {
             if (b.VarPosition != i)
@@ -273,7 +276,7 @@ void NxSNMPRequest2Edits::TakeValues(int item) {
         }
         if (!applied)
             continue;
-        std::string text = RawToText(raw, v.syntax);
+        std::string text = qsx::snmp::RawToText(raw, v.syntax);
         v.value = v.options ? v.options->ValueToText(text) : text;
     }
 }

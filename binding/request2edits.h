@@ -18,9 +18,9 @@ class QCheckBox;
 class QComboBox;
 class QLineEdit;
 
-namespace qsx {
+namespace qsx::binding {
 class RadioGroup;
-}  // namespace qsx
+}  // namespace qsx::binding
 
 class NxSNMPRequest2Edits : public NxSNMPRequest2Controls {
 public:
@@ -34,7 +34,7 @@ public:
     void BindComboBox(int item, QComboBox* combo);
     void BindComboBox(int item, int offset, uint32_t syntax, const NxOptionList* options,
                       QComboBox* combo);
-    void BindRadioGroup(int item, qsx::RadioGroup* group, int unused = 0);
+    void BindRadioGroup(int item, qsx::binding::RadioGroup* group, int unused = 0);
     // One edit per conversion of the display format, guarded by it.
     void BindFormatted(int item, const std::string& format, const std::vector<QLineEdit*>& edits);
     void BindFormatted(int item, int offset, uint32_t syntax, const NxOptionList* options,
@@ -42,7 +42,7 @@ public:
     // One check box per bit position of the comma-separated list ("0,1,2"), in order.
     void BindCheckBoxes(int item, const std::string& bitList, const std::vector<QCheckBox*>& boxes);
     // The table view: one row per response; selecting a row fills the bound controls.
-    void BindListView(qsx::ListView* view, bool disableUntilSelected);
+    void BindListView(qsx::binding::ListView* view, bool disableUntilSelected);
     // Controls of a kind of their own, shown and taken by the adapter given.
     void BindWith(int item, const NxControlAdapter& adapter, const std::vector<QWidget*>& controls,
                   int offset = 0, uint32_t syntax = 0, const NxOptionList* options = nullptr);
@@ -62,7 +62,7 @@ public:
     // Whether every control bound to the item holds no value (an empty edit, no choice).
     bool IsEmpty(int item) const;
 
-    QPointer<qsx::ListView> TableView;
+    QPointer<qsx::binding::ListView> TableView;
     std::vector<NxControlBinding> Bindings;
     NxEditConstraint ConstraintManager;
     uint8_t DisableUntilSelected = 1;
@@ -72,7 +72,7 @@ protected:
     void ShowResponse() override;
     void CollectForSet() override;
     void FinishGet() override;
-    virtual void ListItemSelected(qsx::ListView* sender, int row, bool selected);
+    virtual void ListItemSelected(qsx::binding::ListView* sender, int row, bool selected);
 
 private:
     NxSNMPVariable& Variable(int item);
@@ -82,7 +82,7 @@ private:
     void ShowBinding(const NxControlBinding& b);
     const NxOptionList* OptionsOf(const NxControlBinding& b) const;
 
-    qsx::ListView::SelectHandler savedSelectHandler_;
+    qsx::binding::ListView::SelectHandler savedSelectHandler_;
     // The list-view column of each item, as the columns were built: hidden columns come first.
     std::vector<int> columnOfItem_;
 };

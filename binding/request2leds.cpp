@@ -7,7 +7,7 @@
 #include "snmp/option_list.h"
 #include "snmp/raw_value.h"
 
-using namespace qsx;
+using namespace qsx::snmp;
 
 namespace {
 
@@ -107,21 +107,21 @@ void NxSNMPRequest2Leds::ShowResponse() {
 
 void NxSNMPRequest2Leds::ReportGetError(const NxSNMPError& result) {
     ResetLeds();
-    LastOperation = reportRead;
+    LastOperation = qsx::snmp::reportRead;
     Report(result.message);
 }
 
 void NxSNMPRequest2Leds::EvaluateLed(NxLedRecord& led) {
     const NxSNMPVariable& var = Request.varList.Item(led.VarPosition);
     const std::string text = var.options ? var.options->TextToValue(var.value) : var.value;
-    const std::string raw = TextToRaw(text, var.syntax);
+    const std::string raw = qsx::snmp::TextToRaw(text, var.syntax);
     const NxSNMPLedColorMapList& map = *led.ColourMap;
     auto octet = [&raw](int i) { return static_cast<uint8_t>(raw[static_cast<size_t>(i)]); };
     auto has = [&raw](int i) { return i >= 0 && static_cast<size_t>(i) < raw.size(); };
 
     if (!has(led.OctetIndex)) {
         if (map.AbsentColour == kNoColour)
-            RaiseLibraryError(errPartialIndexRange);
+            qsx::snmp::RaiseLibraryError(qsx::snmp::errPartialIndexRange);
         led.Colour = map.AbsentColour;
         led.Flashing = 0;
         return;
@@ -143,7 +143,7 @@ void NxSNMPRequest2Leds::EvaluateLed(NxLedRecord& led) {
         led.Colour = map.ColourOf(octet(led.OctetIndex + 1) & map.ValueMask);
     } else {
         if (map.AbsentColour == kNoColour)
-            RaiseLibraryError(errPartialIndexRange);
+            qsx::snmp::RaiseLibraryError(qsx::snmp::errPartialIndexRange);
         led.Colour = map.AbsentColour;
     }
 }

@@ -3,7 +3,13 @@
 #include "catalog/generic_definitions.h"
 #include "catalog/option_lists.h"
 
-namespace qsx {
+namespace qsx::catalog {
+
+using generic::GenericDefinition;
+using generic::GenericMode;
+using generic::SizeAddScaled;
+using generic::SizeSet;
+using generic::SizeSetScaled;
 
 namespace {
 
@@ -362,7 +368,7 @@ std::vector<GenericDefinition> BasicConfigurationDefinitions() {
     return {
         {.name = "DeviceInformation1",
          .captionPrefix = "Device Information: ",
-         .mode = Editor,
+         .mode = GenericMode::Editor,
          .pages = {{.mode = Editor, .variables = kDeviceInformation1, .itemType = SVT_SV}}},
         {.name = "AlarmControl1",
          .captionPrefix = "Alarm Control: ",
@@ -374,7 +380,7 @@ std::vector<GenericDefinition> BasicConfigurationDefinitions() {
          .pages = {{.mode = Editor, .variables = kUnitinformation1, .itemType = SVT_SV}}},
         {.name = "UnitTable1",
          .captionPrefix = "Unit Table: ",
-         .mode = Table,
+         .mode = GenericMode::Table,
          .pages = {{.mode = Table, .variables = kUnitTable1, .itemType = MVT_FMV, .keyCount = 1}},
          .height = SizeSetScaled(450)},
         {.name = "PowerTable1",
@@ -505,4 +511,4 @@ std::vector<GenericDefinition> BasicConfigurationDefinitions() {
     };
 }
 
-}  // namespace qsx
+}  // namespace qsx::catalog

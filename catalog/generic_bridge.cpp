@@ -2,7 +2,11 @@
 #include "catalog/generic_definitions.h"
 #include "catalog/option_lists.h"
 
-namespace qsx {
+namespace qsx::catalog {
+
+using generic::GenericDefinition;
+using generic::GenericMode;
+using generic::SizeAddScaled;
 
 namespace {
 
@@ -104,7 +108,7 @@ std::vector<GenericDefinition> BridgeDefinitions() {
     return {
         {.name = "Information1",
          .captionPrefix = "Bridge 802.1d Information: ",
-         .mode = Editor,
+         .mode = GenericMode::Editor,
          .pages = {{.mode = Editor, .variables = kInformation1, .itemType = SVT_SV}}},
         {.name = "ConfigurationIdentification1",
          .captionPrefix = "MSTP Configuration Identification: ",
@@ -115,7 +119,7 @@ std::vector<GenericDefinition> BridgeDefinitions() {
          .height = SizeAddScaled(20)},
         {.name = "InstanceInformation1",
          .captionPrefix = "MSTP Instance Control: ",
-         .mode = Table,
+         .mode = GenericMode::Table,
          .pages = {{.mode = Table,
                     .variables = kInstanceInformation1,
                     .itemType = MVT_UMV,
@@ -136,4 +140,4 @@ std::vector<GenericDefinition> BridgeDefinitions() {
     };
 }
 
-}  // namespace qsx
+}  // namespace qsx::catalog

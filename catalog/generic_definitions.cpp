@@ -2,7 +2,9 @@
 
 #include "catalog/port_popup.h"
 
-namespace qsx {
+namespace qsx::catalog {
+
+using generic::GenericDefinition;
 
 const std::vector<GenericDefinition>& GenericDefinitions() {
     static const std::vector<GenericDefinition> all = [] {
@@ -27,4 +29,4 @@ const GenericDefinition* FindGenericDefinition(const std::string& name) {
     return nullptr;
 }
 
-}  // namespace qsx
+}  // namespace qsx::catalog

@@ -7,21 +7,21 @@
 
 #include "generic/definition.h"
 
-namespace qsx {
+namespace qsx::catalog {
 
-std::vector<GenericDefinition> BasicConfigurationDefinitions();
-std::vector<GenericDefinition> RmonDefinitions();
-std::vector<GenericDefinition> BridgeDefinitions();
-std::vector<GenericDefinition> VlanDefinitions();
-std::vector<GenericDefinition> SnmpV3Definitions();
-std::vector<GenericDefinition> SecurityDefinitions();
-std::vector<GenericDefinition> Layer2Definitions();
-std::vector<GenericDefinition> Layer3Definitions();
-std::vector<GenericDefinition> SingleIpDefinitions();
+std::vector<generic::GenericDefinition> BasicConfigurationDefinitions();
+std::vector<generic::GenericDefinition> RmonDefinitions();
+std::vector<generic::GenericDefinition> BridgeDefinitions();
+std::vector<generic::GenericDefinition> VlanDefinitions();
+std::vector<generic::GenericDefinition> SnmpV3Definitions();
+std::vector<generic::GenericDefinition> SecurityDefinitions();
+std::vector<generic::GenericDefinition> Layer2Definitions();
+std::vector<generic::GenericDefinition> Layer3Definitions();
+std::vector<generic::GenericDefinition> SingleIpDefinitions();
 
 // Every definition above, in menu order, built on first use.
-const std::vector<GenericDefinition>& GenericDefinitions();
+const std::vector<generic::GenericDefinition>& GenericDefinitions();
 // The definition of a menu item's name, or null; the port popup's editors included.
-const GenericDefinition* FindGenericDefinition(const std::string& name);
+const generic::GenericDefinition* FindGenericDefinition(const std::string& name);
 
-}  // namespace qsx
+}  // namespace qsx::catalog

@@ -3,7 +3,13 @@
 #include "catalog/option_lists.h"
 #include "catalog/stack_tables.h"
 
-namespace qsx {
+namespace qsx::catalog {
+
+using generic::GenericDefinition;
+using generic::GenericMode;
+using generic::SizeAddScaled;
+using generic::SizeSet;
+using generic::SizeSetScaled;
 
 static const NxOptionDesc kMulticastFilterMode[] = {{1, "forward-all-groups"},
                                                     {2, "forward-unregistered-groups"},
@@ -700,4 +706,4 @@ std::vector<GenericDefinition> Layer2Definitions() {
     };
 }
 
-}  // namespace qsx
+}  // namespace qsx::catalog

@@ -2,7 +2,13 @@
 #include "catalog/generic_definitions.h"
 #include "catalog/option_lists.h"
 
-namespace qsx {
+namespace qsx::catalog {
+
+using generic::GenericDefinition;
+using generic::GenericMode;
+using generic::SizeAddScaled;
+using generic::SizeSet;
+using generic::SizeSetScaled;
 
 // DeviceCtrl1 "Device Ctrl", under vendorMib.11.70.6.3.1.1
 static const NxSNMPVarDesc kDeviceCtrl1[] = {
@@ -782,4 +788,4 @@ std::vector<GenericDefinition> Layer3Definitions() {
     };
 }
 
-}  // namespace qsx
+}  // namespace qsx::catalog

@@ -2,7 +2,10 @@
 #include "catalog/generic_definitions.h"
 #include "catalog/option_lists.h"
 
-namespace qsx {
+namespace qsx::catalog {
+
+using generic::GenericDefinition;
+using generic::GenericMode;
 
 namespace {
 
@@ -31,7 +34,7 @@ std::vector<GenericDefinition> RmonDefinitions() {
     return {
         {.name = "RMONSetting1",
          .captionPrefix = "RMON Control: ",
-         .mode = Editor,
+         .mode = GenericMode::Editor,
          .pages = {{.mode = Editor, .variables = kRMONSetting1, .itemType = SVT_SV}}},
         {.name = "NetConfiguration1",
          .captionPrefix = "Net Configuration Table: ",
@@ -47,4 +50,4 @@ std::vector<GenericDefinition> RmonDefinitions() {
     };
 }
 
-}  // namespace qsx
+}  // namespace qsx::catalog

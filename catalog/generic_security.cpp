@@ -2,7 +2,12 @@
 #include "catalog/generic_definitions.h"
 #include "catalog/option_lists.h"
 
-namespace qsx {
+namespace qsx::catalog {
+
+using generic::GenericDefinition;
+using generic::GenericMode;
+using generic::SizeAddScaled;
+using generic::SizeSetScaled;
 
 static const NxOptionDesc kUserAuthProtocol[] = {
     {2, "authProtocolLocal"}, {4, "authProtocolRadiusEap"}, {}};
@@ -621,4 +626,4 @@ std::vector<GenericDefinition> SecurityDefinitions() {
     };
 }
 
-}  // namespace qsx
+}  // namespace qsx::catalog

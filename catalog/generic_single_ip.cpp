@@ -2,7 +2,10 @@
 #include "catalog/generic_definitions.h"
 #include "catalog/option_lists.h"
 
-namespace qsx {
+namespace qsx::catalog {
+
+using generic::GenericDefinition;
+using generic::GenericMode;
 
 static const NxOptionDesc kSingleIpRole[] = {{1, "cs"}, {2, "cas"}, {3, "ms"}, {}};
 static const NxOptionList SingleIpRoleOptions(kSingleIpRole);
@@ -151,4 +154,4 @@ std::vector<GenericDefinition> SingleIpDefinitions() {
     };
 }
 
-}  // namespace qsx
+}  // namespace qsx::catalog

@@ -4,7 +4,12 @@
 #include "catalog/option_lists.h"
 #include "snmp/option_tables.h"
 
-namespace qsx {
+namespace qsx::catalog {
+
+using generic::GenericDefinition;
+using generic::GenericMode;
+using generic::SizeAddScaled;
+using generic::SizeSetScaled;
 
 namespace {
 
@@ -188,7 +193,7 @@ std::vector<GenericDefinition> SnmpV3Definitions() {
     return {
         {.name = "snmpEngine1",
          .captionPrefix = "SNMP Engine: ",
-         .mode = Editor,
+         .mode = GenericMode::Editor,
          .pages = {{.mode = Editor,
                     .variables = kSnmpEngine1,
                     .itemType = SVT_SV,
@@ -205,7 +210,7 @@ std::vector<GenericDefinition> SnmpV3Definitions() {
          .pages = {{.mode = Editor, .variables = kGeneralInformation1, .itemType = SVT_SV}}},
         {.name = "CommunityTargetAddressTable",
          .captionPrefix = "Target Address Table: ",
-         .mode = Table,
+         .mode = GenericMode::Table,
          .pages = {{.mode = Table,
                     .variables = kCommunityTargetAddressTable,
                     .itemType = MVT_UMV,
@@ -309,4 +314,4 @@ std::vector<GenericDefinition> SnmpV3Definitions() {
     };
 }
 
-}  // namespace qsx
+}  // namespace qsx::catalog

@@ -2,7 +2,11 @@
 #include "catalog/generic_definitions.h"
 #include "snmp/option_list.h"
 
-namespace qsx {
+namespace qsx::catalog {
+
+using generic::GenericDefinition;
+using generic::GenericMode;
+using generic::SizeSetScaled;
 
 namespace {
 
@@ -84,7 +88,7 @@ std::vector<GenericDefinition> VlanDefinitions() {
     return {
         {.name = "DefaultUserPrioritiesofEachPort1",
          .captionPrefix = "Default User Priorities of Each Port: ",
-         .mode = Table,
+         .mode = GenericMode::Table,
          .pages = {{.mode = Table,
                     .variables = kDefaultUserPrioritiesofEachPort1,
                     .itemType = MVT_FMV,
@@ -148,4 +152,4 @@ std::vector<GenericDefinition> VlanDefinitions() {
     };
 }
 
-}  // namespace qsx
+}  // namespace qsx::catalog

@@ -1,6 +1,6 @@
 #include "catalog/led_color_maps.h"
 
-namespace qsx {
+namespace qsx::catalog {
 
 namespace {
 
@@ -25,4 +25,4 @@ const NxLedColorEntry kPortLeds[] = {
 const NxSNMPLedColorMapList SystemLedColours(kSystemLeds, 0x07, 0x80, kBlack, kWhite);
 const NxSNMPLedColorMapList PortLedColours(kPortLeds, 0x03, 0x80, kBlack, kBlack);
 
-}  // namespace qsx
+}  // namespace qsx::catalog

@@ -3,9 +3,9 @@
 
 #include "binding/led_color_map.h"
 
-namespace qsx {
+namespace qsx::catalog {
 
 extern const NxSNMPLedColorMapList SystemLedColours;  // power, console, redundant power...
 extern const NxSNMPLedColorMapList PortLedColours;    // one per port
 
-}  // namespace qsx
+}  // namespace qsx::catalog

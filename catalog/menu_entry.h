@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-namespace qsx {
+namespace qsx::catalog {
 
 enum class MenuAction : uint8_t {
     Submenu,   // holds the entries that follow one level deeper; a placeholder when none do
@@ -24,4 +24,4 @@ struct MenuEntry {
     const char* captionPrefix = nullptr;  // Dialog: the caption before the device address
 };
 
-}  // namespace qsx
+}  // namespace qsx::catalog

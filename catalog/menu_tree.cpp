@@ -1,6 +1,6 @@
 #include "catalog/menu_tree.h"
 
-namespace qsx {
+namespace qsx::catalog {
 
 namespace {
 
@@ -485,4 +485,4 @@ std::string ModuleOfTag(const std::string& tag) {
     return rest.substr(0, rest.find('_'));
 }
 
-}  // namespace qsx
+}  // namespace qsx::catalog

@@ -6,7 +6,7 @@
 
 #include "catalog/menu_entry.h"
 
-namespace qsx {
+namespace qsx::catalog {
 
 const std::vector<MenuEntry>& MainMenuEntries();
 const std::vector<MenuEntry>& PortPopupEntries();
@@ -15,4 +15,4 @@ const std::vector<MenuEntry>& PortPopupEntries();
 // ("MIB" for "/TMIB_IFTable").
 std::string ModuleOfTag(const std::string& tag);
 
-}  // namespace qsx
+}  // namespace qsx::catalog

@@ -1,6 +1,6 @@
 #include "catalog/option_lists.h"
 
-namespace qsx {
+namespace qsx::catalog {
 
 namespace {
 
@@ -125,4 +125,4 @@ const NxOptionList NwayStatusOptions(kNwayStatus);
 const NxOptionList ErrorDisableReasonOptions(kErrorDisableReason);
 const NxOptionList NwayStateOptions(kNwayState);
 
-}  // namespace qsx
+}  // namespace qsx::catalog

@@ -3,7 +3,7 @@
 
 #include "snmp/option_list.h"
 
-namespace qsx {
+namespace qsx::catalog {
 
 extern const NxOptionList DE;   // 2 disabled, 3 enabled
 extern const NxOptionList ODE;  // 1 other, 2 disabled, 3 enabled
@@ -29,4 +29,4 @@ extern const NxOptionList NwayStatusOptions;          // 0 link-down ... 18 err-
 extern const NxOptionList ErrorDisableReasonOptions;  // 1 err-none, 2 storm-control, 3 lbd-control
 extern const NxOptionList NwayStateOptions;           // 1 other, 2 nway-enabled, 3.. speeds
 
-}  // namespace qsx
+}  // namespace qsx::catalog

@@ -2,7 +2,11 @@
 
 #include "catalog/option_lists.h"
 
-namespace qsx {
+namespace qsx::catalog {
+
+using generic::GenericDefinition;
+using generic::GenericMode;
+using generic::SizeAddScaled;
 
 namespace {
 
@@ -39,7 +43,7 @@ const std::vector<GenericDefinition>& PortPopupDefinitions() {
     static const std::vector<GenericDefinition> definitions = {
         {.name = "PortInformation2",
          .captionPrefix = "Port Information Table",
-         .mode = Editor,
+         .mode = GenericMode::Editor,
          .pages = {{.mode = Editor,
                     .variables = kPortInformation2,
                     .itemType = MVT_SV,
@@ -77,4 +81,4 @@ std::string PortPopupCaption(const GenericDefinition& definition, const std::str
     return caption;
 }
 
-}  // namespace qsx
+}  // namespace qsx::catalog

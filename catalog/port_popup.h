@@ -8,12 +8,12 @@
 
 #include "generic/definition.h"
 
-namespace qsx {
+namespace qsx::catalog {
 
 // PortInformation2 and PortConfiguration1, in menu order.
-const std::vector<GenericDefinition>& PortPopupDefinitions();
-const GenericDefinition& PortInformationDefinition();
-const GenericDefinition& PortConfigurationDefinition();
+const std::vector<generic::GenericDefinition>& PortPopupDefinitions();
+const generic::GenericDefinition& PortInformationDefinition();
+const generic::GenericDefinition& PortConfigurationDefinition();
 
 // A port button's key: the port index, a dot and the medium (1 copper, 2 the fibre side of a
 // combo port), "45.2". The editors read their row at this instance.
@@ -21,7 +21,7 @@ std::string PortKey(int portIndex, int medium);
 
 // The editor's caption: "Port Information Table : 10.0.0.1 / Port 45" for a key whose medium
 // is 1 or 2; the definition's caption alone otherwise.
-std::string PortPopupCaption(const GenericDefinition& definition, const std::string& address,
-                             int portIndex, int medium);
+std::string PortPopupCaption(const generic::GenericDefinition& definition,
+                             const std::string& address, int portIndex, int medium);
 
-}  // namespace qsx
+}  // namespace qsx::catalog

@@ -4,7 +4,7 @@
 #include "snmp/option_list.h"
 #include "snmp/syntax.h"
 
-namespace qsx {
+namespace qsx::catalog {
 
 namespace {
 
@@ -68,4 +68,4 @@ const NxSNMPVarDesc PortLinkStatus[] = {
     {},
 };
 
-}  // namespace qsx
+}  // namespace qsx::catalog

@@ -5,7 +5,7 @@
 
 #include "snmp/variable.h"
 
-namespace qsx {
+namespace qsx::catalog {
 
 // vendorMib.12.11.1.9.4.1: one row per unit slot, keyed by the unit number. Column 7 of a
 // row read into a list view is the model name, "NOT_EXIST" for an empty slot.
@@ -22,4 +22,4 @@ extern const NxSNMPVarDesc StandaloneLedStatus[];
 // The link status of one port side, read at instance PORT.MEDIUM.
 extern const NxSNMPVarDesc PortLinkStatus[];
 
-}  // namespace qsx
+}  // namespace qsx::catalog

@@ -3,7 +3,7 @@
 #include "catalog/option_lists.h"
 #include "snmp/syntax.h"
 
-namespace qsx {
+namespace qsx::catalog {
 
 namespace {
 
@@ -28,4 +28,4 @@ const NxSNMPVarDesc k8021xStatusVars[] = {
     {},
 };
 
-}  // namespace qsx
+}  // namespace qsx::catalog

@@ -5,7 +5,7 @@
 #include "snmp/option_list.h"
 #include "snmp/variable.h"
 
-namespace qsx {
+namespace qsx::catalog {
 
 extern const NxOptionList StpVersionOptions;  // 0 stp, 1 rstp, 2 mstp
 
@@ -13,4 +13,4 @@ extern const NxSNMPVarDesc kRmonStateVars[];
 extern const NxSNMPVarDesc kStpVersionVars[];
 extern const NxSNMPVarDesc k8021xStatusVars[];
 
-}  // namespace qsx
+}  // namespace qsx::catalog

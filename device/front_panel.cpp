@@ -14,7 +14,7 @@
 #include "device/port_button.h"
 #include "generic/main_window_state.h"
 
-namespace qsx {
+namespace qsx::device {
 
 namespace {
 
@@ -23,8 +23,8 @@ constexpr unsigned kLedTimeout = 300;
 
 // Status bar panel 0 of the main window.
 void reportToMainWindow(const std::string& line) {
-    if (AppState().report)
-        AppState().report(line);
+    if (generic::AppState().report)
+        generic::AppState().report(line);
 }
 
 }  // namespace
@@ -33,7 +33,7 @@ FrontPanel::FrontPanel(int modelIndex, int unit, QWidget* parent)
     : QWidget(parent), model_(PanelModelOf(modelIndex)), unit_(unit) {
     setObjectName(QString::fromLatin1(model_.className));
     setAttribute(Qt::WA_OpaquePaintEvent);
-    resize(Scaled(model_.width), Scaled(model_.height));
+    resize(generic::Scaled(model_.width), generic::Scaled(model_.height));
     for (const PortButtonPlace& place : ButtonPlaces(model_))
         buttons_.push_back(new PortButton(place, PortIndex(unit_, place.port), this));
     comboLinkStatus_ = new QLabel(this);
@@ -57,13 +57,13 @@ void FrontPanel::Close() {
 void FrontPanel::DetectComboPorts() {
     combo_ = new NxSNMPRequest2Edits(this);
     combo_->Asynchronous = NxCycleMode::Synchronous;
-    combo_->Request.varList = NxSNMPVarList(PortLinkStatus, MVT_SV, 0);
+    combo_->Request.varList = NxSNMPVarList(catalog::PortLinkStatus, MVT_SV, 0);
     combo_->BindControl(0, comboLinkStatus_);
     const std::string column = combo_->Request.varList.Item(0).oid;
     try {
         for (size_t i = 0; i < model_.comboLeds.size() && i < fibre_.size(); ++i) {
             const int port = PortIndex(unit_, model_.comboLeds[i].port);
-            combo_->Request.varList.Item(0).oid = column + "." + PortKey(port, 2);
+            combo_->Request.varList.Item(0).oid = column + "." + catalog::PortKey(port, 2);
             combo_->Get();
             fibre_[i] = comboLinkStatus_->text() == QLatin1String("link-pass");
         }
@@ -73,8 +73,8 @@ void FrontPanel::DetectComboPorts() {
 }
 
 LedHostPanel* FrontPanel::AddHost(const LedHost& host) {
-    const QRect geometry(Scaled(host.place.x), Scaled(host.place.y), Scaled(host.place.width),
-                         Scaled(host.place.height));
+    const QRect geometry(generic::Scaled(host.place.x), generic::Scaled(host.place.y),
+                         generic::Scaled(host.place.width), generic::Scaled(host.place.height));
     auto* panel = new LedHostPanel(QString::fromLatin1(host.name), geometry, this);
     hosts_.push_back(panel);
     return panel;
@@ -82,8 +82,9 @@ LedHostPanel* FrontPanel::AddHost(const LedHost& host) {
 
 void FrontPanel::PlaceLeds(LedHostPanel* panel, const LedHost& host,
                            const NxSNMPLedColorMapList& map) {
-    leds_->CreateLeds(0, host.octets, map, panel, Scaled(host.left), Scaled(host.gap),
-                      NxShapeKind::Rectangle, Scaled(host.ledSize), Scaled(host.ledSize));
+    leds_->CreateLeds(0, host.octets, map, panel, generic::Scaled(host.left),
+                      generic::Scaled(host.gap), NxShapeKind::Rectangle,
+                      generic::Scaled(host.ledSize), generic::Scaled(host.ledSize));
 }
 
 void FrontPanel::Initialise(bool stacking) {
@@ -91,22 +92,23 @@ void FrontPanel::Initialise(bool stacking) {
 
     leds_ = new NxSNMPRequest2Leds(this);
     NxSNMPVarList& list = leds_->Request.varList;
-    list = NxSNMPVarList(stacking ? StackLedStatus : StandaloneLedStatus, MVT_SV, 0);
+    list =
+        NxSNMPVarList(stacking ? catalog::StackLedStatus : catalog::StandaloneLedStatus, MVT_SV, 0);
     // The switch serves unit u's LED string at u − 1, a stand-alone unit's at 0.
     list.AppendInstance(std::to_string(unit_ - 1));
     list.displayName = " Led Status";
     leds_->Request.timeout = kLedTimeout;
     leds_->SetLayout(2, model_.ledBoundary);
     for (const LedHost& host : model_.systemLeds)
-        PlaceLeds(AddHost(host), host, SystemLedColours);
+        PlaceLeds(AddHost(host), host, catalog::SystemLedColours);
     for (const LedHost& host : model_.portLeds)
-        PlaceLeds(AddHost(host), host, PortLedColours);
+        PlaceLeds(AddHost(host), host, catalog::PortLedColours);
     for (size_t i = 0; i < model_.comboLeds.size(); ++i) {
         const ComboLed& c = model_.comboLeds[i];
         LedHostPanel* copper = AddHost(c.copper);
         LedHostPanel* fibre = AddHost(c.fibre);
         const bool onFibre = i < fibre_.size() && fibre_[i];
-        PlaceLeds(onFibre ? fibre : copper, onFibre ? c.fibre : c.copper, PortLedColours);
+        PlaceLeds(onFibre ? fibre : copper, onFibre ? c.fibre : c.copper, catalog::PortLedColours);
         (onFibre ? copper : fibre)->SetBlack(true);
     }
     leds_->SetMessageTarget(NxSNMPRequest2Controls::ReportPlace(reportToMainWindow));
@@ -145,4 +147,4 @@ void FrontPanel::paintEvent(QPaintEvent*) {
     p.drawPixmap(0, 0, picture_);
 }
 
-}  // namespace qsx
+}  // namespace qsx::device

@@ -16,7 +16,7 @@ class NxSNMPRequest2Edits;
 class NxSNMPRequest2Leds;
 class QLabel;
 
-namespace qsx {
+namespace qsx::device {
 
 class LedHostPanel;
 class PortButton;
@@ -74,4 +74,4 @@ private:
     QPixmap picture_;
 };
 
-}  // namespace qsx
+}  // namespace qsx::device

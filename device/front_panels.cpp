@@ -10,15 +10,15 @@
 #include "device/port_button.h"
 #include "generic/main_window_state.h"
 
-namespace qsx {
+namespace qsx::device {
 
 namespace {
 
 constexpr char kNoUnit[] = "NOT_EXIST";
 
 void report(const std::string& line) {
-    if (AppState().report)
-        AppState().report(line);
+    if (generic::AppState().report)
+        generic::AppState().report(line);
 }
 
 // The client area is what lies below a main window's menu bar.
@@ -41,11 +41,11 @@ void setClientSize(QWidget* window, int width, int height) {
 }  // namespace
 
 FrontPanels::FrontPanels(const StackHost& host) : host_(host), discovery_(host.window) {
-    AppState().rereadUnits = [this] { discovery_.ReadUnits(); };
+    generic::AppState().rereadUnits = [this] { discovery_.ReadUnits(); };
 }
 
 FrontPanels::~FrontPanels() {
-    AppState().rereadUnits = nullptr;
+    generic::AppState().rereadUnits = nullptr;
     Stop();
     DiscardPanels();
 }
@@ -71,11 +71,11 @@ void FrontPanels::BuildPanels() {
     unitCount_ = 0;
     lastPlaced_ = nullptr;
     try {
-        if (!AppState().stacking()) {
+        if (!generic::AppState().stacking()) {
             // A stand-alone device is always shown as a QSX-5020.
             BuildPanel(0, 1);
         } else {
-            for (const UnitRow& row : AppState().units) {
+            for (const generic::UnitRow& row : generic::AppState().units) {
                 if (row.model == kNoUnit)
                     continue;
                 ++unitCount_;
@@ -94,7 +94,7 @@ void FrontPanels::BuildPanels() {
 
 void FrontPanels::BuildPanel(int modelIndex, int unit) {
     auto* panel = new FrontPanel(modelIndex, unit, Container());
-    panel->Initialise(AppState().stacking());
+    panel->Initialise(generic::AppState().stacking());
     for (PortButton* button : panel->Buttons()) {
         buttons_.push_back(button);
         QObject::connect(button, &PortButton::clicked, button, [this, button] { Press(button); });
@@ -199,4 +199,4 @@ std::unique_ptr<StackView> MakeFrontPanels(const StackHost& host) {
     return std::make_unique<FrontPanels>(host);
 }
 
-}  // namespace qsx
+}  // namespace qsx::device

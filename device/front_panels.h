@@ -10,7 +10,7 @@
 #include "device/stack_discovery.h"
 #include "device/stack_view.h"
 
-namespace qsx {
+namespace qsx::device {
 
 class FrontPanel;
 class PortButton;
@@ -53,4 +53,4 @@ private:
 // The stack view the main window is given.
 std::unique_ptr<StackView> MakeFrontPanels(const StackHost& host);
 
-}  // namespace qsx
+}  // namespace qsx::device

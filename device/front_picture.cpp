@@ -6,7 +6,7 @@
 #include <QPainterPath>
 #include <algorithm>
 
-namespace qsx {
+namespace qsx::device {
 
 namespace {
 
@@ -269,4 +269,4 @@ void PaintJack(QPainter& p, const QRectF& button, JackKind kind, bool upperRow, 
     p.restore();
 }
 
-}  // namespace qsx
+}  // namespace qsx::device

@@ -9,7 +9,7 @@
 
 class QPainter;
 
-namespace qsx {
+namespace qsx::device {
 
 // The front of a unit, without jacks and LEDs (the buttons and LED hosts draw those).
 void PaintFront(QPainter& painter, const PanelModel& model, int unit);
@@ -18,4 +18,4 @@ void PaintFront(QPainter& painter, const PanelModel& model, int unit);
 // SFP cage. A button that is down is drawn sunk in, with the selection's ring.
 void PaintJack(QPainter& painter, const QRectF& rect, JackKind kind, bool upperRow, bool down);
 
-}  // namespace qsx
+}  // namespace qsx::device

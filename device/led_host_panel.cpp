@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-namespace qsx {
+namespace qsx::device {
 
 LedHostPanel::LedHostPanel(const QString& name, const QRect& geometry, QWidget* parent)
     : QWidget(parent) {
@@ -23,4 +23,4 @@ void LedHostPanel::paintEvent(QPaintEvent*) {
     p.fillRect(rect(), black_ ? QColor(Qt::black) : QColor(0x23, 0x27, 0x2d));
 }
 
-}  // namespace qsx
+}  // namespace qsx::device

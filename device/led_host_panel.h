@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-namespace qsx {
+namespace qsx::device {
 
 class LedHostPanel : public QWidget {
 public:
@@ -20,4 +20,4 @@ private:
     bool black_ = false;
 };
 
-}  // namespace qsx
+}  // namespace qsx::device

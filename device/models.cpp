@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace qsx {
+namespace qsx::device {
 
 int ModelIndex(const std::string& name) {
     for (size_t i = 0; i < kModelNames.size(); ++i)
@@ -25,4 +25,4 @@ int PortsOfModel(const std::string& name) {
     return 0;
 }
 
-}  // namespace qsx
+}  // namespace qsx::device

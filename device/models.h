@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-namespace qsx {
+namespace qsx::device {
 
 // The model names in the order that selects a front panel (index 0..7).
 constexpr std::array<const char*, 8> kModelNames = {"QSX-5020",  "QSX-5020F", "QSX-5040",
@@ -23,4 +23,4 @@ constexpr int PortIndex(int unit, int port) {
     return (unit - 1) * 64 + port;
 }
 
-}  // namespace qsx
+}  // namespace qsx::device

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace qsx {
+namespace qsx::device {
 
 // The jack a port button is drawn as.
 enum class JackKind : uint8_t { Rj45, Sfp };
@@ -94,4 +94,4 @@ struct PortButtonPlace {
 
 std::vector<PortButtonPlace> ButtonPlaces(const PanelModel& model);
 
-}  // namespace qsx
+}  // namespace qsx::device

@@ -8,7 +8,7 @@
 
 #include "device/models.h"
 
-namespace qsx {
+namespace qsx::device {
 
 namespace {
 
@@ -415,4 +415,4 @@ std::vector<PortButtonPlace> ButtonPlaces(const PanelModel& m) {
     return places;
 }
 
-}  // namespace qsx
+}  // namespace qsx::device

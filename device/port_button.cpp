@@ -6,7 +6,7 @@
 #include "device/front_picture.h"
 #include "generic/main_window_state.h"
 
-namespace qsx {
+namespace qsx::device {
 
 PortButton::PortButton(const PortButtonPlace& place, int portIndex, QWidget* parent)
     : QAbstractButton(parent), place_(place), portIndex_(portIndex) {
@@ -14,20 +14,20 @@ PortButton::PortButton(const PortButtonPlace& place, int portIndex, QWidget* par
     setCheckable(true);
     setFocusPolicy(Qt::NoFocus);
     setContextMenuPolicy(Qt::CustomContextMenu);
-    setGeometry(Scaled(place.place.x), Scaled(place.place.y), Scaled(place.place.width),
-                Scaled(place.place.height));
+    setGeometry(generic::Scaled(place.place.x), generic::Scaled(place.place.y),
+                generic::Scaled(place.place.width), generic::Scaled(place.place.height));
 }
 
 std::string PortButton::PortKey() const {
-    return qsx::PortKey(portIndex_, place_.medium);
+    return qsx::catalog::PortKey(portIndex_, place_.medium);
 }
 
 void PortButton::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    const qreal scale = AppState().scale;
+    const qreal scale = generic::AppState().scale;
     p.scale(scale, scale);
     PaintJack(p, QRectF(0, 0, width() / scale, height() / scale), place_.jack, place_.upperRow,
               isChecked() || isDown());
 }
 
-}  // namespace qsx
+}  // namespace qsx::device

@@ -7,7 +7,7 @@
 
 #include "device/panel_model.h"
 
-namespace qsx {
+namespace qsx::device {
 
 class PortButton : public QAbstractButton {
     Q_OBJECT
@@ -31,4 +31,4 @@ private:
     int portIndex_;
 };
 
-}  // namespace qsx
+}  // namespace qsx::device

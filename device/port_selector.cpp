@@ -12,8 +12,8 @@
 #include "device/port_selector_geometry.h"
 #include "generic/main_window_state.h"
 
-using qsx::kPortSelector;
-using qsx::Scaled;
+using qsx::device::kPortSelector;
+using qsx::generic::Scaled;
 
 namespace {
 
@@ -115,7 +115,7 @@ void TStackingPortUitForm::ShowUnit(const std::string& unitText, const std::stri
     UnitPageControl->setTabText(
         index, UnitPageControl->tabText(index) + " " + QString::fromStdString(model));
     // Stand-alone, the one sheet shows without its tab button.
-    UnitPageControl->setTabBarAutoHide(!qsx::AppState().stacking());
+    UnitPageControl->setTabBarAutoHide(!qsx::generic::AppState().stacking());
     UnitPageControl->setTabVisible(index, true);
     const int per = kPortSelector.unitBoxes;
     const size_t first = static_cast<size_t>((unit - 1) * per);
@@ -142,11 +142,12 @@ void TStackingPortUitForm::Release() {
 
 std::string TStackingPortUitForm::FillFromStack(
     const std::function<void(const std::string&)>& report) {
-    auto& state = qsx::AppState();
+    auto& state = qsx::generic::AppState();
     const int per = kPortSelector.unitBoxes;
     if (!state.stacking()) {
         AddUnitTab("Unit1", 1, per, kPortSelector.columns);
-        ShowUnit("1", qsx::kModelNames[0], 1, qsx::PortsOfModel(qsx::kModelNames[0]));
+        ShowUnit("1", qsx::device::kModelNames[0], 1,
+                 qsx::device::PortsOfModel(qsx::device::kModelNames[0]));
         return bitList(per);
     }
     for (int n = 1; n <= kUnits; ++n)
@@ -162,6 +163,6 @@ std::string TStackingPortUitForm::FillFromStack(
     for (const auto& row : state.units)
         if (row.model != kNoUnit)
             ShowUnit(std::to_string(row.unit), row.model, (row.unit - 1) * per + 1,
-                     qsx::PortsOfModel(row.model));
+                     qsx::device::PortsOfModel(row.model));
     return bitList(kUnits * per);
 }

@@ -5,7 +5,7 @@
 //   top   = (i div columns) × box height + top margin
 #pragma once
 
-namespace qsx {
+namespace qsx::device {
 
 struct PortSelectorGeometry {
     int clientWidth;
@@ -27,4 +27,4 @@ inline constexpr PortSelectorGeometry kPortSelector = {
     543, 252, 8, 11, 5, 3, 20, 4, 17, 64, 12, 10, "DeviceInfo.ini",
 };
 
-}  // namespace qsx
+}  // namespace qsx::device

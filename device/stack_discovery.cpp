@@ -9,13 +9,13 @@
 #include "catalog/stack_tables.h"
 #include "generic/main_window_state.h"
 
-namespace qsx {
+namespace qsx::device {
 
 namespace {
 
 void report(const std::string& line) {
-    if (AppState().report)
-        AppState().report(line);
+    if (generic::AppState().report)
+        generic::AppState().report(line);
 }
 
 // The bindings report into status bar panel 0.
@@ -24,7 +24,7 @@ void reportToMainWindow(NxSNMPRequest2Controls& binding) {
 }
 
 NxSNMPRequest2Edits* tableBinding(QWidget* window, const NxSNMPVarDesc* table, int keys,
-                                  ListView* view) {
+                                  binding::ListView* view) {
     auto* b = new NxSNMPRequest2Edits(window);
     try {
         b->Request.varList = NxSNMPVarList(table, MVT_FMV, keys);
@@ -40,9 +40,9 @@ NxSNMPRequest2Edits* tableBinding(QWidget* window, const NxSNMPVarDesc* table, i
 }  // namespace
 
 StackDiscovery::StackDiscovery(QWidget* window) : window_(window) {
-    unitList_ = new ListView(window);
+    unitList_ = new binding::ListView(window);
     unitList_->setObjectName(QStringLiteral("UnitListView"));
-    portInfoList_ = new ListView(window);
+    portInfoList_ = new binding::ListView(window);
     portInfoList_->setObjectName(QStringLiteral("PortInfoListView"));
     stackMode_ = new QLabel(window);
     stackMode_->setObjectName(QStringLiteral("ST_StackMode"));
@@ -68,7 +68,7 @@ void StackDiscovery::Stop() {
 void StackDiscovery::Create() {
     if (!units_) {
         try {
-            units_ = tableBinding(window_, UnitTable, 1, unitList_);
+            units_ = tableBinding(window_, catalog::UnitTable, 1, unitList_);
         } catch (const std::exception&) {
             report("Initial  Unit Information Failed");
         }
@@ -76,7 +76,7 @@ void StackDiscovery::Create() {
     // The port information is keyed by port index and medium.
     if (!portInfo_) {
         try {
-            portInfo_ = tableBinding(window_, PortInfoTable, 2, portInfoList_);
+            portInfo_ = tableBinding(window_, catalog::PortInfoTable, 2, portInfoList_);
         } catch (const std::exception&) {
             report("Initial Port Information Failed");
         }
@@ -85,7 +85,7 @@ void StackDiscovery::Create() {
         try {
             mode_ = new NxSNMPRequest2Edits(window_);
             mode_->Asynchronous = NxCycleMode::Synchronous;
-            mode_->Request.varList = NxSNMPVarList(EquipmentMode, SVT_SV, 0);
+            mode_->Request.varList = NxSNMPVarList(catalog::EquipmentMode, SVT_SV, 0);
             reportToMainWindow(*mode_);
             mode_->BindControl(0, stackMode_);
         } catch (const std::exception&) {
@@ -166,14 +166,14 @@ void StackDiscovery::ReadUnits() {
 
 // Whatever the hidden controls hold, read now or before.
 void StackDiscovery::Publish() {
-    MainWindowState& state = AppState();
-    state.stackingText = stackMode_ ? BytesOf(stackMode_->text()) : std::string();
+    generic::MainWindowState& state = generic::AppState();
+    state.stackingText = stackMode_ ? binding::BytesOf(stackMode_->text()) : std::string();
     state.units.clear();
     if (!unitList_)
         return;
     for (int row = 0; row < unitList_->RowCount(); ++row)
-        state.units.push_back(
-            {unitList_->Text(row, 0).toInt(), BytesOf(unitList_->Text(row, kUnitModelColumn))});
+        state.units.push_back({unitList_->Text(row, 0).toInt(),
+                               binding::BytesOf(unitList_->Text(row, catalog::kUnitModelColumn))});
 }
 
-}  // namespace qsx
+}  // namespace qsx::device

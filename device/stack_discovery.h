@@ -13,7 +13,7 @@ class QEventLoop;
 class QLabel;
 class QWidget;
 
-namespace qsx {
+namespace qsx::device {
 
 class StackDiscovery {
 public:
@@ -33,8 +33,8 @@ public:
     // Ends a wait in progress and lets the bindings go: the main window is closing.
     void Stop();
 
-    ListView* UnitListView() const { return unitList_; }
-    ListView* PortInfoListView() const { return portInfoList_; }
+    binding::ListView* UnitListView() const { return unitList_; }
+    binding::ListView* PortInfoListView() const { return portInfoList_; }
 
 private:
     void Create();
@@ -44,8 +44,8 @@ private:
     void Publish();
 
     QPointer<QWidget> window_;
-    QPointer<ListView> unitList_;
-    QPointer<ListView> portInfoList_;
+    QPointer<binding::ListView> unitList_;
+    QPointer<binding::ListView> portInfoList_;
     QPointer<QLabel> stackMode_;  // ST_StackMode
     NxSNMPRequest2Edits* units_ = nullptr;
     NxSNMPRequest2Edits* portInfo_ = nullptr;
@@ -55,4 +55,4 @@ private:
     std::shared_ptr<int> life_ = std::make_shared<int>(0);  // expires with the object
 };
 
-}  // namespace qsx
+}  // namespace qsx::device

@@ -11,7 +11,7 @@ class QMenu;
 class QScrollArea;
 class QWidget;
 
-namespace qsx {
+namespace qsx::device {
 
 // What the stack view needs of the main window.
 struct StackHost {
@@ -45,4 +45,4 @@ public:
 
 using StackViewFactory = std::function<std::unique_ptr<StackView>(const StackHost& host)>;
 
-}  // namespace qsx
+}  // namespace qsx::device

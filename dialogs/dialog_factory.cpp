@@ -14,7 +14,7 @@
 #include "generic/main_window_state.h"
 #include "platform/prompts.h"
 
-namespace qsx {
+namespace qsx::dialogs {
 
 namespace {
 
@@ -64,15 +64,17 @@ bool OpenDialog(const std::string& className, const std::string& captionPrefix, 
         dialog.reset(CreateDialog(className, parent));
     } catch (const std::exception& e) {
         // A dialog that cannot be built says why; the menu goes on.
-        Prompts::current().message(PromptKind::Error, applicationCaption(), e.what(), parent);
+        platform::Prompts::current().message(platform::PromptKind::Error,
+                                             platform::applicationCaption(), e.what(), parent);
         return true;
     }
     if (!dialog)
         return false;
     // Set last: it stays whatever caption the dialog gave itself.
-    dialog->setWindowTitle(QString::fromStdString(captionPrefix + AppState().deviceAddress));
+    dialog->setWindowTitle(
+        QString::fromStdString(captionPrefix + generic::AppState().deviceAddress));
     dialog->exec();
     return true;
 }
 
-}  // namespace qsx
+}  // namespace qsx::dialogs

@@ -6,7 +6,7 @@
 class QDialog;
 class QWidget;
 
-namespace qsx {
+namespace qsx::dialogs {
 
 // Whether a dedicated dialog of that class exists.
 bool HasDialog(const std::string& className);
@@ -16,4 +16,4 @@ QDialog* CreateDialog(const std::string& className, QWidget* parent);
 // address, shows it modally and deletes it when it closes. False for an unknown class.
 bool OpenDialog(const std::string& className, const std::string& captionPrefix, QWidget* parent);
 
-}  // namespace qsx
+}  // namespace qsx::dialogs

@@ -10,11 +10,12 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
     std::vector<uint32_t> arcs, again;
-    if (qsx::ParseOid(text, arcs) && (!qsx::ParseOid(qsx::OidText(arcs), again) || again != arcs))
+    if (qsx::snmp::ParseOid(text, arcs) &&
+        (!qsx::snmp::ParseOid(qsx::snmp::OidText(arcs), again) || again != arcs))
         abort();
     std::string octets, octetsAgain;
-    if (qsx::ParseIpAddress(text, octets) &&
-        (octets.size() != 4 || !qsx::ParseIpAddress(qsx::IpText(octets), octetsAgain) ||
+    if (qsx::snmp::ParseIpAddress(text, octets) &&
+        (octets.size() != 4 || !qsx::snmp::ParseIpAddress(qsx::snmp::IpText(octets), octetsAgain) ||
          octetsAgain != octets))
         abort();
     return 0;

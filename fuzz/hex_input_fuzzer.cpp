@@ -7,10 +7,10 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
-    const std::string octets = qsx::HexOctets(text);
+    const std::string octets = qsx::snmp::HexOctets(text);
     if (octets.size() > (size + 1) / 2)
         abort();
-    if (qsx::HexOctets(qsx::HexText(octets)) != octets)
+    if (qsx::snmp::HexOctets(qsx::snmp::HexText(octets)) != octets)
         abort();
     return 0;
 }

@@ -21,25 +21,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string oid(reinterpret_cast<const char*>(data + 1), size - 1);
     std::string rest;
     try {
-        rest = qsx::DecodeItemIndex(item, implied, oid);
+        rest = qsx::snmp::DecodeItemIndex(item, implied, oid);
     } catch (const NxSNMPException&) {
         return 0;
     }
     std::vector<uint32_t> all, tail;
-    qsx::ParseOid(oid, all);
-    if (!rest.empty() && (!qsx::ParseOid(rest, tail) || tail.size() >= all.size() ||
+    qsx::snmp::ParseOid(oid, all);
+    if (!rest.empty() && (!qsx::snmp::ParseOid(rest, tail) || tail.size() >= all.size() ||
                           !std::equal(tail.begin(), tail.end(), all.end() - tail.size())))
         abort();
     const std::string text = item.value;
     std::string arcs;
     try {
-        arcs = qsx::EncodeItemIndex(item, implied);
+        arcs = qsx::snmp::EncodeItemIndex(item, implied);
     } catch (const NxSNMPException&) {
         return 0;  // e.g. an empty OID value, which has no text form to encode
     }
     if (arcs.empty())
         return 0;  // an implied address shorter than its size
-    if (!qsx::DecodeItemIndex(item, implied, arcs).empty() || item.value != text)
+    if (!qsx::snmp::DecodeItemIndex(item, implied, arcs).empty() || item.value != text)
         abort();
     return 0;
 }

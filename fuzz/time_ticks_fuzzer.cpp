@@ -10,11 +10,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
     uint32_t ticks;
     try {
-        ticks = qsx::ParseTimeTicks(text);
+        ticks = qsx::snmp::ParseTimeTicks(text);
     } catch (const NxSNMPException&) {
         return 0;
     }
-    if (qsx::ParseTimeTicks(qsx::TimeTicksText(ticks)) != ticks)
+    if (qsx::snmp::ParseTimeTicks(qsx::snmp::TimeTicksText(ticks)) != ticks)
         abort();
     return 0;
 }

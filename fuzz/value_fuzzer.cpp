@@ -26,16 +26,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     item.value.assign(reinterpret_cast<const char*>(data + 1), size - 1);
     NxSNMPVarBind first, second;
     try {
-        qsx::EncodeItemValue(item, first);
+        qsx::snmp::EncodeItemValue(item, first);
     } catch (const NxSNMPException&) {
         return 0;
     }
-    qsx::DecodeItemValue(item, first);
+    qsx::snmp::DecodeItemValue(item, first);
     const std::string text = item.value;
     if (text == "(NULL)")
         return 0;  // the marker of no value, whatever octets read as it
-    qsx::EncodeItemValue(item, second);
-    qsx::DecodeItemValue(item, second);
+    qsx::snmp::EncodeItemValue(item, second);
+    qsx::snmp::DecodeItemValue(item, second);
     if (item.value != text)
         abort();
     // A display string ends at its first zero octet, a DateAndTime without offset loses its

@@ -12,7 +12,7 @@
 #include "generic/snmp_list_view_panel.h"
 #include "platform/prompts.h"
 
-namespace qsx {
+namespace qsx::generic {
 
 namespace {
 
@@ -173,7 +173,8 @@ void TConfigForm::refreshShown() {
     try {
         Refresh();
     } catch (const std::exception& e) {
-        Prompts::current().message(PromptKind::Error, applicationCaption(), e.what(), this);
+        platform::Prompts::current().message(platform::PromptKind::Error,
+                                             platform::applicationCaption(), e.what(), this);
     }
 }
 
@@ -198,4 +199,4 @@ void TConfigForm::CentreOnMainWindow() {
         move(around.center() - rect().center());
 }
 
-}  // namespace qsx
+}  // namespace qsx::generic

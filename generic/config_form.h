@@ -11,7 +11,7 @@
 class NxSNMPRequest2Edits;
 class QTabWidget;
 
-namespace qsx {
+namespace qsx::generic {
 
 class TSNMPPanel;
 class TSNMPEditorPanel;
@@ -72,4 +72,4 @@ private:
     bool started_ = false;  // the first refresh has run
 };
 
-}  // namespace qsx
+}  // namespace qsx::generic

@@ -6,7 +6,7 @@
 #include <QSize>
 #include <QWidget>
 
-namespace qsx {
+namespace qsx::generic {
 
 class TCtrlBtnPanel;
 
@@ -33,4 +33,4 @@ signals:
     void StateChanged();
 };
 
-}  // namespace qsx
+}  // namespace qsx::generic

@@ -8,7 +8,7 @@
 
 #include "generic/main_window_state.h"
 
-namespace qsx {
+namespace qsx::generic {
 
 namespace {
 
@@ -97,4 +97,4 @@ void TCtrlBtnPanel::Relayout() {
     setMinimumHeight(columnHeight_);
 }
 
-}  // namespace qsx
+}  // namespace qsx::generic

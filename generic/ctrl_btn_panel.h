@@ -8,7 +8,7 @@
 class QLabel;
 class QPushButton;
 
-namespace qsx {
+namespace qsx::generic {
 
 class TCtrlBtnPanel : public QFrame {
     Q_OBJECT
@@ -46,4 +46,4 @@ private:
     int columnHeight_ = 0;
 };
 
-}  // namespace qsx
+}  // namespace qsx::generic

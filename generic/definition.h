@@ -9,7 +9,7 @@
 #include "snmp/syntax.h"
 #include "snmp/variable.h"
 
-namespace qsx {
+namespace qsx::generic {
 
 enum class GenericMode : uint8_t { Editor, Table, Pages };
 
@@ -79,4 +79,4 @@ struct GenericDefinition {
     bool version2cWhileOpen = false;  // an SNMP version 1 session reads this dialog with 2c
 };
 
-}  // namespace qsx
+}  // namespace qsx::generic

@@ -10,15 +10,15 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "binding/access_guard.h"
 #include "binding/qt_text.h"
 #include "binding/request2edits.h"
-#include "generic/access_guard.h"
 #include "generic/ctrl_btn_panel.h"
 #include "generic/main_window_state.h"
 #include "platform/prompts.h"
 #include "snmp/syntax.h"
 
-namespace qsx {
+namespace qsx::generic {
 
 namespace {
 
@@ -66,7 +66,7 @@ TEditsPanel::TEditsPanel(NxSNMPRequest2Edits* binding, QWidget* parent)
         r.check->setProperty("tag", i);
         r.check->setFocusPolicy(Qt::NoFocus);
         connect(r.check, &QCheckBox::clicked, this, &TEditsPanel::StateChanged);
-        r.label = new QLabel(QStringOf(v.label), box_);
+        r.label = new QLabel(binding::QStringOf(v.label), box_);
         r.label->setObjectName("lblRow" + number);
         r.label->setTextFormat(Qt::PlainText);
         r.label->setProperty("tag", i);
@@ -243,9 +243,9 @@ void TEditsPanel::SetRowText(int row, const std::string& text) {
     checkRow(row);
     const Row& r = rows_[static_cast<size_t>(row)];
     if (auto* combo = qobject_cast<QComboBox*>(r.value))
-        combo->setCurrentIndex(combo->findText(QStringOf(text), Qt::MatchExactly));
+        combo->setCurrentIndex(combo->findText(binding::QStringOf(text), Qt::MatchExactly));
     else if (auto* edit = qobject_cast<QLineEdit*>(r.value))
-        edit->setText(QStringOf(text));
+        edit->setText(binding::QStringOf(text));
     binding_->Request.varList.Item(row).value = text;
 }
 
@@ -272,8 +272,8 @@ void TEditsPanel::applyState(Row& r, bool readOnly) {
 
 void TEditsPanel::SetRowReadOnly(int row) {
     if (!rowExists(row)) {
-        Prompts::current().message(
-            PromptKind::Information, applicationCaption(),
+        platform::Prompts::current().message(
+            platform::PromptKind::Information, platform::applicationCaption(),
             "aIdx is overtop!\n you may define < " + std::to_string(RowCount()), this);
         return;
     }
@@ -283,8 +283,8 @@ void TEditsPanel::SetRowReadOnly(int row) {
 
 void TEditsPanel::SetRowEditable(int row) {
     if (!rowExists(row)) {
-        Prompts::current().message(
-            PromptKind::Information, applicationCaption(),
+        platform::Prompts::current().message(
+            platform::PromptKind::Information, platform::applicationCaption(),
             "aIdx is overtop!\n you may define < " + std::to_string(RowCount()), this);
         return;
     }
@@ -404,7 +404,7 @@ bool TEditsPanel::WriteChecked() {
     const NxCycleMode mode = binding_->Asynchronous;
     bool empty = false, written = false;
     {
-        AccessGuard access(list);
+        binding::AccessGuard access(list);
         try {
             binding_->Asynchronous = NxCycleMode::PrepareOnly;
             binding_->Set(false, true);
@@ -425,9 +425,10 @@ bool TEditsPanel::WriteChecked() {
     }
     binding_->Asynchronous = mode;
     if (empty)
-        Prompts::current().message(PromptKind::Warning, applicationCaption(),
-                                   "Some items are empty!", this);
+        platform::Prompts::current().message(platform::PromptKind::Warning,
+                                             platform::applicationCaption(),
+                                             "Some items are empty!", this);
     return written;
 }
 
-}  // namespace qsx
+}  // namespace qsx::generic

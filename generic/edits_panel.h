@@ -16,7 +16,7 @@ class QLabel;
 class QLineEdit;
 class QScrollArea;
 
-namespace qsx {
+namespace qsx::generic {
 
 class TEditsPanel : public TContentPanel {
     Q_OBJECT
@@ -118,4 +118,4 @@ private:
     bool setNeedsCheck_ = false;
 };
 
-}  // namespace qsx
+}  // namespace qsx::generic

@@ -9,7 +9,7 @@
 #include "generic/snmp_editor_panel.h"
 #include "generic/snmp_list_view_panel.h"
 
-namespace qsx {
+namespace qsx::generic {
 
 namespace {
 
@@ -118,4 +118,4 @@ int ShowGenericDialog(const GenericDefinition& definition, QWidget* parent,
     return form->exec();
 }
 
-}  // namespace qsx
+}  // namespace qsx::generic

@@ -12,7 +12,7 @@
 class NxSNMPRequest2Edits;
 class QWidget;
 
-namespace qsx {
+namespace qsx::generic {
 
 struct GenericDialogOptions {
     // In place of the definition's caption prefix followed by the device address.
@@ -35,4 +35,4 @@ std::unique_ptr<TConfigForm> CreateGenericDialog(const GenericDefinition& defini
 int ShowGenericDialog(const GenericDefinition& definition, QWidget* parent,
                       const GenericDialogOptions& options = {});
 
-}  // namespace qsx
+}  // namespace qsx::generic

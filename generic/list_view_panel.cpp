@@ -14,7 +14,7 @@
 #include "generic/edits_panel.h"
 #include "generic/main_window_state.h"
 
-namespace qsx {
+namespace qsx::generic {
 
 namespace {
 
@@ -28,9 +28,9 @@ QString masked(const QString& text) {
 }
 
 // Cells of a secret column: the mask, within the list's grid.
-class MaskDelegate : public ListViewGridDelegate {
+class MaskDelegate : public binding::ListViewGridDelegate {
 public:
-    using ListViewGridDelegate::ListViewGridDelegate;
+    using binding::ListViewGridDelegate::ListViewGridDelegate;
 
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
@@ -42,14 +42,14 @@ protected:
 }  // namespace
 
 TListViewPanel::TListViewPanel(NxSNMPRequest2Edits* binding, QWidget* parent)
-    : TContentPanel(parent), ListView1(new ListView(this)), binding_(binding) {
+    : TContentPanel(parent), ListView1(new binding::ListView(this)), binding_(binding) {
     setObjectName("ListViewPanel");
     ListView1->setObjectName("ListView1");
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(ListView1);
     // The binding keeps this handler and runs it before it shows a selected row.
-    ListView1->SetSelectItemHandler([this](ListView*, int, bool selected) {
+    ListView1->SetSelectItemHandler([this](binding::ListView*, int, bool selected) {
         if (!selected && ListView1->SelectedRow() < 0 && Editor)
             Editor->ClearRows();
         emit StateChanged();
@@ -186,4 +186,4 @@ bool TListViewPanel::eventFilter(QObject* watched, QEvent* event) {
     return TContentPanel::eventFilter(watched, event);
 }
 
-}  // namespace qsx
+}  // namespace qsx::generic

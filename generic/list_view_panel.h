@@ -12,9 +12,11 @@
 
 class NxSNMPRequest2Edits;
 
-namespace qsx {
-
+namespace qsx::binding {
 class ListView;
+}
+
+namespace qsx::generic {
 
 class TListViewPanel : public TContentPanel {
     Q_OBJECT
@@ -40,7 +42,7 @@ public:
     // Shows the variable's column masked, in the cells and in the hint.
     void SetSecretItem(int item);
 
-    ListView* ListView1;
+    binding::ListView* ListView1;
     int AddStatusIndex = -1;
     std::string AddStatusText;
     int DeleteStatusIndex = -1;
@@ -60,4 +62,4 @@ private:
     std::set<int> secretColumns_;
 };
 
-}  // namespace qsx
+}  // namespace qsx::generic

@@ -1,6 +1,6 @@
 #include "generic/main_window_state.h"
 
-namespace qsx {
+namespace qsx::generic {
 
 MainWindowState& AppState() {
     static MainWindowState state;
@@ -11,4 +11,4 @@ int Scaled(int designed) {
     return static_cast<int>(static_cast<float>(designed) * AppState().scale);
 }
 
-}  // namespace qsx
+}  // namespace qsx::generic

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace qsx {
+namespace qsx::generic {
 
 // A row of the unit table as the stack discovery read it: the unit number and the model name
 // ("NOT_EXIST" for an empty slot).
@@ -39,4 +39,4 @@ MainWindowState& AppState();
 // A designed size in pixels at 96 dots per inch, multiplied by the scale factor and truncated.
 int Scaled(int designed);
 
-}  // namespace qsx
+}  // namespace qsx::generic

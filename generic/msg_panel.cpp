@@ -5,7 +5,7 @@
 
 #include "generic/main_window_state.h"
 
-namespace qsx {
+namespace qsx::generic {
 
 TMsgPanel::TMsgPanel(QWidget* parent) : QWidget(parent), Memo(new QPlainTextEdit(this)) {
     setObjectName("MsgPanel");
@@ -29,4 +29,4 @@ QSize TMsgPanel::sizeHint() const {
     return {Memo->sizeHint().width(), PanelHeight()};
 }
 
-}  // namespace qsx
+}  // namespace qsx::generic

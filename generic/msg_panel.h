@@ -6,7 +6,7 @@
 
 class QPlainTextEdit;
 
-namespace qsx {
+namespace qsx::generic {
 
 class TMsgPanel : public QWidget {
     Q_OBJECT
@@ -21,4 +21,4 @@ public:
     QPlainTextEdit* Memo;
 };
 
-}  // namespace qsx
+}  // namespace qsx::generic

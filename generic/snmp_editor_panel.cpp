@@ -2,7 +2,7 @@
 
 #include "generic/edits_panel.h"
 
-namespace qsx {
+namespace qsx::generic {
 
 TSNMPEditorPanel::TSNMPEditorPanel(NxSNMPRequest2Edits* binding, QWidget* parent)
     : TSNMPPanel(binding, parent), editor_(new TEditsPanel(binding)) {
@@ -19,4 +19,4 @@ void TSNMPEditorPanel::SetVarFormat(int row, const std::string& format) {
     editor_->SetVarFormat(row, format);
 }
 
-}  // namespace qsx
+}  // namespace qsx::generic

@@ -5,7 +5,7 @@
 
 #include "generic/snmp_panel.h"
 
-namespace qsx {
+namespace qsx::generic {
 
 class TEditsPanel;
 
@@ -25,4 +25,4 @@ protected:
     TEditsPanel* editor_;
 };
 
-}  // namespace qsx
+}  // namespace qsx::generic

@@ -11,10 +11,10 @@
 #include <stdexcept>
 #include <vector>
 
+#include "binding/access_guard.h"
 #include "binding/list_view.h"
 #include "binding/qt_text.h"
 #include "binding/request2edits.h"
-#include "generic/access_guard.h"
 #include "generic/ctrl_btn_panel.h"
 #include "generic/edits_panel.h"
 #include "generic/list_view_panel.h"
@@ -22,7 +22,7 @@
 #include "generic/msg_panel.h"
 #include "platform/prompts.h"
 
-namespace qsx {
+namespace qsx::generic {
 
 namespace {
 
@@ -57,7 +57,7 @@ TSNMPListViewPanel::TSNMPListViewPanel(NxSNMPRequest2Edits* binding, QWidget* pa
 
 void TSNMPListViewPanel::SetAddStatus(int row, const std::string& text) {
     QComboBox* choice = row >= 0 && row < editor_->RowCount() ? editor_->Choice(row) : nullptr;
-    if (!choice || choice->findText(QStringOf(text), Qt::MatchExactly) < 0)
+    if (!choice || choice->findText(binding::QStringOf(text), Qt::MatchExactly) < 0)
         throw std::runtime_error("TSNMPListViewPanel::SetAddStatus - Wrong AddStatusValue:" + text);
     listPanel_->AddStatusIndex = row;
     listPanel_->AddStatusText = text;
@@ -66,7 +66,7 @@ void TSNMPListViewPanel::SetAddStatus(int row, const std::string& text) {
 
 void TSNMPListViewPanel::SetDeleteStatus(int row, const std::string& text) {
     QComboBox* choice = row >= 0 && row < editor_->RowCount() ? editor_->Choice(row) : nullptr;
-    if (!choice || choice->findText(QStringOf(text), Qt::MatchExactly) < 0)
+    if (!choice || choice->findText(binding::QStringOf(text), Qt::MatchExactly) < 0)
         throw std::runtime_error("TSNMPListViewPanel::SetDeleteStatus - Wrong DeleteStatusValue:" +
                                  text);
     listPanel_->DeleteStatusIndex = row;
@@ -104,7 +104,7 @@ void TSNMPListViewPanel::stopWalk() {
 QString TSNMPListViewPanel::rowWindowCaption(const char* suffix) const {
     if (PageCaption.isEmpty())
         return window()->windowTitle() + suffix;
-    return PageCaption + ": " + QStringOf(AppState().deviceAddress) + suffix;
+    return PageCaption + ": " + binding::QStringOf(AppState().deviceAddress) + suffix;
 }
 
 void TSNMPListViewPanel::runRowWindow(bool add) {
@@ -186,11 +186,11 @@ void TSNMPListViewPanel::runRowWindow(bool add) {
         // The Edit window writes a row that exists: no creating or destroying it here.
         auto removeText = [&](int row, const std::string& text) {
             QComboBox* choice = row >= 0 && !text.empty() ? editor_->Choice(row) : nullptr;
-            const int position = choice ? choice->findText(QStringOf(text)) : -1;
+            const int position = choice ? choice->findText(binding::QStringOf(text)) : -1;
             if (position < 0)
                 return;
             choice->removeItem(position);
-            removed.push_back({choice, position, QStringOf(text)});
+            removed.push_back({choice, position, binding::QStringOf(text)});
             if (choice->count() == 0) {
                 editor_->HideRow(row);
                 hiddenRows.push_back(row);
@@ -211,14 +211,15 @@ void TSNMPListViewPanel::DeleteClick() {
     const std::string text = listPanel_->DeleteStatusText;
     if (row < 0 || text.empty())
         return;
-    if (!Prompts::current().confirm(applicationCaption(), "Are you sure to delete it?", this))
+    if (!platform::Prompts::current().confirm(platform::applicationCaption(),
+                                              "Are you sure to delete it?", this))
         return;
     NxSNMPVarList& list = binding_->Request.varList;
     const NxCycleMode mode = binding_->Asynchronous;
     binding_->Asynchronous = NxCycleMode::Synchronous;
     {
         // Only the keys and the status take part.
-        AccessGuard access(list);
+        binding::AccessGuard access(list);
         for (int i = 0; i < list.Count(); ++i)
             if (!(list.IsTable() && i < list.keyCount) && i != row)
                 access.Exclude(i);
@@ -239,4 +240,4 @@ void TSNMPListViewPanel::DeleteClick() {
     binding_->Asynchronous = mode;
 }
 
-}  // namespace qsx
+}  // namespace qsx::generic

@@ -10,7 +10,7 @@
 
 class QEventLoop;
 
-namespace qsx {
+namespace qsx::generic {
 
 class TListViewPanel;
 
@@ -44,4 +44,4 @@ private:
     QEventLoop* walkWait_ = nullptr;
 };
 
-}  // namespace qsx
+}  // namespace qsx::generic

@@ -12,7 +12,7 @@
 #include "generic/msg_panel.h"
 #include "platform/prompts.h"
 
-namespace qsx {
+namespace qsx::generic {
 
 namespace {
 
@@ -168,9 +168,10 @@ void TSNMPPanel::CloseClick() {
     try {
         window()->close();
     } catch (const std::exception&) {
-        Prompts::current().message(PromptKind::Error, applicationCaption(),
-                                   "Please initial close form", this);
+        platform::Prompts::current().message(platform::PromptKind::Error,
+                                             platform::applicationCaption(),
+                                             "Please initial close form", this);
     }
 }
 
-}  // namespace qsx
+}  // namespace qsx::generic

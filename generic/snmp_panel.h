@@ -9,7 +9,7 @@
 class NxSNMPRequest2Edits;
 class QSplitter;
 
-namespace qsx {
+namespace qsx::generic {
 
 class TContentPanel;
 class TCtrlBtnPanel;
@@ -79,4 +79,4 @@ private:
     std::set<const TContentPanel*> connected_;
 };
 
-}  // namespace qsx
+}  // namespace qsx::generic

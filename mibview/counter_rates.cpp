@@ -6,7 +6,7 @@
 
 #include "snmp/syntax.h"
 
-namespace qsx {
+namespace qsx::mibview {
 
 namespace {
 
@@ -71,4 +71,4 @@ std::string CounterRates::RateText(double perSecond) {
     return s;
 }
 
-}  // namespace qsx
+}  // namespace qsx::mibview

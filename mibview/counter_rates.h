@@ -7,7 +7,7 @@
 #include <map>
 #include <string>
 
-namespace qsx {
+namespace qsx::mibview {
 
 // Seconds on a steady clock; tests replace it.
 using ViewClock = std::function<double()>;
@@ -33,4 +33,4 @@ private:
     std::map<std::string, Reading> samples_;
 };
 
-}  // namespace qsx
+}  // namespace qsx::mibview

@@ -5,7 +5,7 @@
 #include "snmp/errors.h"
 #include "snmp/request.h"
 
-namespace qsx {
+namespace qsx::mibview {
 
 namespace {
 
@@ -53,4 +53,4 @@ std::string InterfaceNames::NameOf(const std::string& value) const {
     return it == names.end() ? std::string() : it->second;
 }
 
-}  // namespace qsx
+}  // namespace qsx::mibview

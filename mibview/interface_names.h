@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-namespace qsx {
+namespace qsx::mibview {
 
 class InterfaceNames {
 public:
@@ -18,4 +18,4 @@ public:
     std::map<long, std::string> names;
 };
 
-}  // namespace qsx
+}  // namespace qsx::mibview

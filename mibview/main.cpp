@@ -38,22 +38,23 @@ void hidePassPhrases(int argc, char** argv) {
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     // --help and --version answer before there is a window, so they need no display.
-    if (const int status = qsx::PrintOptionAnswer(
-            qsx::AnswerLongOptions(args, "qsx-mibview", kUsage, QSX_VERSION));
+    if (const int status = qsx::platform::PrintOptionAnswer(
+            qsx::platform::AnswerLongOptions(args, "qsx-mibview", kUsage, QSX_VERSION));
         status >= 0)
         return status;
     hidePassPhrases(argc, argv);
     QApplication app(argc, argv);
-    qsx::QtEventPump pump;
-    qsx::MessageBoxPrompts prompts;
-    qsx::Prompts::install(&prompts);
+    qsx::snmp::QtEventPump pump;
+    qsx::binding::MessageBoxPrompts prompts;
+    qsx::platform::Prompts::install(&prompts);
     try {
-        qsx::NxSNMPInitialize("");
+        qsx::snmp::NxSNMPInitialize("");
     } catch (const std::exception& e) {
-        prompts.message(qsx::PromptKind::Error, qsx::applicationCaption(), e.what());
+        prompts.message(qsx::platform::PromptKind::Error, qsx::platform::applicationCaption(),
+                        e.what());
         return 1;
     }
-    const int status = qsx::RunViewer(args);
-    qsx::Prompts::install(nullptr);
+    const int status = qsx::mibview::RunViewer(args);
+    qsx::platform::Prompts::install(nullptr);
     return status;
 }

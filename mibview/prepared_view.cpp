@@ -4,7 +4,7 @@
 
 #include "snmp/settings.h"
 
-namespace qsx {
+namespace qsx::mibview {
 
 namespace {
 
@@ -36,10 +36,10 @@ bool SessionCanWrite() {
 PreparedView::PreparedView(const MibView& view, bool writable) : definition_(view.definition) {
     pages_.resize(definition_.pages.size());
     for (size_t p = 0; p < definition_.pages.size(); ++p) {
-        GenericPage& page = definition_.pages[p];
+        generic::GenericPage& page = definition_.pages[p];
         PreparedPage& prepared = pages_[p];
         const MibViewPage extra = view.Page(p);
-        const bool table = page.mode == GenericMode::Table;
+        const bool table = page.mode == generic::GenericMode::Table;
         auto isInterface = [&](int i) {
             return std::find(extra.interfaceRows.begin(), extra.interfaceRows.end(), i) !=
                    extra.interfaceRows.end();
@@ -80,7 +80,7 @@ PreparedView::PreparedView(const MibView& view, bool writable) : definition_(vie
         out.push_back({});
         page.variables = out.data();
         if (writable) {
-            for (GenericStatus* s : {&page.addStatus, &page.deleteStatus})
+            for (generic::GenericStatus* s : {&page.addStatus, &page.deleteStatus})
                 if (s->text && s->row >= 0 && static_cast<size_t>(s->row) < to.size())
                     s->row = to[static_cast<size_t>(s->row)];
         } else {
@@ -104,4 +104,4 @@ bool PreparedView::NeedsInterfaceNames() const {
     return false;
 }
 
-}  // namespace qsx
+}  // namespace qsx::mibview

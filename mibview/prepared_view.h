@@ -10,7 +10,7 @@
 
 #include "mibview/views/mib_view.h"
 
-namespace qsx {
+namespace qsx::mibview {
 
 struct DerivedItem {
     enum Kind { Rate, InterfaceName };
@@ -29,13 +29,13 @@ public:
     PreparedView(const PreparedView&) = delete;
     PreparedView& operator=(const PreparedView&) = delete;
 
-    const GenericDefinition& Definition() const { return definition_; }
+    const generic::GenericDefinition& Definition() const { return definition_; }
     const PreparedPage& Page(size_t page) const { return pages_[page]; }
     size_t PageCount() const { return pages_.size(); }
     bool NeedsInterfaceNames() const;
 
 private:
-    GenericDefinition definition_;
+    generic::GenericDefinition definition_;
     std::vector<PreparedPage> pages_;
     std::deque<std::string> labels_;  // the derived items' labels
 };
@@ -43,4 +43,4 @@ private:
 // Whether the session may write: v3 (the agent decides per user), or a write community.
 bool SessionCanWrite();
 
-}  // namespace qsx
+}  // namespace qsx::mibview

@@ -1,6 +1,6 @@
 #include "mibview/view_binding.h"
 
-namespace qsx {
+namespace qsx::mibview {
 
 ViewBinding::ViewBinding(QWidget* owner, const PreparedPage& page, const InterfaceNames& names,
                          const ViewClock& clock)
@@ -21,4 +21,4 @@ void ViewBinding::ShowResponse() {
     NxSNMPRequest2Edits::ShowResponse();
 }
 
-}  // namespace qsx
+}  // namespace qsx::mibview

@@ -7,7 +7,7 @@
 #include "mibview/interface_names.h"
 #include "mibview/prepared_view.h"
 
-namespace qsx {
+namespace qsx::mibview {
 
 class ViewBinding : public NxSNMPRequest2Edits {
 public:
@@ -25,4 +25,4 @@ private:
     CounterRates rates_;
 };
 
-}  // namespace qsx
+}  // namespace qsx::mibview

@@ -3,12 +3,12 @@
 #include "snmp/errors.h"
 #include "snmp/request.h"
 
-namespace qsx {
+namespace qsx::mibview {
 
 namespace {
 
 // The first column of the first page that a walk reads.
-const NxSNMPVarDesc* firstReadColumn(const GenericPage& page) {
+const NxSNMPVarDesc* firstReadColumn(const generic::GenericPage& page) {
     for (const NxSNMPVarDesc* d = page.variables; d && d->oid; ++d)
         if ((d->access & acc_readonly) && !(d->access & acc_invalid))
             return d;
@@ -33,4 +33,4 @@ const MibView& ViewToShow(const MibView& view) {
     }
 }
 
-}  // namespace qsx
+}  // namespace qsx::mibview

@@ -4,10 +4,10 @@
 
 #include "mibview/views/mib_view.h"
 
-namespace qsx {
+namespace qsx::mibview {
 
 // The view itself, or its fallback when the agent answers that the first column of the view's
 // first page holds no instance. A failed exchange keeps the view: its window reports the failure.
 const MibView& ViewToShow(const MibView& view);
 
-}  // namespace qsx
+}  // namespace qsx::mibview

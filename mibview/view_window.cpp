@@ -27,7 +27,7 @@
 #include "mibview/view_binding.h"
 #include "platform/prompts.h"
 
-namespace qsx {
+namespace qsx::mibview {
 
 namespace {
 
@@ -66,16 +66,17 @@ ViewWindow::ViewWindow(const MibView& view, ViewClock clock)
     : prepared_(view, SessionCanWrite()), clock_(std::move(clock)) {
     if (prepared_.NeedsInterfaceNames())
         names_.Read();
-    GenericDialogOptions options;
+    generic::GenericDialogOptions options;
     options.bindingFactory = [this](QWidget* dialog, size_t page) {
         return std::make_unique<ViewBinding>(dialog, prepared_.Page(page), names_, clock_);
     };
-    form_ = CreateGenericDialog(prepared_.Definition(), nullptr, options);
+    form_ = generic::CreateGenericDialog(prepared_.Definition(), nullptr, options);
 
     auto* bar = new QWidget;
     bar->setObjectName("ViewBar");
     auto* row = new QHBoxLayout(bar);
-    row->setContentsMargins(Scaled(10), Scaled(4), Scaled(10), Scaled(6));
+    row->setContentsMargins(generic::Scaled(10), generic::Scaled(4), generic::Scaled(10),
+                            generic::Scaled(6));
     auto* label = new QLabel("Auto Refresh:");
     cbAutoRefresh = new QComboBox;
     cbAutoRefresh->setObjectName("cbAutoRefresh");
@@ -103,18 +104,18 @@ ViewWindow::ViewWindow(const MibView& view, ViewClock clock)
     auto* copyKey = new QShortcut(QKeySequence::Copy, form_.get());
     connect(copyKey, &QShortcut::activated, this, &ViewWindow::copyClick);
     connect(&timer_, &QTimer::timeout, this, &ViewWindow::RefreshShown);
-    for (TSNMPPanel* panel : form_->Panels())
-        if (auto* table = qobject_cast<TSNMPListViewPanel*>(panel))
+    for (generic::TSNMPPanel* panel : form_->Panels())
+        if (auto* table = qobject_cast<generic::TSNMPListViewPanel*>(panel))
             widenColumnsToRows(table->ListPanel()->ListView1);
 }
 
 // Addresses, OIDs and names are wider than their captions: a column widens to the rows read,
 // and never narrows again, so that a refresh does not make the columns jump.
-void ViewWindow::widenColumnsToRows(ListView* view) {
+void ViewWindow::widenColumnsToRows(binding::ListView* view) {
     connect(view->model(), &QAbstractItemModel::rowsInserted, view,
             [view](const QModelIndex&, int first, int last) {
                 const QFontMetrics metrics = view->fontMetrics();
-                const int padding = Scaled(kCellPadding);
+                const int padding = generic::Scaled(kCellPadding);
                 for (int c = 0; c < view->ColumnCount(); ++c) {
                     if (view->isColumnHidden(c))
                         continue;
@@ -133,19 +134,19 @@ ViewWindow::~ViewWindow() = default;
 // A view is looked at, not filled in: its window opens as large as its rows or columns need,
 // within the screen, where a dialog of the module keeps to its designed size.
 void ViewWindow::fitToContent(int barHeight) {
-    const int extra = Scaled(40);  // frames, splitters and a scroll bar
+    const int extra = generic::Scaled(40);  // frames, splitters and a scroll bar
     const int tabs = form_->PageControl() ? form_->PageControl()->tabBar()->sizeHint().height() : 0;
     int width = form_->width(), height = form_->height() + barHeight;
-    for (TSNMPPanel* panel : form_->Panels()) {
+    for (generic::TSNMPPanel* panel : form_->Panels()) {
         const int column = panel->CtrlBtn()->ColumnWidth();
-        if (auto* table = qobject_cast<TSNMPListViewPanel*>(panel)) {
+        if (auto* table = qobject_cast<generic::TSNMPListViewPanel*>(panel)) {
             width =
                 std::max(width, table->ListPanel()->ListView1->header()->length() + column + extra);
-        } else if (auto* editor = qobject_cast<TSNMPEditorPanel*>(panel)) {
+        } else if (auto* editor = qobject_cast<generic::TSNMPEditorPanel*>(panel)) {
             const QSize rows = editor->Editor()->PanelSize();
             width = std::max(width, rows.width() + column + extra);
-            height = std::max(height,
-                              rows.height() + Scaled(kMessagesHeight) + tabs + barHeight + extra);
+            height = std::max(height, rows.height() + generic::Scaled(kMessagesHeight) + tabs +
+                                          barHeight + extra);
         }
     }
     const QScreen* screen = form_->screen();
@@ -171,11 +172,11 @@ void ViewWindow::SetAutoRefresh(int seconds) {
     }
 }
 
-TSNMPPanel* ViewWindow::shownPanel() const {
+generic::TSNMPPanel* ViewWindow::shownPanel() const {
     const auto& panels = form_->Panels();
     if (panels.empty())
         return nullptr;
-    if (form_->FormType() == TConfigForm::ftPages && form_->PageControl()) {
+    if (form_->FormType() == generic::TConfigForm::ftPages && form_->PageControl()) {
         const int page = form_->PageControl()->currentIndex();
         return page >= 0 && static_cast<size_t>(page) < panels.size()
                    ? panels[static_cast<size_t>(page)]
@@ -188,7 +189,7 @@ void ViewWindow::RefreshShown() {
     QWidget* front = QApplication::activeModalWidget();
     if (!form_->isVisible() || (front && front != form_.get()))
         return;
-    TSNMPPanel* panel = shownPanel();
+    generic::TSNMPPanel* panel = shownPanel();
     if (!panel || panel->Binding()->Busy)
         return;
     panel->RefreshClick();
@@ -197,11 +198,11 @@ void ViewWindow::RefreshShown() {
 // The captions first, then the rows.
 std::vector<QStringList> ViewWindow::shownRows(bool selectedOnly) const {
     std::vector<QStringList> rows;
-    TSNMPPanel* panel = shownPanel();
+    generic::TSNMPPanel* panel = shownPanel();
     if (!panel)
         return rows;
-    if (auto* table = qobject_cast<TSNMPListViewPanel*>(panel)) {
-        ListView* view = table->ListPanel()->ListView1;
+    if (auto* table = qobject_cast<generic::TSNMPListViewPanel*>(panel)) {
+        binding::ListView* view = table->ListPanel()->ListView1;
         std::vector<int> columns;
         QStringList captions;
         for (int c = 0; c < view->ColumnCount(); ++c) {
@@ -222,17 +223,17 @@ std::vector<QStringList> ViewWindow::shownRows(bool selectedOnly) const {
         }
         return rows;
     }
-    auto* editorPanel = qobject_cast<TSNMPEditorPanel*>(panel);
+    auto* editorPanel = qobject_cast<generic::TSNMPEditorPanel*>(panel);
     if (!editorPanel)
         return rows;
-    TEditsPanel* editor = editorPanel->Editor();
+    generic::TEditsPanel* editor = editorPanel->Editor();
     bool rates = false;
     for (int r = 0; r < editor->RowCount(); ++r)
         rates = rates || editor->RowAt(r).beside;
     rows.push_back(rates ? QStringList{"Object", "Value", "Rate/s"}
                          : QStringList{"Object", "Value"});
     for (int r = 0; r < editor->RowCount(); ++r) {
-        const TEditsPanel::Row& row = editor->RowAt(r);
+        const generic::TEditsPanel::Row& row = editor->RowAt(r);
         if (editor->Binding()->Request.varList.Item(r).access & acc_hidden)
             continue;
         if (row.beside && rows.size() > 1) {
@@ -289,9 +290,9 @@ void ViewWindow::saveCsvClick() {
         return;
     QString error;
     if (!SaveCsv(path, &error))
-        Prompts::current().message(PromptKind::Error, form_->windowTitle().toStdString(),
-                                   "Cannot save " + path.toStdString() + ": " + error.toStdString(),
-                                   form_.get());
+        platform::Prompts::current().message(
+            platform::PromptKind::Error, form_->windowTitle().toStdString(),
+            "Cannot save " + path.toStdString() + ": " + error.toStdString(), form_.get());
 }
 
-}  // namespace qsx
+}  // namespace qsx::mibview

@@ -14,11 +14,15 @@
 class QComboBox;
 class QPushButton;
 
-namespace qsx {
-
+namespace qsx::binding {
 class ListView;
+}
+namespace qsx::generic {
 class TConfigForm;
 class TSNMPPanel;
+}  // namespace qsx::generic
+
+namespace qsx::mibview {
 
 class ViewWindow : public QObject {
     Q_OBJECT
@@ -28,7 +32,7 @@ public:
     explicit ViewWindow(const MibView& view, ViewClock clock = SteadyViewClock());
     ~ViewWindow() override;
 
-    TConfigForm* Form() const { return form_.get(); }
+    generic::TConfigForm* Form() const { return form_.get(); }
     // Shows the window modally; returns when it is closed.
     int Exec();
 
@@ -52,8 +56,8 @@ public:
 
 private:
     void fitToContent(int barHeight);
-    void widenColumnsToRows(ListView* view);
-    TSNMPPanel* shownPanel() const;
+    void widenColumnsToRows(binding::ListView* view);
+    generic::TSNMPPanel* shownPanel() const;
     std::vector<QStringList> shownRows(bool selectedOnly) const;
     void copyClick();
     void saveCsvClick();
@@ -61,8 +65,8 @@ private:
     PreparedView prepared_;
     InterfaceNames names_;
     ViewClock clock_;
-    std::unique_ptr<TConfigForm> form_;
+    std::unique_ptr<generic::TConfigForm> form_;
     QTimer timer_;
 };
 
-}  // namespace qsx
+}  // namespace qsx::mibview

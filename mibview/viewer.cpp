@@ -8,12 +8,13 @@
 #include "snmp/settings.h"
 #include "snmp/startup_parameters.h"
 
-namespace qsx {
+namespace qsx::mibview {
 
 namespace {
 
 int refuse(const std::string& text) {
-    Prompts::current().message(PromptKind::Error, applicationCaption(), text);
+    platform::Prompts::current().message(platform::PromptKind::Error,
+                                         platform::applicationCaption(), text);
     return kViewerBadCommand;
 }
 
@@ -21,25 +22,25 @@ int refuse(const std::string& text) {
 
 int RunViewer(const std::vector<std::string>& args) {
     const ViewerArguments arguments = SplitViewerArguments(args);
-    LaunchParameters params;
+    snmp::LaunchParameters params;
     try {
         // The module's own start-up: registry, catalogues, switches and configuration file.
-        StartupResult start = ParseStartupParameters(arguments.switches, params);
+        snmp::StartupResult start = ParseStartupParameters(arguments.switches, params);
         if (start.terminate)
             return refuse(start.message);
         // The launcher puts a v3 session's port switch before its version switch, where a
         // single pass ignores it: a second pass, with the version now known, takes the port.
         if (SessionSecurity.version == version3)
-            ApplyArguments(arguments.switches, start.directories.configDirectory, params);
-    } catch (const InvalidIntegerError& e) {
+            snmp::ApplyArguments(arguments.switches, start.directories.configDirectory, params);
+    } catch (const snmp::InvalidIntegerError& e) {
         return refuse(e.what());
     }
     if (std::string problem = TagProblem(arguments); !problem.empty())
         return refuse(problem);
-    AppState().deviceAddress = SessionDevice.address;
+    generic::AppState().deviceAddress = SessionDevice.address;
     ViewWindow window(ViewToShow(*FindMibView(arguments.tag)));
     window.Exec();
     return kViewerClosed;
 }
 
-}  // namespace qsx
+}  // namespace qsx::mibview

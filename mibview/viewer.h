@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace qsx {
+namespace qsx::mibview {
 
 // Exit statuses of the viewer.
 constexpr int kViewerClosed = 0;      // the view was shown and closed
@@ -16,4 +16,4 @@ constexpr int kViewerBadCommand = 2;  // no arguments, a bad switch, a missing o
 // library must have been started.
 int RunViewer(const std::vector<std::string>& args);
 
-}  // namespace qsx
+}  // namespace qsx::mibview

@@ -5,7 +5,7 @@
 #include "catalog/menu_tree.h"
 #include "mibview/views/mib_view.h"
 
-namespace qsx {
+namespace qsx::mibview {
 
 ViewerArguments SplitViewerArguments(const std::vector<std::string>& args) {
     ViewerArguments result;
@@ -26,7 +26,7 @@ std::string TagProblem(const ViewerArguments& arguments) {
     if (arguments.tagCount > 1)
         return "More than one view tag was given: start this program with one.";
     if (!FindMibView(arguments.tag)) {
-        const std::string module = ModuleOfTag(arguments.tag);
+        const std::string module = catalog::ModuleOfTag(arguments.tag);
         const auto& modules = MibViewModules();
         if (std::find(modules.begin(), modules.end(), module) == modules.end())
             return "Unknown view tag: " + arguments.tag + ".";
@@ -36,4 +36,4 @@ std::string TagProblem(const ViewerArguments& arguments) {
     return {};
 }
 
-}  // namespace qsx
+}  // namespace qsx::mibview

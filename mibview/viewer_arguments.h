@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace qsx {
+namespace qsx::mibview {
 
 struct ViewerArguments {
     std::string tag;                    // empty when none was given
@@ -19,4 +19,4 @@ ViewerArguments SplitViewerArguments(const std::vector<std::string>& args);
 // What is wrong with the tag, for a message box; empty when it names a view.
 std::string TagProblem(const ViewerArguments& arguments);
 
-}  // namespace qsx
+}  // namespace qsx::mibview

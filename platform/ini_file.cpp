@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-namespace qsx {
+namespace qsx::platform {
 
 namespace {
 
@@ -139,4 +139,4 @@ bool writeFileAtomically(const std::string& path, const std::string& content) {
     return true;
 }
 
-}  // namespace qsx
+}  // namespace qsx::platform

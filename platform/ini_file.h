@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace qsx {
+namespace qsx::platform {
 
 class IniFile {
 public:
@@ -46,4 +46,4 @@ private:
 // Writes a file through a temporary file and a rename, so a crash never leaves it half written.
 bool writeFileAtomically(const std::string& path, const std::string& content);
 
-}  // namespace qsx
+}  // namespace qsx::platform

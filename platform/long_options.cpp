@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-namespace qsx {
+namespace qsx::platform {
 
 std::optional<OptionAnswer> AnswerLongOptions(const std::vector<std::string>& args,
                                               const std::string& program, const char* usage,
@@ -47,4 +47,4 @@ int PrintOptionAnswer(const std::optional<OptionAnswer>& answer) {
     return std::fflush(stdout) == 0 ? answer->status : 1;
 }
 
-}  // namespace qsx
+}  // namespace qsx::platform

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-namespace qsx {
+namespace qsx::platform {
 
 struct OptionAnswer {
     int status = 0;
@@ -33,4 +33,4 @@ std::optional<OptionAnswer> AnswerLongOptions(const std::vector<std::string>& ar
 // Writes the answer out and gives the exit status, or -1 when there is none.
 int PrintOptionAnswer(const std::optional<OptionAnswer>& answer);
 
-}  // namespace qsx
+}  // namespace qsx::platform

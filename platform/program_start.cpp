@@ -5,7 +5,7 @@
 #include <unistd.h>
 #include <cerrno>
 
-namespace qsx {
+namespace qsx::platform {
 
 namespace {
 
@@ -71,4 +71,4 @@ std::string ExecutableFolder() {
     return file.substr(0, file.find_last_of('/') + 1);
 }
 
-}  // namespace qsx
+}  // namespace qsx::platform

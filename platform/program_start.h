@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace qsx {
+namespace qsx::platform {
 
 class ProgramStarter {
 public:
@@ -22,4 +22,4 @@ public:
 // The folder of this program's executable, with a trailing "/".
 std::string ExecutableFolder();
 
-}  // namespace qsx
+}  // namespace qsx::platform

@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-namespace qsx {
+namespace qsx::platform {
 
 namespace {
 
@@ -44,4 +44,4 @@ std::string applicationCaption() {
     return file.substr(file.find_last_of('/') + 1);
 }
 
-}  // namespace qsx
+}  // namespace qsx::platform

@@ -8,7 +8,7 @@
 
 class QObject;
 
-namespace qsx {
+namespace qsx::platform {
 
 enum class PromptKind { Information, Warning, Error };
 
@@ -32,4 +32,4 @@ public:
 // The caption of message boxes without a window of their own: the executable's file name.
 std::string applicationCaption();
 
-}  // namespace qsx
+}  // namespace qsx::platform

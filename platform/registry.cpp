@@ -5,7 +5,7 @@
 
 #include "platform/ini_file.h"
 
-namespace qsx {
+namespace qsx::platform {
 
 std::string Registry::settingsPath() {
     if (const char* p = std::getenv("QSX_REGISTRY"); p && *p)
@@ -50,4 +50,4 @@ std::string Registry::readString(const std::string& name) const {
     return value(name).value_or(std::string());
 }
 
-}  // namespace qsx
+}  // namespace qsx::platform

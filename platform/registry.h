@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-namespace qsx {
+namespace qsx::platform {
 
 class Registry {
 public:
@@ -27,4 +27,4 @@ private:
     std::string section_;
 };
 
-}  // namespace qsx
+}  // namespace qsx::platform

@@ -6,7 +6,7 @@
 #include "shell/module_icon.h"
 #include "ui_about_form.h"
 
-namespace qsx {
+namespace qsx::shell {
 
 TAboutForm::TAboutForm(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -17,11 +17,11 @@ TAboutForm::TAboutForm(QWidget* owner)
     ui_->AboutLabel->setText(QStringLiteral("Karvel QSX-5020 Management Module"));
     ui_->VersionLabel->setText(QString::fromLatin1(ReleaseVersion()));
     // Whatever units the stack holds, the module shows the QSX-5020 picture.
-    ui_->ProgramIcon->setPixmap(ModuleIcon(Scaled(32)));
-    ui_->ProgramIcon->setMinimumSize(Scaled(32), Scaled(32));
+    ui_->ProgramIcon->setPixmap(ModuleIcon(generic::Scaled(32)));
+    ui_->ProgramIcon->setMinimumSize(generic::Scaled(32), generic::Scaled(32));
     connect(ui_->BT_Ok, &QPushButton::clicked, this, &QDialog::accept);
     ui_->BT_Ok->installEventFilter(this);
-    setMinimumSize(Scaled(323), Scaled(105));
+    setMinimumSize(generic::Scaled(323), generic::Scaled(105));
     setFixedSize(sizeHint().expandedTo(minimumSize()));
 }
 
@@ -47,4 +47,4 @@ bool TAboutForm::eventFilter(QObject* watched, QEvent* e) {
     return QDialog::eventFilter(watched, e);
 }
 
-}  // namespace qsx
+}  // namespace qsx::shell

@@ -9,7 +9,7 @@ namespace Ui {
 class TAboutForm;
 }
 
-namespace qsx {
+namespace qsx::shell {
 
 class TAboutForm : public QDialog {
     Q_OBJECT
@@ -27,4 +27,4 @@ private:
     std::unique_ptr<Ui::TAboutForm> ui_;
 };
 
-}  // namespace qsx
+}  // namespace qsx::shell

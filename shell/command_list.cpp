@@ -11,7 +11,7 @@
 #include "snmp/syntax.h"
 #include "snmp/vendor_oid.h"
 
-namespace qsx {
+namespace qsx::shell {
 
 namespace {
 
@@ -19,31 +19,31 @@ QString text(const char* s) {
     return s ? QString::fromLatin1(s) : QString();
 }
 
-const char* actionName(MenuAction a) {
+const char* actionName(catalog::MenuAction a) {
     switch (a) {
-        case MenuAction::Submenu:
+        case catalog::MenuAction::Submenu:
             return "submenu";
-        case MenuAction::Module:
+        case catalog::MenuAction::Module:
             return "module";
-        case MenuAction::Generic:
+        case catalog::MenuAction::Generic:
             return "generic";
-        case MenuAction::Dialog:
+        case catalog::MenuAction::Dialog:
             return "dialog";
-        case MenuAction::Command:
+        case catalog::MenuAction::Command:
             return "command";
-        case MenuAction::NoAction:
+        case catalog::MenuAction::NoAction:
             return "none";
     }
     return "";
 }
 
-const char* modeName(GenericMode m) {
+const char* modeName(generic::GenericMode m) {
     switch (m) {
-        case GenericMode::Editor:
+        case generic::GenericMode::Editor:
             return "editor";
-        case GenericMode::Table:
+        case generic::GenericMode::Table:
             return "table";
-        case GenericMode::Pages:
+        case generic::GenericMode::Pages:
             return "pages";
     }
     return "";
@@ -63,11 +63,11 @@ const char* itemTypeName(uint8_t t) {
     return "unknown";
 }
 
-QJsonValue size(const GenericSize& s) {
-    if (s.kind == GenericSize::Keep)
+QJsonValue size(const generic::GenericSize& s) {
+    if (s.kind == generic::GenericSize::Keep)
         return QJsonValue();
     return QJsonObject{
-        {"set", s.kind == GenericSize::Set}, {"pixels", s.pixels}, {"scaled", s.scaled}};
+        {"set", s.kind == generic::GenericSize::Set}, {"pixels", s.pixels}, {"scaled", s.scaled}};
 }
 
 QJsonArray rows(const std::vector<int>& list) {
@@ -100,12 +100,12 @@ QJsonArray options(const NxOptionList& list) {
     return a;
 }
 
-QJsonObject page(const GenericPage& p) {
+QJsonObject page(const generic::GenericPage& p) {
     QJsonArray variables;
     for (const NxSNMPVarDesc* v = p.variables; v && v->oid; ++v) {
         QJsonObject o = access(v->access);
         o["oid"] = text(v->oid);
-        o["numericOid"] = QString::fromLatin1(ExpandVendorOid(v->oid).c_str());
+        o["numericOid"] = QString::fromLatin1(snmp::ExpandVendorOid(v->oid).c_str());
         o["label"] = text(v->label);
         o["syntax"] = text(SyntaxName(v->syntax));
         if (v->options)
@@ -128,7 +128,7 @@ QJsonObject page(const GenericPage& p) {
             QJsonObject{{"row", p.deleteStatus.row}, {"text", text(p.deleteStatus.text)}};
     if (!formats.isEmpty())
         o["formats"] = formats;
-    if (p.editWidth.kind != GenericSize::Keep)
+    if (p.editWidth.kind != generic::GenericSize::Keep)
         o["valueWidth"] = size(p.editWidth);
     if (!p.hiddenRows.empty())
         o["hiddenRows"] = rows(p.hiddenRows);
@@ -139,25 +139,25 @@ QJsonObject page(const GenericPage& p) {
     return o;
 }
 
-QJsonObject definition(const GenericDefinition& d) {
+QJsonObject definition(const generic::GenericDefinition& d) {
     QJsonArray pages;
     for (const auto& p : d.pages)
         pages.append(page(p));
     QJsonObject o{
         {"mode", modeName(d.mode)}, {"captionPrefix", text(d.captionPrefix)}, {"pages", pages}};
-    if (d.width.kind != GenericSize::Keep)
+    if (d.width.kind != generic::GenericSize::Keep)
         o["width"] = size(d.width);
-    if (d.height.kind != GenericSize::Keep)
+    if (d.height.kind != generic::GenericSize::Keep)
         o["height"] = size(d.height);
     if (d.version2cWhileOpen)
         o["version2cWhileOpen"] = true;
     return o;
 }
 
-QJsonArray entries(const std::vector<MenuEntry>& menu) {
+QJsonArray entries(const std::vector<catalog::MenuEntry>& menu) {
     QJsonArray out;
     std::vector<QString> path;
-    for (const MenuEntry& e : menu) {
+    for (const catalog::MenuEntry& e : menu) {
         path.resize(static_cast<size_t>(e.depth));
         path.push_back(text(e.caption).trimmed());
         QStringList parts(path.begin(), path.end());
@@ -168,17 +168,17 @@ QJsonArray entries(const std::vector<MenuEntry>& menu) {
                       {"action", actionName(e.action)}};
         if (e.target)
             o["target"] = text(e.target);
-        if (e.action == MenuAction::Module && e.target) {
+        if (e.action == catalog::MenuAction::Module && e.target) {
             // Where the launcher finds the sibling by its module name from this program's
             // folder; the bare name when it is left to the search path.
-            const std::string module = ModuleOfTag(e.target);
+            const std::string module = catalog::ModuleOfTag(e.target);
             o["module"] = QString::fromStdString(module);
             o["program"] = QString::fromStdString(FindSiblingProgram(module));
         }
         if (e.captionPrefix)
             o["captionPrefix"] = text(e.captionPrefix);
-        if (e.action == MenuAction::Generic && e.target)
-            if (const GenericDefinition* d = FindGenericDefinition(e.target))
+        if (e.action == catalog::MenuAction::Generic && e.target)
+            if (const generic::GenericDefinition* d = catalog::FindGenericDefinition(e.target))
                 o["definition"] = definition(*d);
         out.append(o);
     }
@@ -188,9 +188,9 @@ QJsonArray entries(const std::vector<MenuEntry>& menu) {
 }  // namespace
 
 std::string CommandListJson() {
-    QJsonObject root{{"menu", entries(MainMenuEntries())},
-                     {"portPopup", entries(PortPopupEntries())}};
+    QJsonObject root{{"menu", entries(catalog::MainMenuEntries())},
+                     {"portPopup", entries(catalog::PortPopupEntries())}};
     return QJsonDocument(root).toJson(QJsonDocument::Indented).toStdString();
 }
 
-}  // namespace qsx
+}  // namespace qsx::shell

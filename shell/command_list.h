@@ -5,8 +5,8 @@
 
 #include <string>
 
-namespace qsx {
+namespace qsx::shell {
 
 std::string CommandListJson();
 
-}  // namespace qsx
+}  // namespace qsx::shell

@@ -11,7 +11,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-namespace qsx {
+namespace qsx::shell {
 
 namespace {
 
@@ -119,4 +119,4 @@ void CommandPalette::run() {
         });
 }
 
-}  // namespace qsx
+}  // namespace qsx::shell

@@ -12,7 +12,7 @@ class QLineEdit;
 class QListWidget;
 class QMenuBar;
 
-namespace qsx {
+namespace qsx::shell {
 
 class CommandPalette : public QDialog {
     Q_OBJECT
@@ -46,4 +46,4 @@ private:
     QListWidget* results_;
 };
 
-}  // namespace qsx
+}  // namespace qsx::shell

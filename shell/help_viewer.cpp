@@ -9,7 +9,7 @@
 
 #include "generic/main_window_state.h"
 
-namespace qsx {
+namespace qsx::shell {
 
 QString HelpFilePath() {
     return HelpFilePathFrom(QCoreApplication::applicationDirPath());
@@ -31,11 +31,11 @@ HelpViewer::HelpViewer(QWidget* owner) : QWidget(owner, Qt::Window) {
     Browser = new QTextBrowser(this);
     Browser->setObjectName(QStringLiteral("HelpBrowser"));
     Browser->setOpenExternalLinks(false);
-    Browser->document()->setDocumentMargin(Scaled(10));
+    Browser->document()->setDocumentMargin(generic::Scaled(10));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(Browser);
-    resize(Scaled(640), Scaled(560));
+    resize(generic::Scaled(640), generic::Scaled(560));
 }
 
 bool HelpViewer::Open(const QString& path, QString& error) {
@@ -58,4 +58,4 @@ bool HelpViewer::Open(const QString& path, QString& error) {
     return true;
 }
 
-}  // namespace qsx
+}  // namespace qsx::shell

@@ -7,7 +7,7 @@
 
 class QTextBrowser;
 
-namespace qsx {
+namespace qsx::shell {
 
 constexpr char kHelpFileName[] = "QSX-5020dr1.hlp";
 
@@ -29,4 +29,4 @@ public:
     QTextBrowser* Browser = nullptr;
 };
 
-}  // namespace qsx
+}  // namespace qsx::shell

@@ -9,7 +9,7 @@
 #include "platform/program_start.h"
 #include "platform/registry.h"
 
-namespace qsx {
+namespace qsx::shell {
 
 namespace {
 
@@ -39,18 +39,18 @@ std::vector<std::string> splitAtBlanks(const std::string& text) {
 
 }  // namespace
 
-LaunchCommand BuildLaunchCommand(const std::string& tag, const LaunchParameters& lp,
+LaunchCommand BuildLaunchCommand(const std::string& tag, const snmp::LaunchParameters& lp,
                                  NxVersion version) {
     LaunchCommand c;
-    c.module = ModuleOfTag(tag);
+    c.module = catalog::ModuleOfTag(tag);
 
     // Under the maker's console the module is found by name; under OpenView in its folder.
     std::string location;
-    if (Registry::openKey("\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App "
-                          "Paths\\orlenta51.exe") ||
-        Registry::openKey("\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App "
-                          "Paths\\orlenta5.exe")) {
-    } else if (auto ov = Registry::openKey("\\SOFTWARE\\Hewlett-Packard\\OpenView")) {
+    if (platform::Registry::openKey("\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App "
+                                    "Paths\\orlenta51.exe") ||
+        platform::Registry::openKey("\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App "
+                                    "Paths\\orlenta5.exe")) {
+    } else if (auto ov = platform::Registry::openKey("\\SOFTWARE\\Hewlett-Packard\\OpenView")) {
         const std::string path = ov->readString("OV_PATH");
         if (path.empty())
             c.status = "OpenView : File Path Error!";
@@ -87,7 +87,7 @@ LaunchCommand BuildLaunchCommand(const std::string& tag, const LaunchParameters&
 std::string FindSiblingProgram(const std::string& name) {
     if (name.find('/') != std::string::npos)
         return name;
-    const std::string own = ExecutableFolder();
+    const std::string own = platform::ExecutableFolder();
     for (const std::string& folder : {own, own + "../lib/qsx5020/"}) {
         const std::string path = folder + name;
         if (access(path.c_str(), X_OK) == 0)
@@ -96,13 +96,13 @@ std::string FindSiblingProgram(const std::string& name) {
     return name;  // the search path
 }
 
-void LaunchModule(const std::string& tag, const LaunchParameters& params) {
+void LaunchModule(const std::string& tag, const snmp::LaunchParameters& params) {
     const LaunchCommand c = BuildLaunchCommand(tag, params, SessionSecurity.version);
-    if (AppState().report) {
+    if (generic::AppState().report) {
         const std::string starting = "Starting " + c.module + " " + tag + " ...";
-        AppState().report(c.status.empty() ? starting : c.status + " " + starting);
+        generic::AppState().report(c.status.empty() ? starting : c.status + " " + starting);
     }
-    ProgramStarter::current().start(FindSiblingProgram(c.program), c.arguments);
+    platform::ProgramStarter::current().start(FindSiblingProgram(c.program), c.arguments);
 }
 
-}  // namespace qsx
+}  // namespace qsx::shell

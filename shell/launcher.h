@@ -8,7 +8,7 @@
 #include "snmp/settings.h"
 #include "snmp/startup_parameters.h"
 
-namespace qsx {
+namespace qsx::shell {
 
 struct LaunchCommand {
     std::string module;                  // "MIB" for "/TMIB_IFTable"
@@ -19,7 +19,7 @@ struct LaunchCommand {
 
 // The command for a tag, from the settings file and the start-up parameters; version is the
 // session's SNMP version.
-LaunchCommand BuildLaunchCommand(const std::string& tag, const LaunchParameters& params,
+LaunchCommand BuildLaunchCommand(const std::string& tag, const snmp::LaunchParameters& params,
                                  NxVersion version);
 
 // Where a bare module name is looked for before the search path: the module's own folder, then
@@ -28,6 +28,6 @@ std::string FindSiblingProgram(const std::string& name);
 
 // Builds the command and starts the sibling without waiting; a failed start is not reported.
 // The status bar tells what is started (never the credentials).
-void LaunchModule(const std::string& tag, const LaunchParameters& params);
+void LaunchModule(const std::string& tag, const snmp::LaunchParameters& params);
 
-}  // namespace qsx
+}  // namespace qsx::shell

@@ -28,7 +28,7 @@
 #include "shell/waiting_form.h"
 #include "snmp/settings.h"
 
-namespace qsx {
+namespace qsx::shell {
 
 namespace {
 
@@ -74,7 +74,7 @@ TMainForm::TMainForm(MainFormStart start, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
 
     const ScreenScale screenScale = ScaleForDpi(screen()->logicalDotsPerInch());
-    MainWindowState& state = AppState();
+    generic::MainWindowState& state = generic::AppState();
     state.scale = screenScale.scale;
     state.largeFonts = screenScale.largeFonts;
     state.window = this;
@@ -90,7 +90,7 @@ TMainForm::TMainForm(MainFormStart start, QWidget* parent)
     if (start_.frontPanels) {
         try {
             stack_ = start_.frontPanels(
-                StackHost{clientArea_, ScrollBox1, StatusBar->height(), PortInfoPopupMenu});
+                device::StackHost{clientArea_, ScrollBox1, StatusBar->height(), PortInfoPopupMenu});
         } catch (const std::exception& e) {
             Report(e.what());
         }
@@ -107,8 +107,8 @@ void TMainForm::BuildWindow() {
 
     menuRows_ = new MenuBarRows(this);
     setMenuWidget(menuRows_);
-    menu_ = new MenuFromData(MainMenuEntries(), menuRows_->FirstRow());
-    menu_->Wire(MenuAction::Command, [this](const MenuEntry& entry) {
+    menu_ = new MenuFromData(catalog::MainMenuEntries(), menuRows_->FirstRow());
+    menu_->Wire(catalog::MenuAction::Command, [this](const catalog::MenuEntry& entry) {
         if (std::strcmp(entry.target, "RefreshPanel") == 0)
             RefreshPanel();
         else if (std::strcmp(entry.target, "Help") == 0)
@@ -122,7 +122,7 @@ void TMainForm::BuildWindow() {
         find->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
     PortInfoPopupMenu = new QMenu(this);
     PortInfoPopupMenu->setObjectName(QStringLiteral("PortInfoPopupMenu"));
-    portMenu_ = new MenuFromData(PortPopupEntries(), PortInfoPopupMenu);
+    portMenu_ = new MenuFromData(catalog::PortPopupEntries(), PortInfoPopupMenu);
     WireCommands();
 
     clientArea_ = new QWidget(this);
@@ -139,7 +139,7 @@ void TMainForm::BuildWindow() {
     StatusBar = new QStatusBar(clientArea_);
     StatusBar->setObjectName(QStringLiteral("StatusBar"));
     StatusBar->setSizeGripEnabled(false);
-    StatusBar->setFixedHeight(Scaled(kStatusBarHeight));
+    StatusBar->setFixedHeight(generic::Scaled(kStatusBarHeight));
     StatusPanel0 = new StatusPanel(StatusBar);
     StatusPanel0->setObjectName(QStringLiteral("StatusPanel0"));
     StatusBar->addWidget(StatusPanel0, 1);
@@ -153,7 +153,7 @@ void TMainForm::BuildWindow() {
     clientArea_->installEventFilter(this);
 
     menuRows_->ensurePolished();
-    SetClientSize(QSize(kStartWidth, Scaled(kScrollBoxHeight) + StatusBar->height()));
+    SetClientSize(QSize(kStartWidth, generic::Scaled(kScrollBoxHeight) + StatusBar->height()));
     const QRect screenArea = screen()->availableGeometry();
     move(screenArea.center() - QPoint(width() / 2, height() / 2));
 }
@@ -162,7 +162,7 @@ void TMainForm::BuildWindow() {
 void TMainForm::FormCreate() {
     firstBuild_ = true;
     activationDone_ = false;
-    setWindowTitle(QStringOf(SessionDevice.address));
+    setWindowTitle(binding::QStringOf(SessionDevice.address));
     try {
         texts_ = std::make_unique<StatusTexts>(this, scrollContents_, StatusPanel0);
     } catch (const std::exception& e) {
@@ -195,8 +195,8 @@ void TMainForm::FormActivate() {
 void TMainForm::RefreshPanel() {
     {
         ModalScope scope(*this, modalDepth_, closeRequested_);
-        if (!Prompts::current().confirm("Confirm",
-                                        "Refresh panel may take a long time. Are you sure?", this))
+        if (!platform::Prompts::current().confirm(
+                "Confirm", "Refresh panel may take a long time. Are you sure?", this))
             return;
     }
     if (closeRequested_)
@@ -249,7 +249,7 @@ void TMainForm::ApplyStateRules() {
         }
     }
     // The stack discovery has just read the equipment mode.
-    ApplyUnitInformationRule(*menu_, AppState().stackingText);
+    ApplyUnitInformationRule(*menu_, generic::AppState().stackingText);
 }
 
 void TMainForm::ApplyUnitLayout() {
@@ -259,8 +259,8 @@ void TMainForm::ApplyUnitLayout() {
     tall_ = true;
     ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     ScrollBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    SetClientSize(QSize(client_.width() + Scaled(kTallExtraWidth),
-                        Scaled(kTallScrollBoxHeight) + StatusBar->height()));
+    SetClientSize(QSize(client_.width() + generic::Scaled(kTallExtraWidth),
+                        generic::Scaled(kTallScrollBoxHeight) + StatusBar->height()));
     move(x(), kTallTop);
 }
 
@@ -305,7 +305,7 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* e) {
 }
 
 void TMainForm::Report(const std::string& text) {
-    StatusPanel0->setText(QStringOf(text));
+    StatusPanel0->setText(binding::QStringOf(text));
 }
 
 void TMainForm::ShowHelp() {
@@ -314,7 +314,7 @@ void TMainForm::ShowHelp() {
         help_ = new HelpViewer(this);
     QString error;
     if (!help_->Open(path, error)) {
-        Report(BytesOf(error));
+        Report(binding::BytesOf(error));
         return;
     }
     help_->show();
@@ -365,7 +365,7 @@ void TMainForm::Shutdown() {
         stack_.reset();
     }
     texts_.reset();
-    MainWindowState& state = AppState();
+    generic::MainWindowState& state = generic::AppState();
     if (state.window == this || !state.window) {
         state.window = nullptr;
         state.report = nullptr;
@@ -373,4 +373,4 @@ void TMainForm::Shutdown() {
     }
 }
 
-}  // namespace qsx
+}  // namespace qsx::shell

@@ -19,7 +19,7 @@ class QMenu;
 class QScrollArea;
 class QStatusBar;
 
-namespace qsx {
+namespace qsx::shell {
 
 class HelpViewer;
 class MenuBarRows;
@@ -36,9 +36,9 @@ ScreenScale ScaleForDpi(double logicalDpi);
 
 // What the window is made from: the outcome of the start-up parameters and the front panels.
 struct MainFormStart {
-    bool helpPathOpened = false;   // the help-path key of the settings could be opened
-    LaunchParameters launch;       // the parameters as accepted, for starting sibling modules
-    StackViewFactory frontPanels;  // none: the window shows no panels
+    bool helpPathOpened = false;    // the help-path key of the settings could be opened
+    snmp::LaunchParameters launch;  // the parameters as accepted, for starting sibling modules
+    device::StackViewFactory frontPanels;  // none: the window shows no panels
 };
 
 class TMainForm : public QMainWindow {
@@ -62,7 +62,7 @@ public:
     QSize ClientSize() const { return client_; }
     void SetClientSize(QSize size);
 
-    const LaunchParameters& Launch() const { return start_.launch; }
+    const snmp::LaunchParameters& Launch() const { return start_.launch; }
     void SetHelpFile(const QString& path) { helpFile_ = path; }
     int UnitCount() const { return unitCount_; }
     bool FirstBuild() const { return firstBuild_; }
@@ -95,9 +95,9 @@ private:
     void ApplyStateRules();
     // The menu's commands: sibling modules, generic dialogs, the port popup's editors.
     void WireCommands();
-    void OpenGenericDialog(const MenuEntry& entry);
-    void OpenDedicatedDialog(const MenuEntry& entry);
-    void OpenPortEditor(const MenuEntry& entry);
+    void OpenGenericDialog(const catalog::MenuEntry& entry);
+    void OpenDedicatedDialog(const catalog::MenuEntry& entry);
+    void OpenPortEditor(const catalog::MenuEntry& entry);
     // Reads a status text again before a command that depends on it; a failure is reported.
     std::string RefreshStatusText(StatusText which);
     // More than four units: the window grows a scroll bar and the height of the tall layout.
@@ -112,7 +112,7 @@ private:
     void Shutdown();
 
     MainFormStart start_;
-    std::unique_ptr<StackView> stack_;
+    std::unique_ptr<device::StackView> stack_;
     std::unique_ptr<StatusTexts> texts_;
     MenuBarRows* menuRows_ = nullptr;
     MenuFromData* menu_ = nullptr;
@@ -133,4 +133,4 @@ private:
     bool closeRequested_ = false;
 };
 
-}  // namespace qsx
+}  // namespace qsx::shell

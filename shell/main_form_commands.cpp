@@ -13,17 +13,21 @@
 #include "shell/menu_rules.h"
 #include "snmp/settings.h"
 
-using namespace qsx;
+using namespace qsx::shell;
 
 void TMainForm::WireCommands() {
-    menu_->Wire(MenuAction::Module,
-                [this](const MenuEntry& entry) { LaunchModule(entry.target, Launch()); });
-    menu_->Wire(MenuAction::Generic, [this](const MenuEntry& entry) { OpenGenericDialog(entry); });
+    menu_->Wire(qsx::catalog::MenuAction::Module, [this](const qsx::catalog::MenuEntry& entry) {
+        LaunchModule(entry.target, Launch());
+    });
+    menu_->Wire(qsx::catalog::MenuAction::Generic,
+                [this](const qsx::catalog::MenuEntry& entry) { OpenGenericDialog(entry); });
     // Dedicated dialogs not built yet stay disabled and say so.
     menu_->Wire(
-        MenuAction::Dialog, [this](const MenuEntry& entry) { OpenDedicatedDialog(entry); },
-        [](const MenuEntry& entry) { return HasDialog(entry.target); });
-    portMenu_->Wire(MenuAction::Generic, [this](const MenuEntry& entry) { OpenPortEditor(entry); });
+        qsx::catalog::MenuAction::Dialog,
+        [this](const qsx::catalog::MenuEntry& entry) { OpenDedicatedDialog(entry); },
+        [](const qsx::catalog::MenuEntry& entry) { return qsx::dialogs::HasDialog(entry.target); });
+    portMenu_->Wire(qsx::catalog::MenuAction::Generic,
+                    [this](const qsx::catalog::MenuEntry& entry) { OpenPortEditor(entry); });
 }
 
 std::string TMainForm::RefreshStatusText(StatusText which) {
@@ -37,8 +41,9 @@ std::string TMainForm::RefreshStatusText(StatusText which) {
     }
 }
 
-void TMainForm::OpenGenericDialog(const MenuEntry& entry) {
-    const GenericDefinition* definition = FindGenericDefinition(entry.target);
+void TMainForm::OpenGenericDialog(const qsx::catalog::MenuEntry& entry) {
+    const qsx::generic::GenericDefinition* definition =
+        qsx::catalog::FindGenericDefinition(entry.target);
     if (!definition) {
         Report(std::string("No dialog is defined for ") + entry.name);
         return;
@@ -46,9 +51,10 @@ void TMainForm::OpenGenericDialog(const MenuEntry& entry) {
     const std::string name = entry.name;
     // The spanning tree's port table shows the version's own columns.
     if (name == "PortTable")
-        AppState().stpVersionText = RefreshStatusText(StatusText::StpVersion);
+        qsx::generic::AppState().stpVersionText = RefreshStatusText(StatusText::StpVersion);
     try {
-        std::unique_ptr<TConfigForm> dialog = CreateGenericDialog(*definition, this);
+        std::unique_ptr<qsx::generic::TConfigForm> dialog =
+            qsx::generic::CreateGenericDialog(*definition, this);
         RunModal(dialog.get());
     } catch (const std::exception& e) {
         Report(e.what());
@@ -60,32 +66,36 @@ void TMainForm::OpenGenericDialog(const MenuEntry& entry) {
         ApplyAuthenticationRule(*menu_, RefreshStatusText(StatusText::AuthenticationControl));
 }
 
-void TMainForm::OpenDedicatedDialog(const MenuEntry& entry) {
+void TMainForm::OpenDedicatedDialog(const qsx::catalog::MenuEntry& entry) {
     const std::string name = entry.name;
     // The spanning tree's control dialog reads and writes the version text.
     if (name == "Information2")
-        AppState().stpVersionText = RefreshStatusText(StatusText::StpVersion);
+        qsx::generic::AppState().stpVersionText = RefreshStatusText(StatusText::StpVersion);
     RunModal([&] {
         try {
-            OpenDialog(entry.target, entry.captionPrefix ? entry.captionPrefix : "", this);
+            qsx::dialogs::OpenDialog(entry.target, entry.captionPrefix ? entry.captionPrefix : "",
+                                     this);
         } catch (const std::exception& e) {
             Report(e.what());
         }
     });
 }
 
-void TMainForm::OpenPortEditor(const MenuEntry& entry) {
-    const GenericDefinition* definition = FindGenericDefinition(entry.target);
+void TMainForm::OpenPortEditor(const qsx::catalog::MenuEntry& entry) {
+    const qsx::generic::GenericDefinition* definition =
+        qsx::catalog::FindGenericDefinition(entry.target);
     if (!definition || !stack_)
         return;
     // The editor is about the port whose button opened the popup: that button is down now.
     stack_->PressPopupButton();
     const int port = stack_->PopupPort(), medium = stack_->PopupMedium();
-    GenericDialogOptions options;
-    options.instance = PortKey(port, medium);
-    options.caption = PortPopupCaption(*definition, SessionDevice.address, port, medium);
+    qsx::generic::GenericDialogOptions options;
+    options.instance = qsx::catalog::PortKey(port, medium);
+    options.caption =
+        qsx::catalog::PortPopupCaption(*definition, SessionDevice.address, port, medium);
     try {
-        std::unique_ptr<TConfigForm> dialog = CreateGenericDialog(*definition, this, options);
+        std::unique_ptr<qsx::generic::TConfigForm> dialog =
+            qsx::generic::CreateGenericDialog(*definition, this, options);
         RunModal(dialog.get());
     } catch (const std::exception& e) {
         Report(e.what());

@@ -6,7 +6,7 @@
 #include <QStyleOptionMenuItem>
 #include <QVBoxLayout>
 
-namespace qsx {
+namespace qsx::shell {
 
 MenuBarRows::MenuBarRows(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("MainMenu1"));
@@ -71,4 +71,4 @@ int MenuBarRows::RowCount() const {
     return shown;
 }
 
-}  // namespace qsx
+}  // namespace qsx::shell

@@ -10,7 +10,7 @@
 class QAction;
 class QMenuBar;
 
-namespace qsx {
+namespace qsx::shell {
 
 class MenuBarRows : public QWidget {
     Q_OBJECT
@@ -31,4 +31,4 @@ private:
     QList<QAction*> menus_;  // the top-level entries, in order
 };
 
-}  // namespace qsx
+}  // namespace qsx::shell

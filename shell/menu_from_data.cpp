@@ -4,26 +4,28 @@
 #include <QMenu>
 #include <QMenuBar>
 
-namespace qsx {
+namespace qsx::shell {
 
 namespace {
 
 // A caption is shown as written: an ampersand is no mnemonic marker here.
-QString captionOf(const MenuEntry& entry) {
+QString captionOf(const catalog::MenuEntry& entry) {
     return QString::fromUtf8(entry.caption).replace('&', QStringLiteral("&&"));
 }
 
-bool needsHandler(MenuAction kind) {
-    return kind != MenuAction::Submenu && kind != MenuAction::NoAction;
+bool needsHandler(catalog::MenuAction kind) {
+    return kind != catalog::MenuAction::Submenu && kind != catalog::MenuAction::NoAction;
 }
 
 }  // namespace
 
-MenuFromData::MenuFromData(const std::vector<MenuEntry>& entries, QMenuBar* bar) : QObject(bar) {
+MenuFromData::MenuFromData(const std::vector<catalog::MenuEntry>& entries, QMenuBar* bar)
+    : QObject(bar) {
     Build(entries, bar);
 }
 
-MenuFromData::MenuFromData(const std::vector<MenuEntry>& entries, QMenu* popup) : QObject(popup) {
+MenuFromData::MenuFromData(const std::vector<catalog::MenuEntry>& entries, QMenu* popup)
+    : QObject(popup) {
     popup->setToolTipsVisible(true);
     Build(entries, popup);
 }
@@ -32,15 +34,15 @@ const char* MenuFromData::NotAvailableText() {
     return "Not available yet";
 }
 
-void MenuFromData::Build(const std::vector<MenuEntry>& data, QWidget* top) {
+void MenuFromData::Build(const std::vector<catalog::MenuEntry>& data, QWidget* top) {
     entries_ = data;
-    const std::vector<MenuEntry>& entries = entries_;
+    const std::vector<catalog::MenuEntry>& entries = entries_;
     auto* bar = qobject_cast<QMenuBar*>(top);
     auto* popup = qobject_cast<QMenu*>(top);
     std::vector<QMenu*> open;  // the submenu at each depth above the current entry
     items_.reserve(entries.size());
     for (size_t i = 0; i < entries.size(); ++i) {
-        const MenuEntry& e = entries[i];
+        const catalog::MenuEntry& e = entries[i];
         const auto depth = static_cast<size_t>(e.depth);
         open.resize(depth);
         QMenu* parent = depth > 0 ? open[depth - 1] : popup;
@@ -57,7 +59,7 @@ void MenuFromData::Build(const std::vector<MenuEntry>& data, QWidget* top) {
             action = parent ? parent->addAction(captionOf(e)) : bar->addAction(captionOf(e));
             const size_t index = items_.size();
             connect(action, &QAction::triggered, this, [this, index] {
-                const MenuEntry& entry = *items_[index].entry;
+                const catalog::MenuEntry& entry = *items_[index].entry;
                 auto handler = handlers_.find(entry.action);
                 if (handler != handlers_.end())
                     handler->second(entry);
@@ -71,7 +73,7 @@ void MenuFromData::Build(const std::vector<MenuEntry>& data, QWidget* top) {
     }
 }
 
-void MenuFromData::Wire(MenuAction kind, Handler handler, const Available& available) {
+void MenuFromData::Wire(catalog::MenuAction kind, Handler handler, const Available& available) {
     handlers_[kind] = std::move(handler);
     for (Item& item : items_) {
         if (item.entry->action == kind && !item.action->menu() &&
@@ -109,4 +111,4 @@ void MenuFromData::Update(Item& item) {
     item.action->setToolTip(item.wired ? QString() : QString::fromUtf8(NotAvailableText()));
 }
 
-}  // namespace qsx
+}  // namespace qsx::shell

@@ -17,22 +17,22 @@ class QAction;
 class QMenu;
 class QMenuBar;
 
-namespace qsx {
+namespace qsx::shell {
 
 class MenuFromData : public QObject {
     Q_OBJECT
 public:
-    using Handler = std::function<void(const MenuEntry& entry)>;
+    using Handler = std::function<void(const catalog::MenuEntry& entry)>;
 
     // The entries of depth 0 go into the menu bar, or into the popup menu; deeper ones into
     // the submenu of the entry above them.
-    MenuFromData(const std::vector<MenuEntry>& entries, QMenuBar* bar);
-    MenuFromData(const std::vector<MenuEntry>& entries, QMenu* popup);
+    MenuFromData(const std::vector<catalog::MenuEntry>& entries, QMenuBar* bar);
+    MenuFromData(const std::vector<catalog::MenuEntry>& entries, QMenu* popup);
 
     // Every entry of this kind runs the handler when chosen, and becomes usable; with a test,
     // only the entries it accepts (the others stay disabled, saying why).
-    using Available = std::function<bool(const MenuEntry& entry)>;
-    void Wire(MenuAction kind, Handler handler, const Available& available = {});
+    using Available = std::function<bool(const catalog::MenuEntry& entry)>;
+    void Wire(catalog::MenuAction kind, Handler handler, const Available& available = {});
 
     // The entry's action (a submenu's menu action); nullptr for a name not in the data.
     QAction* Action(const std::string& name) const;
@@ -45,20 +45,20 @@ public:
 
 private:
     struct Item {
-        const MenuEntry* entry = nullptr;
+        const catalog::MenuEntry* entry = nullptr;
         QAction* action = nullptr;
         bool wired = false;
         bool enabled = true;  // as the rules left it
     };
 
-    void Build(const std::vector<MenuEntry>& entries, QWidget* top);
+    void Build(const std::vector<catalog::MenuEntry>& entries, QWidget* top);
     void Update(Item& item);
     Item* Find(const std::string& name);
 
-    std::vector<MenuEntry> entries_;
+    std::vector<catalog::MenuEntry> entries_;
     std::vector<Item> items_;
     std::map<std::string, size_t> byName_;
-    std::map<MenuAction, Handler> handlers_;
+    std::map<catalog::MenuAction, Handler> handlers_;
 };
 
-}  // namespace qsx
+}  // namespace qsx::shell

@@ -4,7 +4,7 @@
 
 #include "shell/menu_from_data.h"
 
-namespace qsx {
+namespace qsx::shell {
 
 namespace {
 
@@ -48,4 +48,4 @@ void ApplyUnitInformationRule(MenuFromData& menu, const std::string& equipmentMo
         menu.SetVisible("Unitinformation1", *on);
 }
 
-}  // namespace qsx
+}  // namespace qsx::shell

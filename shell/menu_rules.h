@@ -6,7 +6,7 @@
 
 #include "snmp/settings.h"
 
-namespace qsx {
+namespace qsx::shell {
 
 class MenuFromData;
 
@@ -20,4 +20,4 @@ void ApplyRmonRule(MenuFromData& menu, const std::string& rmonState);
 void ApplyAuthenticationRule(MenuFromData& menu, const std::string& authenticationControl);
 void ApplyUnitInformationRule(MenuFromData& menu, const std::string& equipmentMode);
 
-}  // namespace qsx
+}  // namespace qsx::shell

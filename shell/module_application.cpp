@@ -6,7 +6,7 @@
 #include "platform/prompts.h"
 #include "snmp/request.h"
 
-namespace qsx {
+namespace qsx::shell {
 
 ModuleApplication::ModuleApplication(int& argc, char** argv) : QApplication(argc, argv) {
     // The installed desktop entry: the desktop shows its name and icon for the module's windows.
@@ -24,11 +24,12 @@ bool ModuleApplication::notify(QObject* receiver, QEvent* e) {
 
 void ShowException(const std::string& text) {
     if (!NxSNMPRequest::InCompletion()) {
-        Prompts::current().message(PromptKind::Error, applicationCaption(), text,
-                                   QApplication::activeWindow());
+        platform::Prompts::current().message(platform::PromptKind::Error,
+                                             platform::applicationCaption(), text,
+                                             QApplication::activeWindow());
         return;
     }
     QTimer::singleShot(0, qApp, [text] { ShowException(text); });
 }
 
-}  // namespace qsx
+}  // namespace qsx::shell

@@ -8,7 +8,7 @@
 #include "shell/progress_window.h"
 #include "snmp/qt_event_pump.h"
 
-namespace qsx {
+namespace qsx::shell {
 
 class ModuleApplication : public QApplication {
     Q_OBJECT
@@ -18,7 +18,7 @@ public:
     bool notify(QObject* receiver, QEvent* e) override;
 
 private:
-    QtEventPump pump_;
+    snmp::QtEventPump pump_;
     ShellProgressWindow progress_;
 };
 
@@ -26,4 +26,4 @@ private:
 // SNMP completion the box waits until the completion has returned.
 void ShowException(const std::string& text);
 
-}  // namespace qsx
+}  // namespace qsx::shell

@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-namespace qsx {
+namespace qsx::shell {
 
 QPixmap ModuleIcon(int size) {
     QPixmap icon(size, size);
@@ -39,4 +39,4 @@ QPixmap ModuleIcon(int size) {
     return icon;
 }
 
-}  // namespace qsx
+}  // namespace qsx::shell

@@ -3,8 +3,8 @@
 
 #include <QPixmap>
 
-namespace qsx {
+namespace qsx::shell {
 
 QPixmap ModuleIcon(int size);
 
-}  // namespace qsx
+}  // namespace qsx::shell

@@ -3,7 +3,7 @@
 #include "platform/long_options.h"
 #include "shell/command_list.h"
 
-namespace qsx {
+namespace qsx::shell {
 
 namespace {
 
@@ -42,8 +42,8 @@ constexpr char kUsage[] =
 }  // namespace
 
 int PrintModuleOptionAnswer(const std::vector<std::string>& args) {
-    return PrintOptionAnswer(AnswerLongOptions(args, "qsx5020", kUsage, QSX_VERSION,
-                                               {{"--list-commands", CommandListJson}}));
+    return platform::PrintOptionAnswer(platform::AnswerLongOptions(
+        args, "qsx5020", kUsage, QSX_VERSION, {{"--list-commands", CommandListJson}}));
 }
 
-}  // namespace qsx
+}  // namespace qsx::shell

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-namespace qsx {
+namespace qsx::shell {
 
 // Answers the long options among the arguments (without the program name) and gives the exit
 // status, or -1 when they are the console's switches alone, which the module reads as it always
 // has.
 int PrintModuleOptionAnswer(const std::vector<std::string>& args);
 
-}  // namespace qsx
+}  // namespace qsx::shell

@@ -13,7 +13,7 @@
 #include "snmp/library.h"
 #include "snmp/startup_parameters.h"
 
-namespace qsx {
+namespace qsx::shell {
 
 ModuleStart ModuleStartFrom(int argc, char** argv) {
     ModuleStart start;
@@ -49,8 +49,9 @@ void SaveScreenshotsAndQuit(TMainForm* form, const ModuleStart& start) {
             QTimer::singleShot(1000 + (k - 1) * interval, form, [form, path, k, count] {
                 const std::string name = shotName(path, k, count);
                 if (!form->grab().save(QString::fromLocal8Bit(name.c_str()), "PNG"))
-                    Prompts::current().message(PromptKind::Error, applicationCaption(),
-                                               "Cannot write the screenshot " + name, form);
+                    platform::Prompts::current().message(
+                        platform::PromptKind::Error, platform::applicationCaption(),
+                        "Cannot write the screenshot " + name, form);
                 if (k == count)
                     form->close();
             });
@@ -61,12 +62,12 @@ void SaveScreenshotsAndQuit(TMainForm* form, const ModuleStart& start) {
 
 int RunModule(const ModuleStart& start) {
     try {
-        NxSNMPInitialize(start.bootDirectory);
+        snmp::NxSNMPInitialize(start.bootDirectory);
         MainFormStart formStart;
-        const StartupResult result = ParseStartupParameters(start.args, formStart.launch);
+        const snmp::StartupResult result = ParseStartupParameters(start.args, formStart.launch);
         if (result.terminate) {
-            Prompts::current().message(PromptKind::Information, applicationCaption(),
-                                       result.message);
+            platform::Prompts::current().message(platform::PromptKind::Information,
+                                                 platform::applicationCaption(), result.message);
             return 0;
         }
         formStart.helpPathOpened = result.directories.helpPathOpened;
@@ -84,4 +85,4 @@ int RunModule(const ModuleStart& start) {
     }
 }
 
-}  // namespace qsx
+}  // namespace qsx::shell

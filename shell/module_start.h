@@ -7,12 +7,12 @@
 
 #include "device/stack_view.h"
 
-namespace qsx {
+namespace qsx::shell {
 
 struct ModuleStart {
     std::vector<std::string> args;  // the command line without the program name
     std::string bootDirectory;  // where the boots counter lives; the working directory when empty
-    StackViewFactory frontPanels;
+    device::StackViewFactory frontPanels;
     // Set by QSX_SCREENSHOT: the main window is saved to this PNG file once the panels are
     // built, and the module ends. QSX_SCREENSHOT_COUNT asks for several pictures, taken
     // QSX_SCREENSHOT_INTERVAL_MS apart (4000 by default), saved as FILE-1.png, FILE-2.png ...
@@ -29,4 +29,4 @@ ModuleStart ModuleStartFrom(int argc, char** argv);
 // its text and ends the module (1).
 int RunModule(const ModuleStart& start);
 
-}  // namespace qsx
+}  // namespace qsx::shell

@@ -6,7 +6,7 @@
 
 #include "generic/main_window_state.h"
 
-namespace qsx {
+namespace qsx::shell {
 
 namespace {
 
@@ -19,21 +19,23 @@ TimedProgressForm::TimedProgressForm(QWidget* parentDialog)
     : QDialog(parentDialog, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setWindowTitle(QStringLiteral("Progress"));
     setModal(true);
-    setFixedSize(Scaled(358), Scaled(66));
+    setFixedSize(generic::Scaled(358), generic::Scaled(66));
 
     LB_Prompt = new QLabel(this);
     LB_Prompt->setObjectName(QStringLiteral("LB_Prompt"));
     QFont bold = LB_Prompt->font();
     bold.setBold(true);
     LB_Prompt->setFont(bold);
-    LB_Prompt->setGeometry(Scaled(16), Scaled(7), Scaled(329), Scaled(20));
+    LB_Prompt->setGeometry(generic::Scaled(16), generic::Scaled(7), generic::Scaled(329),
+                           generic::Scaled(20));
 
     ProgressBar = new QProgressBar(this);
     ProgressBar->setObjectName(QStringLiteral("ProgressBar"));
     ProgressBar->setRange(0, kBarEnd);
     ProgressBar->setValue(0);
     ProgressBar->setTextVisible(false);
-    ProgressBar->setGeometry(Scaled(16), Scaled(32), Scaled(329), Scaled(16));
+    ProgressBar->setGeometry(generic::Scaled(16), generic::Scaled(32), generic::Scaled(329),
+                             generic::Scaled(16));
 
     ProgressTimer = new QTimer(this);
     ProgressTimer->setObjectName(QStringLiteral("ProgressTimer"));
@@ -75,4 +77,4 @@ TProgressForm::TProgressForm(QWidget* parentDialog, const Write& write, const Re
     }
 }
 
-}  // namespace qsx
+}  // namespace qsx::shell

@@ -12,7 +12,7 @@ class QLabel;
 class QProgressBar;
 class QTimer;
 
-namespace qsx {
+namespace qsx::shell {
 
 class TimedProgressForm : public QDialog {
     Q_OBJECT
@@ -61,4 +61,4 @@ public:
     TProgressForm(QWidget* parentDialog, const Write& write, const Report& report);
 };
 
-}  // namespace qsx
+}  // namespace qsx::shell

@@ -5,24 +5,24 @@
 #include "binding/qt_text.h"
 #include "shell/progress_forms.h"
 
-namespace qsx {
+namespace qsx::shell {
 
 ShellProgressWindow::ShellProgressWindow() {
-    ProgressWindow::install(this);
+    dialogs::ProgressWindow::install(this);
 }
 
 ShellProgressWindow::~ShellProgressWindow() {
-    if (&ProgressWindow::current() == this)
-        ProgressWindow::install(nullptr);
+    if (&dialogs::ProgressWindow::current() == this)
+        dialogs::ProgressWindow::install(nullptr);
 }
 
 void ShellProgressWindow::run(QWidget* parent, const std::string& caption,
                               const std::string& prompt, int ticks) {
     TProgressForm2 form(parent);
-    form.setWindowTitle(QStringOf(caption));
-    form.LB_Prompt->setText(QStringOf(prompt));
+    form.setWindowTitle(binding::QStringOf(caption));
+    form.LB_Prompt->setText(binding::QStringOf(prompt));
     form.SetLength(ticks);
     form.exec();
 }
 
-}  // namespace qsx
+}  // namespace qsx::shell

@@ -4,9 +4,9 @@
 
 #include "dialogs/pattern/progress.h"
 
-namespace qsx {
+namespace qsx::shell {
 
-class ShellProgressWindow : public ProgressWindow {
+class ShellProgressWindow : public dialogs::ProgressWindow {
 public:
     ShellProgressWindow();  // installs itself
     ~ShellProgressWindow() override;
@@ -14,4 +14,4 @@ public:
              int ticks) override;
 };
 
-}  // namespace qsx
+}  // namespace qsx::shell

@@ -5,7 +5,7 @@
 #include <QStyle>
 #include <QToolTip>
 
-namespace qsx {
+namespace qsx::shell {
 
 StatusPanel::StatusPanel(QWidget* parent) : QLabel(parent) {
     setTextFormat(Qt::PlainText);
@@ -34,4 +34,4 @@ void StatusPanel::paintEvent(QPaintEvent*) {
                           foregroundRole());
 }
 
-}  // namespace qsx
+}  // namespace qsx::shell

@@ -5,7 +5,7 @@
 
 #include <QLabel>
 
-namespace qsx {
+namespace qsx::shell {
 
 class StatusPanel : public QLabel {
     Q_OBJECT
@@ -17,4 +17,4 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 };
 
-}  // namespace qsx
+}  // namespace qsx::shell

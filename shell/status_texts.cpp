@@ -7,7 +7,7 @@
 #include "catalog/status_texts.h"
 #include "snmp/syntax.h"
 
-namespace qsx {
+namespace qsx::shell {
 
 namespace {
 
@@ -17,9 +17,9 @@ struct StatusTextData {
 };
 
 constexpr StatusTextData kStatusTexts[] = {
-    {"ST_RmonState", kRmonStateVars},
-    {"ST_STPVersion", kStpVersionVars},
-    {"ST_8021xStatus", k8021xStatusVars},
+    {"ST_RmonState", catalog::kRmonStateVars},
+    {"ST_STPVersion", catalog::kStpVersionVars},
+    {"ST_8021xStatus", catalog::k8021xStatusVars},
 };
 
 size_t indexOf(StatusText which) {
@@ -55,7 +55,7 @@ std::string StatusTexts::Refresh(StatusText which) {
 
 std::string StatusTexts::Text(StatusText which) const {
     const QLabel* label = slots_[indexOf(which)].label;
-    return label ? BytesOf(label->text()) : std::string();
+    return label ? binding::BytesOf(label->text()) : std::string();
 }
 
-}  // namespace qsx
+}  // namespace qsx::shell

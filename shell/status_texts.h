@@ -11,7 +11,7 @@
 class NxSNMPRequest2Edits;
 class QWidget;
 
-namespace qsx {
+namespace qsx::shell {
 
 enum class StatusText { RmonState, StpVersion, AuthenticationControl };
 
@@ -36,4 +36,4 @@ private:
     std::array<Slot, 3> slots_;
 };
 
-}  // namespace qsx
+}  // namespace qsx::shell

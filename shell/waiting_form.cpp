@@ -6,7 +6,7 @@
 
 #include "generic/main_window_state.h"
 
-namespace qsx {
+namespace qsx::shell {
 
 namespace {
 
@@ -31,7 +31,7 @@ TWaitingForm::TWaitingForm(QWidget* owner, Work work)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(ProgressBar1);
-    setFixedSize(Scaled(396), Scaled(24));
+    setFixedSize(generic::Scaled(396), generic::Scaled(24));
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -71,12 +71,12 @@ void TWaitingForm::FormActivate() {
     try {
         work_();
     } catch (const std::exception& e) {
-        if (AppState().report)
-            AppState().report(e.what());
+        if (generic::AppState().report)
+            generic::AppState().report(e.what());
     }
     // Posted, so that the modal wait ends whatever the work did.
     closable_ = true;
     QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
 }
 
-}  // namespace qsx
+}  // namespace qsx::shell

@@ -9,7 +9,7 @@
 class QProgressBar;
 class QTimer;
 
-namespace qsx {
+namespace qsx::shell {
 
 class TWaitingForm : public QDialog {
     Q_OBJECT
@@ -39,4 +39,4 @@ private:
     bool closable_ = false;
 };
 
-}  // namespace qsx
+}  // namespace qsx::shell

@@ -8,7 +8,7 @@
 namespace qsxsim {
 
 // Throws ImageError when the name is neither a file nor a shipped image. programFolder ends
-// with "/" (qsx::ExecutableFolder() of platform/program_start.h).
+// with "/" (qsx::platform::ExecutableFolder() of platform/program_start.h).
 std::string findImage(const std::string& given, const std::string& programFolder);
 
 }  // namespace qsxsim

@@ -55,8 +55,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     try {
-        Image image =
-            loadImage(findImage(options.imagePath, qsx::ExecutableFolder()), options.models);
+        Image image = loadImage(findImage(options.imagePath, qsx::platform::ExecutableFolder()),
+                                options.models);
         addSnmpGroup(image);
         MibStore store(std::move(image));
         if (options.misbehaves(Misbehaviour::HugeTable))

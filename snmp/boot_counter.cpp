@@ -6,7 +6,7 @@
 
 #include "platform/ini_file.h"
 
-namespace qsx {
+namespace qsx::snmp {
 
 namespace {
 
@@ -91,7 +91,7 @@ int SaveBootCounter(const std::string& file, const std::string& engineId, uint32
     }
     if (!written)
         out += id + " " + std::to_string(boots) + "\n";
-    return writeFileAtomically(file, out) ? bootOk : bootCannotWrite;
+    return platform::writeFileAtomically(file, out) ? bootOk : bootCannotWrite;
 }
 
-}  // namespace qsx
+}  // namespace qsx::snmp

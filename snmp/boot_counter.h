@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-namespace qsx {
+namespace qsx::snmp {
 
 enum BootCounterStatus {
     bootOk = 0,
@@ -19,4 +19,4 @@ int GetBootCounter(const std::string& file, const std::string& engineId, uint32_
 // Rewrites the file through a temporary file and a rename; other engines' lines are kept.
 int SaveBootCounter(const std::string& file, const std::string& engineId, uint32_t boots);
 
-}  // namespace qsx
+}  // namespace qsx::snmp

@@ -1,7 +1,7 @@
 // Built-in texts of the message catalogues; the files of the message directory replace them.
 #include "snmp/catalogues.h"
 
-namespace qsx::builtin {
+namespace qsx::snmp::builtin {
 
 const std::vector<std::string> common = {
     "Ok!",
@@ -152,4 +152,4 @@ const std::vector<std::string> reports = {
     "Set: [ERROR] Request:[VARLIST]. Receive at [TIME].",
 };
 
-}  // namespace qsx::builtin
+}  // namespace qsx::snmp::builtin

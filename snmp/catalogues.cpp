@@ -3,7 +3,7 @@
 #include <array>
 #include <fstream>
 
-namespace qsx {
+namespace qsx::snmp {
 
 namespace {
 
@@ -67,4 +67,4 @@ void ResetCatalogues() {
         l.clear();
 }
 
-}  // namespace qsx
+}  // namespace qsx::snmp

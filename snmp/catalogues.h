@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace qsx {
+namespace qsx::snmp {
 
 enum class Catalogue { Common, Snmp, SnmpV3, Usm, SnmpClass, NxSnmp, Reports };
 
@@ -23,4 +23,4 @@ bool LoadCatalogue(Catalogue c, const std::string& path);
 // Back to the built-in texts (for tests and tools).
 void ResetCatalogues();
 
-}  // namespace qsx
+}  // namespace qsx::snmp

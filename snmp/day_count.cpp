@@ -8,7 +8,7 @@
 
 #include "snmp/errors.h"
 
-namespace qsx {
+namespace qsx::snmp {
 
 namespace {
 
@@ -140,4 +140,4 @@ double ParseDayCountText(const std::string& text) {
     return DayCount(t);
 }
 
-}  // namespace qsx
+}  // namespace qsx::snmp

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace qsx {
+namespace qsx::snmp {
 
 struct DayTime {
     int year = 1899, month = 12, day = 30;
@@ -22,4 +22,4 @@ std::string DayCountText(double dayCount);
 // without it the hour is 0 to 23). Anything else raises -518.
 double ParseDayCountText(const std::string& text);
 
-}  // namespace qsx
+}  // namespace qsx::snmp

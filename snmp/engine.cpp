@@ -19,7 +19,7 @@
 #include "snmp/settings.h"
 #include "snmp/status_table.h"
 
-namespace qsx {
+namespace qsx::snmp {
 
 struct SnmpEngine::Session {
     std::string key;
@@ -727,4 +727,4 @@ void SnmpEngine::cancel(uint64_t ticket) {
                  ready_.end());
 }
 
-}  // namespace qsx
+}  // namespace qsx::snmp

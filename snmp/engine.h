@@ -17,7 +17,7 @@
 struct snmp_session;
 struct snmp_pdu;
 
-namespace qsx {
+namespace qsx::snmp {
 
 // Everything needed to address one agent with one PDU.
 struct EngineTarget {
@@ -115,4 +115,4 @@ private:
     EventPump* pump_ = nullptr;
 };
 
-}  // namespace qsx
+}  // namespace qsx::snmp

@@ -4,7 +4,7 @@
 
 #include "snmp/catalogues.h"
 
-namespace qsx {
+namespace qsx::snmp {
 
 NxSNMPException LibraryException(LibraryError k) {
     return NxSNMPException(CatalogueText(Catalogue::NxSnmp, k), -(500 + k));
@@ -68,4 +68,4 @@ std::string FormatReport(int kind, const std::string& message, const std::string
     return line;
 }
 
-}  // namespace qsx
+}  // namespace qsx::snmp

@@ -19,7 +19,7 @@ private:
     int errorIndex_;
 };
 
-namespace qsx {
+namespace qsx::snmp {
 
 // Library codes raised by the module itself: -(500 + k) with library catalogue entry k.
 enum LibraryError {
@@ -62,4 +62,4 @@ std::string FormatReport(int kind, const std::string& message, const std::string
 // The local time as "hh:nn:ss" with the 12-hour clock and the AM/PM designator.
 std::string ReportTime();
 
-}  // namespace qsx
+}  // namespace qsx::snmp

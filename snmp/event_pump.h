@@ -6,7 +6,7 @@
 
 #include <functional>
 
-namespace qsx {
+namespace qsx::snmp {
 
 class EventPump {
 public:
@@ -27,4 +27,4 @@ public:
 void InstallEventPump(EventPump* pump);
 EventPump* CurrentEventPump();
 
-}  // namespace qsx
+}  // namespace qsx::snmp

@@ -5,7 +5,7 @@
 #include "snmp/errors.h"
 #include "snmp/settings.h"
 
-namespace qsx {
+namespace qsx::snmp {
 
 std::string BootCounterPath(const std::string& directory) {
     if (directory.empty())
@@ -41,4 +41,4 @@ void NxSNMPInitializeCommandGenerator() {
     startEngine(0);
 }
 
-}  // namespace qsx
+}  // namespace qsx::snmp

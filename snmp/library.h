@@ -3,7 +3,7 @@
 
 #include <string>
 
-namespace qsx {
+namespace qsx::snmp {
 
 constexpr char kLocalEngineId[] = "NxSNMP_PP_Application";
 constexpr char kBootCounterFile[] = "NxSNMP_PP_BootCounter";
@@ -20,4 +20,4 @@ void NxSNMPInitialize(const std::string& directory);
 // an exchange and so has no use for the count. Raises -506 when the engine cannot be had.
 void NxSNMPInitializeCommandGenerator();
 
-}  // namespace qsx
+}  // namespace qsx::snmp

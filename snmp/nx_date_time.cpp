@@ -40,7 +40,7 @@ int scanNumbers(const std::string& text, const char* format, long* out) {
 
 uint8_t octetField(long v) {
     if (v < 0 || v > 255)
-        throw qsx::RangeException("0", "255");
+        throw qsx::snmp::RangeException("0", "255");
     return static_cast<uint8_t>(v);
 }
 
@@ -77,7 +77,7 @@ NxDateTime NxDateTime::FromText(const std::string& text) {
         }
     }
     if (f[0] < 0 || f[0] > 65535)
-        throw qsx::RangeException("0", "65535");
+        throw qsx::snmp::RangeException("0", "65535");
     NxDateTime d;
     d.year = static_cast<uint16_t>(f[0]);
     d.month = octetField(f[1]);

@@ -1,6 +1,6 @@
 #include "snmp/oid_text.h"
 
-namespace qsx {
+namespace qsx::snmp {
 
 bool ParseOid(const std::string& text, std::vector<uint32_t>& arcs) {
     arcs.clear();
@@ -65,4 +65,4 @@ int CompareOid(const std::string& a, const std::string& b) {
     }
 }
 
-}  // namespace qsx
+}  // namespace qsx::snmp

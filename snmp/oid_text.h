@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace qsx {
+namespace qsx::snmp {
 
 // Parses "1.3.6.1" (a leading dot is allowed); false for anything else, including arcs beyond
 // 32 bits and an empty text.
@@ -36,4 +36,4 @@ bool OidInSubtree(const std::string& oid, const std::string& prefix);
 // <0, 0 or >0 as a is before, equal to or after b in the lexicographic order of arcs.
 int CompareOid(const std::string& a, const std::string& b);
 
-}  // namespace qsx
+}  // namespace qsx::snmp

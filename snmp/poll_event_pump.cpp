@@ -4,7 +4,7 @@
 
 #include <vector>
 
-namespace qsx {
+namespace qsx::snmp {
 
 PollEventPump::PollEventPump() {
     InstallEventPump(this);
@@ -74,4 +74,4 @@ void PollEventPump::WaitUntil(const std::function<bool()>& done, int millisecond
     }
 }
 
-}  // namespace qsx
+}  // namespace qsx::snmp

@@ -7,7 +7,7 @@
 
 #include "snmp/event_pump.h"
 
-namespace qsx {
+namespace qsx::snmp {
 
 class PollEventPump : public EventPump {
 public:
@@ -28,4 +28,4 @@ private:
     std::deque<std::function<void()>> posted_;
 };
 
-}  // namespace qsx
+}  // namespace qsx::snmp

@@ -6,7 +6,7 @@
 #include <QSocketNotifier>
 #include <algorithm>
 
-namespace qsx {
+namespace qsx::snmp {
 
 QtEventPump::QtEventPump() {
     timer_.setSingleShot(true);
@@ -74,4 +74,4 @@ void QtEventPump::WaitUntil(const std::function<bool()>& done, int milliseconds)
     }
 }
 
-}  // namespace qsx
+}  // namespace qsx::snmp

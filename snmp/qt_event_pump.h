@@ -12,7 +12,7 @@
 
 class QSocketNotifier;
 
-namespace qsx {
+namespace qsx::snmp {
 
 class QtEventPump : public EventPump {
 public:
@@ -32,4 +32,4 @@ private:
     QObject context_;  // posted calls go with the pump
 };
 
-}  // namespace qsx
+}  // namespace qsx::snmp

@@ -13,7 +13,7 @@
 #include "snmp/syntax.h"
 #include "snmp/value_text.h"
 
-namespace qsx {
+namespace qsx::snmp {
 
 namespace {
 
@@ -287,4 +287,4 @@ std::string ExtractPart(const std::string& raw, int offset, uint32_t syntax) {
     return raw.substr(at, layout.size);
 }
 
-}  // namespace qsx
+}  // namespace qsx::snmp

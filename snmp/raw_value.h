@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-namespace qsx {
+namespace qsx::snmp {
 
 // "(NULL)" gives no octets whatever the syntax. Decimal texts of the 8- and 16-bit partial
 // syntaxes are truncated to their width; those beyond the 32-bit types raise the range error of
@@ -22,4 +22,4 @@ std::string RawToText(const std::string& raw, uint32_t syntax);
 // raises -519, an unknown syntax -511.
 std::string ExtractPart(const std::string& raw, int offset, uint32_t syntax);
 
-}  // namespace qsx
+}  // namespace qsx::snmp

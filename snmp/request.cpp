@@ -9,7 +9,7 @@
 #include "snmp/target.h"
 #include "snmp/value_codec.h"
 
-using namespace qsx;
+using namespace qsx::snmp;
 
 namespace {
 
@@ -107,7 +107,8 @@ std::vector<NxSNMPVarBind> NxSNMPRequest::BuildPdu(Exchange kind, PduKind& op) {
 }
 
 EngineTarget NxSNMPRequest::BuildTarget(Exchange kind) const {
-    return qsx::BuildTarget(device, scope, security, timeout, retries, kind == Exchange::Write);
+    return qsx::snmp::BuildTarget(device, scope, security, timeout, retries,
+                                  kind == Exchange::Write);
 }
 
 // A response that does not fit its request ends the exchange as an invalid PDU.

@@ -76,13 +76,13 @@ private:
     enum class Exchange { FirstRead, NextRead, Write };
     struct Record;
 
-    std::vector<NxSNMPVarBind> BuildPdu(Exchange kind, qsx::PduKind& op);
-    qsx::EngineTarget BuildTarget(Exchange kind) const;
-    int CheckResponse(const qsx::EngineResponse& r, size_t asked) const;
+    std::vector<NxSNMPVarBind> BuildPdu(Exchange kind, qsx::snmp::PduKind& op);
+    qsx::snmp::EngineTarget BuildTarget(Exchange kind) const;
+    int CheckResponse(const qsx::snmp::EngineResponse& r, size_t asked) const;
     bool ReadRow(int code, const std::vector<NxSNMPVarBind>& vbs, bool& endOfWalk);
     void Send(Exchange kind, NxSNMPCompletion completion);
     void Complete(uint64_t ticket, bool readBack, const NxSNMPCompletion& completion,
-                  qsx::EngineResponse& r);
+                  qsx::snmp::EngineResponse& r);
     void WaitForPending();
     bool ColumnDone(int i) const;
 

@@ -6,7 +6,7 @@ NxSNMPDevice SessionDevice;
 NxSNMPScope SessionScope;
 NxSNMPSecurity SessionSecurity;
 
-namespace qsx {
+namespace qsx::snmp {
 
 unsigned RequestTimeout = 100;
 
@@ -19,7 +19,7 @@ constexpr char kModuleKey[] = "\\SOFTWARE\\Karvel\\Modules\\QSX-5020";
 
 Communities DefaultCommunities() {
     Communities c{"ravelo", "tembord"};
-    if (auto key = Registry::openKey(kModuleKey)) {
+    if (auto key = platform::Registry::openKey(kModuleKey)) {
         if (auto v = key->value("DefaultReadCommunity"))
             c.read = *v;
         if (auto v = key->value("DefaultWriteCommunity"))
@@ -38,4 +38,4 @@ void ResetSessionSettings() {
     RequestTimeout = 100;
 }
 
-}  // namespace qsx
+}  // namespace qsx::snmp

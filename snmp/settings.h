@@ -39,7 +39,7 @@ extern NxSNMPDevice SessionDevice;
 extern NxSNMPScope SessionScope;
 extern NxSNMPSecurity SessionSecurity;
 
-namespace qsx {
+namespace qsx::snmp {
 
 // The request timeout in hundredths of a second, and the retry count of every request.
 extern unsigned RequestTimeout;
@@ -55,4 +55,4 @@ Communities DefaultCommunities();
 // settings file (see DefaultCommunities in startup_parameters.h).
 void ResetSessionSettings();
 
-}  // namespace qsx
+}  // namespace qsx::snmp

@@ -12,7 +12,7 @@
 #include "snmp/settings.h"
 #include "snmp/vendor_oid.h"
 
-namespace qsx {
+namespace qsx::snmp {
 
 namespace {
 
@@ -62,7 +62,7 @@ void given(const std::string& value, std::string& text, bool& flag) {
     flag = true;
 }
 
-void applyConfigFile(const IniFile& ini, LaunchParameters& lp) {
+void applyConfigFile(const platform::IniFile& ini, LaunchParameters& lp) {
     auto key = [&](const char* name) { return ini.readString(kConfigSection, name); };
     std::string v = key("AgentPort");
     SessionDevice.port = toPort(v);
@@ -155,16 +155,16 @@ std::string HelpPathValueName() {
 
 StartupDirectories ReadStartupDirectories() {
     StartupDirectories d;
-    if (auto help = Registry::openKey(kHelpPathKey, true)) {
+    if (auto help = platform::Registry::openKey(kHelpPathKey, true)) {
         d.helpPathOpened = true;
         std::string path = help->readString(HelpPathValueName());
         // The value names the help file (a 12-character name); its folder holds the catalogues.
         if (path.size() > 12)
             d.messageDirectory = path.substr(0, path.size() - 12);
     }
-    if (auto exe = Registry::openKey(kExePathKey))
+    if (auto exe = platform::Registry::openKey(kExePathKey))
         d.configDirectory = exe->readString("Path") + "../Conf/MBF/";
-    if (auto mib = Registry::openKey(kMibFileKey))
+    if (auto mib = platform::Registry::openKey(kMibFileKey))
         d.configDirectory = mib->readString("Path");
     return d;
 }
@@ -184,7 +184,7 @@ void ApplyArguments(const std::vector<std::string>& args, const std::string& con
         std::error_code ec;
         lp.fileFound = std::filesystem::is_regular_file(cfg, ec);
         if (lp.fileFound)
-            applyConfigFile(IniFile::load(cfg), lp);
+            applyConfigFile(platform::IniFile::load(cfg), lp);
 
         if (match(arg, "/R", v)) {
             SessionSecurity.readCommunity = lp.readCommunity = v;
@@ -212,4 +212,4 @@ StartupResult ParseStartupParameters(const std::vector<std::string>& args, Launc
     return result;
 }
 
-}  // namespace qsx
+}  // namespace qsx::snmp

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace qsx {
+namespace qsx::snmp {
 
 // The parameter texts as they were accepted, for starting sibling modules with the same switches.
 struct LaunchParameters {
@@ -57,4 +57,4 @@ void ApplyArguments(const std::vector<std::string>& args, const std::string& con
 // The HelpPath value name: the dotted form of vendorMib.11.70.6.
 std::string HelpPathValueName();
 
-}  // namespace qsx
+}  // namespace qsx::snmp

@@ -3,7 +3,7 @@
 #include <net-snmp/net-snmp-config.h>
 #include <net-snmp/net-snmp-includes.h>
 
-namespace qsx {
+namespace qsx::snmp {
 
 namespace {
 
@@ -64,4 +64,4 @@ int StatusFromNetSnmpError(int snmpErr) {
     return statusOperationFailed;
 }
 
-}  // namespace qsx
+}  // namespace qsx::snmp

@@ -2,7 +2,7 @@
 // the SNMP++ line that MapStatus (errors.h) turns into library codes and catalogue texts.
 #pragma once
 
-namespace qsx {
+namespace qsx::snmp {
 
 enum EngineStatus {
     statusSuccess = 0,
@@ -36,4 +36,4 @@ enum EngineStatus {
 // The status for a net-snmp library error (SNMPERR_*), e.g. the kind of a v3 report.
 int StatusFromNetSnmpError(int snmpErr);
 
-}  // namespace qsx
+}  // namespace qsx::snmp

@@ -7,7 +7,7 @@
 
 #include "snmp/errors.h"
 
-namespace qsx {
+namespace qsx::snmp {
 
 bool IsValidAgentAddress(const std::string& address) {
     if (address.empty())
@@ -60,4 +60,4 @@ EngineTarget BuildTarget(const NxSNMPDevice& device, const NxSNMPScope& scope,
     return t;
 }
 
-}  // namespace qsx
+}  // namespace qsx::snmp

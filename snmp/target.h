@@ -4,7 +4,7 @@
 #include "snmp/engine.h"
 #include "snmp/settings.h"
 
-namespace qsx {
+namespace qsx::snmp {
 
 // Whether the text names an IPv4 agent: a dotted address, or a name that resolves to one.
 bool IsValidAgentAddress(const std::string& address);
@@ -13,4 +13,4 @@ bool IsValidAgentAddress(const std::string& address);
 EngineTarget BuildTarget(const NxSNMPDevice& device, const NxSNMPScope& scope,
                          const NxSNMPSecurity& security, unsigned timeout, int retries, bool write);
 
-}  // namespace qsx
+}  // namespace qsx::snmp

@@ -10,7 +10,7 @@
 #include "snmp/syntax.h"
 #include "snmp/value_text.h"
 
-namespace qsx {
+namespace qsx::snmp {
 
 namespace {
 
@@ -270,4 +270,4 @@ std::string EncodeItemIndex(const NxSNMPVariable& item, bool implied) {
     }
 }
 
-}  // namespace qsx
+}  // namespace qsx::snmp

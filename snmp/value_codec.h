@@ -11,7 +11,7 @@
 #include "snmp/varbind.h"
 #include "snmp/variable.h"
 
-namespace qsx {
+namespace qsx::snmp {
 
 // Sets the item's value text from a response varbind (option texts applied). A varbind whose
 // type differs from the syntax reads in the form of its own type.
@@ -24,4 +24,4 @@ std::string DecodeItemIndex(NxSNMPVariable& item, bool implied, const std::strin
 // The arcs a key item contributes to a row's instance (dotted, no leading or trailing dot).
 std::string EncodeItemIndex(const NxSNMPVariable& item, bool implied);
 
-}  // namespace qsx
+}  // namespace qsx::snmp

@@ -6,7 +6,7 @@
 
 #include "snmp/catalogues.h"
 
-namespace qsx {
+namespace qsx::snmp {
 
 namespace {
 
@@ -224,4 +224,4 @@ bool ParseIpAddress(const std::string& text, std::string& octets) {
     return p == text.size();
 }
 
-}  // namespace qsx
+}  // namespace qsx::snmp

@@ -6,7 +6,7 @@
 
 #include "snmp/errors.h"
 
-namespace qsx {
+namespace qsx::snmp {
 
 // The common catalogue's "Please enter a number between [MIN] and [MAX]!" with the bounds.
 NxSNMPException RangeException(const std::string& min, const std::string& max);
@@ -35,4 +35,4 @@ std::string IpText(const std::string& octets);
 // Four decimal numbers 0..255 joined with "."; false for anything else.
 bool ParseIpAddress(const std::string& text, std::string& octets);
 
-}  // namespace qsx
+}  // namespace qsx::snmp

@@ -28,9 +28,9 @@ void NxSNMPVarList::Append(const NxSNMPVarDesc* table) {
         const char* oid = d.oid;
         while (*oid == '.')
             ++oid;
-        items_.push_back({qsx::ExpandVendorOid(oid), text(d.label), d.syntax, d.access, d.options,
-                          text(d.reserved1), text(d.reserved2), text(d.reserved3), text(d.value),
-                          text(d.instance)});
+        items_.push_back({qsx::snmp::ExpandVendorOid(oid), text(d.label), d.syntax, d.access,
+                          d.options, text(d.reserved1), text(d.reserved2), text(d.reserved3),
+                          text(d.value), text(d.instance)});
     }
 }
 

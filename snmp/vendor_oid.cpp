@@ -1,6 +1,6 @@
 #include "snmp/vendor_oid.h"
 
-namespace qsx {
+namespace qsx::snmp {
 
 namespace {
 constexpr char kVendorName[] = "vendorMib";
@@ -18,4 +18,4 @@ std::string ExpandVendorOid(const std::string& text) {
     return VendorMibPrefix() + text.substr(n);
 }
 
-}  // namespace qsx
+}  // namespace qsx::snmp

@@ -4,10 +4,10 @@
 
 #include <string>
 
-namespace qsx {
+namespace qsx::snmp {
 
 const std::string& VendorMibPrefix();
 // "vendorMib.11.70.6" becomes "1.3.6.1.4.1.<enterprise>.11.70.6"; other texts are unchanged.
 std::string ExpandVendorOid(const std::string& text);
 
-}  // namespace qsx
+}  // namespace qsx::snmp

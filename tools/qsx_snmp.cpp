@@ -18,7 +18,7 @@
 #include "tools/qsx_snmp_arguments.h"
 #include "tools/qsx_snmp_values.h"
 
-using namespace qsx;
+using namespace qsx::snmp;
 using namespace qsx::tool;
 
 namespace {

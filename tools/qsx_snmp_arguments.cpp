@@ -206,7 +206,7 @@ void checkWords(const Invocation& inv) {
         const std::string& oid = inv.words[k];
         std::vector<uint32_t> arcs;
         // "vendorMib." stands for the switch vendor's enterprise, as in the module's tables.
-        if (!ParseOid(ExpandVendorOid(oid), arcs) || arcs.size() < 2) {
+        if (!snmp::ParseOid(snmp::ExpandVendorOid(oid), arcs) || arcs.size() < 2) {
             if (switchAt(oid))
                 throw UsageError("switch " + oid.substr(0, 2) +
                                  " after the command: switches go "
@@ -275,18 +275,18 @@ Invocation ParseCommandLine(const std::vector<std::string>& args) {
 }
 
 void ApplySwitches(const std::vector<std::string>& switches, const std::string& configDirectory) {
-    LaunchParameters lp;
+    snmp::LaunchParameters lp;
     for (const std::string& s : switches) {
         const SwitchRule* rule = switchAt(s);
         if (rule && rule->version3) {
             // The module reads the configuration file again before each switch; an empty
             // argument matches no switch, so this is that reading alone.
-            ApplyArguments({""}, configDirectory, lp);
+            snmp::ApplyArguments({""}, configDirectory, lp);
             if (lp.version != "3" && SessionSecurity.version != version3)
                 throw UsageError(std::string(rule->name) +
                                  " counts only with version 3: give /v3 before it");
         }
-        ApplyArguments({s}, configDirectory, lp);
+        snmp::ApplyArguments({s}, configDirectory, lp);
     }
 }
 

@@ -114,7 +114,7 @@ std::string checkedText(uint32_t syntax, const std::string& text) {
         case syn_timeticks: {
             // The module reads ticks only in its time form; a plain count is put into it.
             if (isDecimal(text, false, 0, std::numeric_limits<uint32_t>::max()))
-                return TimeTicksText(static_cast<uint32_t>(std::stoul(text)));
+                return snmp::TimeTicksText(static_cast<uint32_t>(std::stoul(text)));
             static const std::regex form(R"((\d+ days?,? )?\d+:\d+:\d+(\.\d{1,2})?)");
             if (std::regex_match(text, form))
                 return text;
@@ -135,13 +135,13 @@ std::string checkedText(uint32_t syntax, const std::string& text) {
             break;
         case syn_ipaddress: {
             std::string octets;
-            if (ParseIpAddress(text, octets))
+            if (snmp::ParseIpAddress(text, octets))
                 return text;
             break;
         }
         case syn_objectid: {
             std::vector<uint32_t> arcs;
-            if (ParseOid(text, arcs))
+            if (snmp::ParseOid(text, arcs))
                 return text;
             break;
         }
@@ -172,7 +172,7 @@ std::string CheckedValue(uint32_t syntax, const std::string& text) {
     item.value = checked;
     NxSNMPVarBind vb;
     try {
-        EncodeItemValue(item, vb);
+        snmp::EncodeItemValue(item, vb);
     } catch (const NxSNMPException& e) {
         throw UsageError(std::string(SyntaxName(syntax)) + ": " + e.what());
     }

@@ -27,7 +27,8 @@
 #include "tests/support/snmpd_agent.h"
 #include "tests/support/switchsim.h"
 
-using namespace qsx;
+using namespace qsx::snmp;
+using namespace qsx::binding;
 
 namespace {
 
@@ -258,10 +259,10 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    qsx::QtEventPump pump;
+    qsx::snmp::QtEventPump pump;
     qsxtest::TempDir state;
     setenv("QSX_REGISTRY", state.file("registry.ini").c_str(), 1);
-    qsx::NxSNMPInitialize(state.path());
+    qsx::snmp::NxSNMPInitialize(state.path());
     benchmark::Initialize(&argc, argv);
     for (int rows : {1000, 10000}) {
         const int iterations = rows == 10000 ? 3 : 10;

@@ -53,7 +53,7 @@ size_t lineCount(const std::string& s) {
 
 // The two tables the start-up reads, for snmptable, under the build's enterprise number.
 std::string stackMib() {
-    const std::string prefix = qsx::VendorMibPrefix();  // 1.3.6.1.4.1.N
+    const std::string prefix = qsx::snmp::VendorMibPrefix();  // 1.3.6.1.4.1.N
     const std::string number = prefix.substr(prefix.rfind('.') + 1);
     auto column = [](const char* name, const char* syntax, int arc, const char* entry) {
         return std::string(name) + " OBJECT-TYPE\n    SYNTAX " + syntax +
@@ -123,26 +123,26 @@ double timedRun(const Args& argv, size_t lines) {
 // The main window's part: the stack read, the panels built and their first LED results shown.
 struct Stack {
     qsxtest::StackHostWindow window;
-    std::unique_ptr<qsx::FrontPanels> view;
+    std::unique_ptr<qsx::device::FrontPanels> view;
 
     // Milliseconds from the window's creation (in the caller) to the first results.
     bool Build() {
         window.show();
-        view = std::make_unique<qsx::FrontPanels>(window.Host());
+        view = std::make_unique<qsx::device::FrontPanels>(window.Host());
         view->DiscoverUnits();
         view->BuildPanels();
         auto shown = [this] {
             const auto panels = view->Panels();
             return static_cast<int>(panels.size()) == kUnits &&
                    std::all_of(panels.begin(), panels.end(),
-                               [](qsx::FrontPanel* p) { return p->LedResults() > 0; });
+                               [](qsx::device::FrontPanel* p) { return p->LedResults() > 0; });
         };
         if (shown())
             return true;
         // Each panel says when it has shown a result; nothing polls meanwhile.
         QEventLoop loop;
-        for (qsx::FrontPanel* panel : view->Panels())
-            QObject::connect(panel, &qsx::FrontPanel::ledsShown, &loop, [&] {
+        for (qsx::device::FrontPanel* panel : view->Panels())
+            QObject::connect(panel, &qsx::device::FrontPanel::ledsShown, &loop, [&] {
                 if (shown())
                     loop.quit();
             });
@@ -158,9 +158,9 @@ public:
     long panels = 0, leds = 0, buttons = 0;
     bool eventFilter(QObject* o, QEvent* e) override {
         if (e->type() == QEvent::Paint) {
-            if (qobject_cast<qsx::FrontPanel*>(o))
+            if (qobject_cast<qsx::device::FrontPanel*>(o))
                 ++panels;
-            else if (qobject_cast<qsx::PortButton*>(o))
+            else if (qobject_cast<qsx::device::PortButton*>(o))
                 ++buttons;
             else if (dynamic_cast<NxLedShape*>(o))
                 ++leds;
@@ -184,10 +184,10 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    qsx::QtEventPump pump;  // answers are read on the window's event loop
+    qsx::snmp::QtEventPump pump;  // answers are read on the window's event loop
     qsxtest::TempDir dir;
     setenv("QSX_REGISTRY", dir.file("registry.ini").c_str(), 1);
-    qsx::NxSNMPInitialize(dir.path());
+    qsx::snmp::NxSNMPInitialize(dir.path());
     qsxtest::writeFile(dir.file("QSX-STACK-MIB.txt"), stackMib());
 
     std::string models = "5040";
@@ -199,7 +199,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     qsxtest::UseLoopbackAgent(sim.port());
-    qsx::AppState().scale = 1.0f;
+    qsx::generic::AppState().scale = 1.0f;
 
     const Args table = {"snmptable", "-v2c",          "-c",      "ravelo", "-Cb",
                         "-CB",       "-Cf",           "\t",      "-M",     dir.path(),
@@ -208,7 +208,7 @@ int main(int argc, char** argv) {
     units.push_back("QSX-STACK-MIB::unitTable");
     ports.push_back("QSX-STACK-MIB::portInfoTable");
     const Args mode = {"snmpget", "-v2c",     "-c",
-                       "ravelo",  sim.peer(), qsx::ExpandVendorOid("vendorMib.12.11.1.2.0")};
+                       "ravelo",  sim.peer(), qsx::snmp::ExpandVendorOid("vendorMib.12.11.1.2.0")};
     auto reference = [&] {
         return timedRun(units, kUnits + 3) + timedRun(ports, kUnits * kPortSidesPerUnit + 3) +
                timedRun(mode, 1);

@@ -164,10 +164,10 @@ private:
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    qsx::QtEventPump pump;
+    qsx::snmp::QtEventPump pump;
     qsxtest::TempDir state;
     setenv("QSX_REGISTRY", state.file("registry.ini").c_str(), 1);
-    qsx::NxSNMPInitialize(state.path());
+    qsx::snmp::NxSNMPInitialize(state.path());
     benchmark::Initialize(&argc, argv);
     for (bool v3 : {false, true}) {
         const std::string s = v3 ? "v3" : "v2c";

@@ -18,7 +18,7 @@
 #include "platform/prompts.h"
 #include "snmp/var_list.h"
 
-namespace qsx {
+namespace qsx::dialogs {
 
 namespace {
 
@@ -45,12 +45,12 @@ DedicatedDialog::~DedicatedDialog() {
     for (auto it = bindings_.rbegin(); it != bindings_.rend(); ++it)
         NxSNMPRequest2Controls::Close(*it);
     // The views go with the window; nothing of it may run for their last selection changes.
-    for (ListView* view : findChildren<ListView*>())
+    for (binding::ListView* view : findChildren<binding::ListView*>())
         view->SetSelectItemHandler({});
 }
 
 void DedicatedDialog::finishCreation() {
-    if (AppState().largeFonts)
+    if (generic::AppState().largeFonts)
         resize(static_cast<int>(width() * kLargeFonts), static_cast<int>(height() * kLargeFonts));
     wireButton("btnRefresh", &DedicatedDialog::onRefresh);
     wireButton("btnSet", &DedicatedDialog::onSet);
@@ -141,11 +141,11 @@ void DedicatedDialog::showFailure(NxSNMPRequest2Controls* binding, const std::st
     } else if (failureStyle == FailureStyle::Report && binding) {
         binding->Report(message);
     } else if (memo_) {
-        memo_->appendPlainText(QStringOf(message));
+        memo_->appendPlainText(binding::QStringOf(message));
     } else if (statusBar_) {
-        statusBar_->showMessage(QStringOf(message));
+        statusBar_->showMessage(binding::QStringOf(message));
     } else {
-        statusPanel_->setText(QStringOf(message));
+        statusPanel_->setText(binding::QStringOf(message));
     }
 }
 
@@ -184,7 +184,8 @@ bool DedicatedDialog::anyBusy() const {
 }
 
 void DedicatedDialog::warn(const std::string& text) {
-    Prompts::current().message(PromptKind::Warning, applicationCaption(), text, this);
+    platform::Prompts::current().message(platform::PromptKind::Warning,
+                                         platform::applicationCaption(), text, this);
 }
 
 bool DedicatedDialog::refuse(const std::string& message, QWidget* focus) {
@@ -229,4 +230,4 @@ void ClearBoundControls(const NxSNMPRequest2Edits& binding, std::initializer_lis
     }
 }
 
-}  // namespace qsx
+}  // namespace qsx::dialogs

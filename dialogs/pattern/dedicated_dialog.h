@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "binding/access_guard.h"
 #include "binding/request2controls.h"
-#include "dialogs/pattern/access_guard.h"
 #include "snmp/variable.h"
 
 class NxSNMPRequest2Edits;
@@ -24,7 +24,10 @@ class QPushButton;
 class QStatusBar;
 class TStackingPortUitForm;
 
-namespace qsx {
+namespace qsx::dialogs {
+
+// The save-exclude-set-restore guard every dialog writes under.
+using binding::AccessGuard;
 
 // How a dialog shows the failures its handlers catch: the message as it is, on the message
 // target, or as the binding's report line ("Set: ... Request:[VARLIST]. Receive at ...").
@@ -102,4 +105,4 @@ private:
 // Empties the controls bound to the items (all for -1): edits and labels, choices, boxes.
 void ClearBoundControls(const NxSNMPRequest2Edits& binding, std::initializer_list<int> items);
 
-}  // namespace qsx
+}  // namespace qsx::dialogs

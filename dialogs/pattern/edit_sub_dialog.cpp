@@ -4,7 +4,7 @@
 #include "dialogs/pattern/row_status.h"
 #include "dialogs/pattern/table_dialog.h"
 
-namespace qsx {
+namespace qsx::dialogs {
 
 EditSubDialog::EditSubDialog(TableDialog* list) : DedicatedDialog(list), list_(list) {}
 
@@ -54,4 +54,4 @@ void EditSubDialog::onSet() {
     accept();
 }
 
-}  // namespace qsx
+}  // namespace qsx::dialogs

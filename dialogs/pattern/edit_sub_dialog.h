@@ -12,7 +12,7 @@
 
 class NxOptionList;
 
-namespace qsx {
+namespace qsx::dialogs {
 
 class TableDialog;
 
@@ -55,4 +55,4 @@ private:
     TableDialog* list_;
 };
 
-}  // namespace qsx
+}  // namespace qsx::dialogs

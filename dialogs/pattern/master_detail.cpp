@@ -7,7 +7,7 @@
 #include "binding/request2edits.h"
 #include "dialogs/pattern/dedicated_dialog.h"
 
-namespace qsx {
+namespace qsx::dialogs {
 
 namespace {
 
@@ -96,4 +96,4 @@ void DetailPoller::readDetail() {
     ClearBoundControls(detail_, {-1});
 }
 
-}  // namespace qsx
+}  // namespace qsx::dialogs

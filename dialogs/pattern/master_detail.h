@@ -13,7 +13,7 @@ class NxSNMPRequest2Edits;
 class QComboBox;
 class QPlainTextEdit;
 
-namespace qsx {
+namespace qsx::dialogs {
 
 class DedicatedDialog;
 
@@ -47,4 +47,4 @@ private:
     bool rowChosen_ = false;  // nothing to poll before a row is clicked
 };
 
-}  // namespace qsx
+}  // namespace qsx::dialogs

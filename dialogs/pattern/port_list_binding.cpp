@@ -5,7 +5,7 @@
 #include "binding/request2edits.h"
 #include "device/port_selector.h"
 
-namespace qsx {
+namespace qsx::dialogs {
 
 namespace {
 
@@ -17,11 +17,11 @@ public:
         const size_t needed = b.Bits.empty() ? 0 : static_cast<size_t>(maxBit(b) / 8 + 1);
         if (octets.size() < needed)
             octets.resize(needed, '\0');
-        CheckBoxBitsAdapter().Show(b, options, text, octets);
+        binding::CheckBoxBitsAdapter().Show(b, options, text, octets);
     }
     bool Take(const NxControlBinding& b, const NxOptionList* options,
               std::string& raw) const override {
-        return CheckBoxBitsAdapter().Take(b, options, raw);
+        return binding::CheckBoxBitsAdapter().Take(b, options, raw);
     }
 
 private:
@@ -45,4 +45,4 @@ void BindPortSelector(NxSNMPRequest2Edits& binding, int item, TStackingPortUitFo
     binding.Bindings.back().Adapter = &kPortList;
 }
 
-}  // namespace qsx
+}  // namespace qsx::dialogs

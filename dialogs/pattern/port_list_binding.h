@@ -8,10 +8,10 @@
 class NxSNMPRequest2Edits;
 class TStackingPortUitForm;
 
-namespace qsx {
+namespace qsx::dialogs {
 
 // Binds the item to the selector's boxes with the bit positions given ("0,1,...").
 void BindPortSelector(NxSNMPRequest2Edits& binding, int item, TStackingPortUitForm& selector,
                       const std::string& bitList);
 
-}  // namespace qsx
+}  // namespace qsx::dialogs

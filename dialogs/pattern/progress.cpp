@@ -5,7 +5,7 @@
 
 #include "platform/prompts.h"
 
-namespace qsx {
+namespace qsx::dialogs {
 
 namespace {
 
@@ -48,11 +48,12 @@ void ProgressWindow::install(ProgressWindow* window) {
 bool ConfirmProgress(const ProgressStep& step, QWidget* owner) {
     if (!step.question)
         return true;
-    return Prompts::current().confirm(applicationCaption(), step.question, owner);
+    return platform::Prompts::current().confirm(platform::applicationCaption(), step.question,
+                                                owner);
 }
 
 void ShowProgress(const ProgressStep& step, QWidget* parent) {
     ProgressWindow::current().run(parent, step.caption, step.prompt, step.ticks);
 }
 
-}  // namespace qsx
+}  // namespace qsx::dialogs

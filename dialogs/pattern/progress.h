@@ -8,7 +8,7 @@
 
 class QWidget;
 
-namespace qsx {
+namespace qsx::dialogs {
 
 struct ProgressStep {
     const char* dialog;    // the dialog class that runs it
@@ -39,4 +39,4 @@ bool ConfirmProgress(const ProgressStep& step, QWidget* owner);
 // Shows the step's window over the dialog.
 void ShowProgress(const ProgressStep& step, QWidget* parent);
 
-}  // namespace qsx
+}  // namespace qsx::dialogs

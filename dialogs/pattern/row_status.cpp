@@ -2,7 +2,7 @@
 
 #include <QComboBox>
 
-namespace qsx {
+namespace qsx::dialogs {
 
 namespace {
 
@@ -59,4 +59,4 @@ bool SelectRemove(const NxOptionList& list, QComboBox& combo) {
     return select(combo, RemovePosition(list));
 }
 
-}  // namespace qsx
+}  // namespace qsx::dialogs

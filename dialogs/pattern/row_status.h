@@ -7,7 +7,7 @@
 
 class QComboBox;
 
-namespace qsx {
+namespace qsx::dialogs {
 
 // {1 active, 4 createAndGo, 6 destroy}
 extern const NxOptionList RowStatusShort;
@@ -27,4 +27,4 @@ int RemovePosition(const NxOptionList& list);
 bool SelectCreate(const NxOptionList& list, QComboBox& combo);
 bool SelectRemove(const NxOptionList& list, QComboBox& combo);
 
-}  // namespace qsx
+}  // namespace qsx::dialogs

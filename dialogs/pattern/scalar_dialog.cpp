@@ -2,7 +2,7 @@
 
 #include "binding/request2edits.h"
 
-namespace qsx {
+namespace qsx::dialogs {
 
 NxSNMPRequest2Edits* ScalarDialog::setupGroup(const NxSNMPVarDesc* table, NxCycleMode mode) {
     group = addBinding(table, SVT_SV, 0, mode);
@@ -25,4 +25,4 @@ void ScalarDialog::onSet() {
         read(group);
 }
 
-}  // namespace qsx
+}  // namespace qsx::dialogs

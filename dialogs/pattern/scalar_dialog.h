@@ -4,7 +4,7 @@
 
 #include "dialogs/pattern/dedicated_dialog.h"
 
-namespace qsx {
+namespace qsx::dialogs {
 
 class ScalarDialog : public DedicatedDialog {
     Q_OBJECT
@@ -26,4 +26,4 @@ protected:
     NxSNMPRequest2Edits* group = nullptr;
 };
 
-}  // namespace qsx
+}  // namespace qsx::dialogs

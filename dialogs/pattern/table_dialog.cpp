@@ -11,7 +11,7 @@
 #include "dialogs/pattern/edit_sub_dialog.h"
 #include "dialogs/pattern/row_status.h"
 
-namespace qsx {
+namespace qsx::dialogs {
 
 namespace {
 
@@ -19,14 +19,15 @@ constexpr int kIdlePollMs = 20;
 
 }  // namespace
 
-NxSNMPRequest2Edits* TableDialog::setupTable(ListView* listView, const NxSNMPVarDesc* columns,
-                                             uint8_t itemType, int keyCount, QLabel* rowCounter,
+NxSNMPRequest2Edits* TableDialog::setupTable(binding::ListView* listView,
+                                             const NxSNMPVarDesc* columns, uint8_t itemType,
+                                             int keyCount, QLabel* rowCounter,
                                              bool disableUntilSelected) {
     view = listView;
     rowCounter_ = rowCounter;
     table = addBinding(columns, itemType, keyCount);
     // The dialog's handler first: the binding keeps it and fills the controls after it.
-    view->SetSelectItemHandler([this](ListView*, int row, bool selected) {
+    view->SetSelectItemHandler([this](binding::ListView*, int row, bool selected) {
         if (selected)
             rowSelected(row);
         else
@@ -168,4 +169,4 @@ bool TableDialog::hasRow(const QString& caption, const QString* firstSubItem) co
     return false;
 }
 
-}  // namespace qsx
+}  // namespace qsx::dialogs

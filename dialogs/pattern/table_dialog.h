@@ -14,10 +14,13 @@ class NxOptionList;
 class QComboBox;
 class QLabel;
 
-namespace qsx {
+namespace qsx::binding {
+class ListView;
+}
+
+namespace qsx::dialogs {
 
 class EditSubDialog;
-class ListView;
 
 class TableDialog : public DedicatedDialog {
     Q_OBJECT
@@ -35,7 +38,7 @@ public:
 protected:
     // The table's binding over the view (hidden columns first), the row counter following the
     // view. disableUntilSelected: the bound controls stay disabled while no row is selected.
-    NxSNMPRequest2Edits* setupTable(ListView* listView, const NxSNMPVarDesc* columns,
+    NxSNMPRequest2Edits* setupTable(binding::ListView* listView, const NxSNMPVarDesc* columns,
                                     uint8_t itemType, int keyCount, QLabel* rowCounter = nullptr,
                                     bool disableUntilSelected = false);
     void clearSelection();
@@ -77,7 +80,7 @@ protected:
     bool hasRow(const QString& caption, const QString* firstSubItem = nullptr) const;
 
     NxSNMPRequest2Edits* table = nullptr;
-    ListView* view = nullptr;
+    binding::ListView* view = nullptr;
     bool ready = false;
 
 private:
@@ -87,4 +90,4 @@ private:
     QPointer<QLabel> rowCounter_;
 };
 
-}  // namespace qsx
+}  // namespace qsx::dialogs

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-namespace qsx {
+namespace qsx::dialogs {
 
 namespace {
 
@@ -118,4 +118,4 @@ CheckResult CheckMetric(std::string_view text) {
     return text.empty() || inPortRange(text) ? nullptr : kMetricRange;
 }
 
-}  // namespace qsx
+}  // namespace qsx::dialogs

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-namespace qsx {
+namespace qsx::dialogs {
 
 using CheckResult = const char*;
 
@@ -31,4 +31,4 @@ CheckResult CheckIndex(std::string_view text);
 // Empty, or an integer in 1..65535.
 CheckResult CheckMetric(std::string_view text);
 
-}  // namespace qsx
+}  // namespace qsx::dialogs

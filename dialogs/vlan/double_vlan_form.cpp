@@ -9,8 +9,8 @@
 #include "dialogs/vlan/vlan_variables.h"
 #include "ui_double_vlan_form.h"
 
-using namespace qsx;
-using namespace qsx::vlan;
+using namespace qsx::dialogs;
+using namespace qsx::dialogs::vlan;
 
 namespace {
 
@@ -97,12 +97,12 @@ void TDoubleVLANForm::onSet() {
 void TDoubleVLANForm::onAdd() {
     if (!canWrite() || !table->ConstraintManager.CheckEdits())
         return;
-    SelectCreate(RS, *ui->CB_Status);
+    SelectCreate(qsx::catalog::RS, *ui->CB_Status);
     if (write(table))
         readTable();
 }
 
 void TDoubleVLANForm::onDelete() {
     if (canWrite())
-        removeSelected({ui->CB_Status, &RS, {}});
+        removeSelected({ui->CB_Status, &qsx::catalog::RS, {}});
 }

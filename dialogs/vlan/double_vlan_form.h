@@ -11,7 +11,7 @@ namespace Ui {
 class TDoubleVLANForm;
 }
 
-class TDoubleVLANForm : public qsx::TableDialog {
+class TDoubleVLANForm : public qsx::dialogs::TableDialog {
     Q_OBJECT
 
 public:

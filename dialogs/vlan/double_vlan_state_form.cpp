@@ -7,7 +7,7 @@
 #include "dialogs/vlan/vlan_variables.h"
 #include "ui_double_vlan_state_form.h"
 
-using namespace qsx;
+using namespace qsx::dialogs;
 
 TDVStateForm::TDVStateForm(QWidget* parent)
     : ScalarDialog(parent), ui(std::make_unique<Ui::TDVStateForm>()) {

@@ -12,7 +12,7 @@ namespace Ui {
 class TDVStateForm;
 }
 
-class TDVStateForm : public qsx::ScalarDialog {
+class TDVStateForm : public qsx::dialogs::ScalarDialog {
     Q_OBJECT
 
 public:

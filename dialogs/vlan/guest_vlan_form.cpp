@@ -6,7 +6,7 @@
 #include "dialogs/vlan/vlan_variables.h"
 #include "ui_guest_vlan_form.h"
 
-using namespace qsx;
+using namespace qsx::dialogs;
 
 namespace {
 

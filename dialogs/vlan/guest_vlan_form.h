@@ -9,7 +9,7 @@ namespace Ui {
 class TGuestVlanForm;
 }
 
-class TGuestVlanForm : public qsx::ScalarDialog {
+class TGuestVlanForm : public qsx::dialogs::ScalarDialog {
     Q_OBJECT
 
 public:

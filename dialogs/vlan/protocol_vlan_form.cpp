@@ -8,8 +8,8 @@
 #include "dialogs/vlan/vlan_variables.h"
 #include "ui_protocol_vlan_form.h"
 
-using namespace qsx;
-using namespace qsx::vlan;
+using namespace qsx::dialogs;
+using namespace qsx::dialogs::vlan;
 
 namespace {
 
@@ -58,7 +58,7 @@ void TProtocolVlanForm::updateButtons() {
 // No row: the controls are ready for a new VLAN.
 void TProtocolVlanForm::selectionLeft() {
     ClearBoundControls(*table, {kProtocolId, kProtocolName, kUserProtocol});
-    SelectCreate(RS, *ui->RowStatus);
+    SelectCreate(qsx::catalog::RS, *ui->RowStatus);
     updateButtons();
 }
 
@@ -72,8 +72,8 @@ bool TProtocolVlanForm::validateNew() {
         {ui->Name->text().isEmpty(), "VLAN name must be set", ui->Name},
         {hasRow(ui->Index->text()),
          "There is already a record with the same Index. Please modified it.", ui->Index},
-        {ui->RowStatus->currentIndex() != CreatePosition(RS), "Row State must be createAndGo.",
-         ui->RowStatus},
+        {ui->RowStatus->currentIndex() != CreatePosition(qsx::catalog::RS),
+         "Row State must be createAndGo.", ui->RowStatus},
     };
     for (const auto& check : checks)
         if (check.refused)
@@ -82,7 +82,7 @@ bool TProtocolVlanForm::validateNew() {
 }
 
 // Only what the chosen protocol type uses goes out.
-void TProtocolVlanForm::leaveOutUnused(AccessGuard& access) {
+void TProtocolVlanForm::leaveOutUnused(qsx::dialogs::AccessGuard& access) {
     access.Exclude({kUserProtocol, kEncapType});
     if (!holdsValue(ui->ProtocolType)) {
         access.Exclude(kProtocolType);
@@ -103,13 +103,13 @@ void TProtocolVlanForm::onAdd() {
     }
     if (!table->ConstraintManager.CheckEdits() || !validateNew())
         return;
-    if (write(table, [this](AccessGuard& access) { leaveOutUnused(access); }))
+    if (write(table, [this](qsx::dialogs::AccessGuard& access) { leaveOutUnused(access); }))
         readTable();
     clearSelection();
 }
 
 void TProtocolVlanForm::onDelete() {
     removeSelected({ui->RowStatus,
-                    &RS,
+                    &qsx::catalog::RS,
                     {kProtocolName, kProtocolType, kAdvertisement, kUserProtocol, kEncapType}});
 }

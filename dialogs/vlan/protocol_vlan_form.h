@@ -10,7 +10,7 @@ namespace Ui {
 class TProtocolVlanForm;
 }
 
-class TProtocolVlanForm : public qsx::TableDialog {
+class TProtocolVlanForm : public qsx::dialogs::TableDialog {
     Q_OBJECT
 
 public:
@@ -25,7 +25,7 @@ protected:
 
 private:
     bool validateNew();
-    void leaveOutUnused(qsx::AccessGuard& access);
+    void leaveOutUnused(qsx::dialogs::AccessGuard& access);
 
     std::unique_ptr<Ui::TProtocolVlanForm> ui;
 };

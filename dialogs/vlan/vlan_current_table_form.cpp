@@ -5,8 +5,8 @@
 #include "dialogs/vlan/vlan_variables.h"
 #include "ui_vlan_current_table_form.h"
 
-using namespace qsx;
-using namespace qsx::vlan;
+using namespace qsx::dialogs;
+using namespace qsx::dialogs::vlan;
 
 TVLanCurrentTableForm::TVLanCurrentTableForm(QWidget* parent)
     : TableDialog(parent), ui(std::make_unique<Ui::TVLanCurrentTableForm>()) {

@@ -10,7 +10,7 @@ namespace Ui {
 class TVLanCurrentTableForm;
 }
 
-class TVLanCurrentTableForm : public qsx::TableDialog {
+class TVLanCurrentTableForm : public qsx::dialogs::TableDialog {
     Q_OBJECT
 
 public:

@@ -4,7 +4,7 @@
 #include "dialogs/vlan/vlan_variables.h"
 #include "ui_vlan_general_info_form.h"
 
-using namespace qsx;
+using namespace qsx::dialogs;
 
 TVLanGeneralInfoForm::TVLanGeneralInfoForm(QWidget* parent)
     : ScalarDialog(parent), ui(std::make_unique<Ui::TVLanGeneralInfoForm>()) {

@@ -9,7 +9,7 @@ namespace Ui {
 class TVLanGeneralInfoForm;
 }
 
-class TVLanGeneralInfoForm : public qsx::ScalarDialog {
+class TVLanGeneralInfoForm : public qsx::dialogs::ScalarDialog {
     Q_OBJECT
 
 public:

@@ -5,7 +5,7 @@
 #include "dialogs/vlan/vlan_variables.h"
 #include "ui_vlan_port_information_form.h"
 
-using namespace qsx;
+using namespace qsx::dialogs;
 
 namespace {
 

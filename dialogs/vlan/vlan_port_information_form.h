@@ -11,7 +11,7 @@ namespace Ui {
 class TVLanPortInfomationForm;
 }
 
-class TVLanPortInfomationForm : public qsx::TableDialog {
+class TVLanPortInfomationForm : public qsx::dialogs::TableDialog {
     Q_OBJECT
 
 public:

@@ -5,8 +5,8 @@
 #include "dialogs/vlan/vlan_variables.h"
 #include "ui_vlan_static_form.h"
 
-using namespace qsx;
-using namespace qsx::vlan;
+using namespace qsx::dialogs;
+using namespace qsx::dialogs::vlan;
 
 TVlanStaticForm::TVlanStaticForm(QWidget* parent)
     : TableDialog(parent), ui(std::make_unique<Ui::TVlanStaticForm>()) {
@@ -61,7 +61,7 @@ void TVlanStaticForm::onSet() {
         return;
     bool forbiddenWritten = false;
     {
-        AccessGuard access(table->Request.varList);
+        qsx::dialogs::AccessGuard access(table->Request.varList);
         access.Exclude(kForbidden);
         if (!writeNow(table))
             return;

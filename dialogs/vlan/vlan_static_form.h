@@ -10,7 +10,7 @@ namespace Ui {
 class TVlanStaticForm;
 }
 
-class TVlanStaticForm : public qsx::TableDialog {
+class TVlanStaticForm : public qsx::dialogs::TableDialog {
     Q_OBJECT
 
 public:

@@ -4,7 +4,7 @@
 #include "dialogs/pattern/row_status.h"
 #include "snmp/syntax.h"
 
-namespace qsx::vlan {
+namespace qsx::dialogs::vlan {
 
 namespace {
 
@@ -47,7 +47,7 @@ const NxSNMPVarDesc kBase[] = {
     {"1.3.6.1.2.1.17.7.1.1.2", "Max VLAN ID", syn_integer, acc_readonly},
     {"1.3.6.1.2.1.17.7.1.1.3", "Max Supported VLANs", syn_guage, acc_readonly},
     {"1.3.6.1.2.1.17.7.1.1.4", "Current Num Of VLANs", syn_guage, acc_readonly},
-    {"1.3.6.1.2.1.17.7.1.1.5", "GVRP Status", syn_integer, acc_readwrite, &ED},
+    {"1.3.6.1.2.1.17.7.1.1.5", "GVRP Status", syn_integer, acc_readwrite, &catalog::ED},
     {},
 };
 
@@ -56,8 +56,8 @@ const NxSNMPVarDesc kPortVlan[] = {
     {"1.3.6.1.2.1.17.7.1.4.5.1.1", "Port VLAN ID", syn_guage, acc_readwrite},
     {"1.3.6.1.2.1.17.7.1.4.5.1.2", "Acceptable Frame Types", syn_integer, acc_readwrite,
      &FrameTypes},
-    {"1.3.6.1.2.1.17.7.1.4.5.1.3", "Ingress Filtering", syn_integer, acc_readwrite, &TV},
-    {"1.3.6.1.2.1.17.7.1.4.5.1.4", "GVRP Status", syn_integer, acc_readwrite, &ED},
+    {"1.3.6.1.2.1.17.7.1.4.5.1.3", "Ingress Filtering", syn_integer, acc_readwrite, &catalog::TV},
+    {"1.3.6.1.2.1.17.7.1.4.5.1.4", "GVRP Status", syn_integer, acc_readwrite, &catalog::ED},
     {"1.3.6.1.2.1.17.7.1.4.5.1.5", "GVRP Failed Registrations", syn_counter, acc_readonly},
     {"1.3.6.1.2.1.17.7.1.4.5.1.6", "GVRP Last PDU Origin", syn_macaddress, acc_readonly},
     {},
@@ -98,10 +98,10 @@ const NxSNMPVarDesc kProtocol[] = {
     {"vendorMib.12.16.1.1.1.1", "VLAN ID", syn_integer, acc_notaccess},
     {"vendorMib.12.16.1.1.1.2", "Name", syn_displaystr, acc_readwrite},
     {"vendorMib.12.16.1.1.1.3", "Protocol Type", syn_integer, acc_readwrite, &ProtocolTypes},
-    {"vendorMib.12.16.1.1.1.4", "Advertisement", syn_integer, acc_readwrite, &ED},
+    {"vendorMib.12.16.1.1.1.4", "Advertisement", syn_integer, acc_readwrite, &catalog::ED},
     {"vendorMib.12.16.1.1.1.5", "User Defined Protocol", syn_integer, acc_readwrite},
     {"vendorMib.12.16.1.1.1.6", "Encap Type", syn_integer, acc_readwrite, &EncapTypes},
-    {"vendorMib.12.16.1.1.1.7", "Row Status", syn_integer, acc_readwrite, &RS},
+    {"vendorMib.12.16.1.1.1.7", "Row Status", syn_integer, acc_readwrite, &catalog::RS},
     {},
 };
 
@@ -124,13 +124,13 @@ const NxSNMPVarDesc kDouble[] = {
     {"vendorMib.12.28.3.1.1.4", "Double VLAN UplinkPorts", syn_bitstr, acc_readwrite},
     {"vendorMib.12.28.3.1.1.5", "Double VLAN AccessPorts", syn_bitstr, acc_readwrite},
     {"vendorMib.12.28.3.1.1.6", "Double VLAN UnknowPorts", syn_bitstr, acc_readonly},
-    {"vendorMib.12.28.3.1.1.9", "Double VLAN Status", syn_integer, acc_readwrite, &RS},
+    {"vendorMib.12.28.3.1.1.9", "Double VLAN Status", syn_integer, acc_readwrite, &catalog::RS},
     {},
 };
 
 const NxSNMPVarDesc kDoubleState[] = {
-    {"vendorMib.12.28.1.1", "Double VLAN Global State", syn_integer, acc_readwrite, &ODE},
+    {"vendorMib.12.28.1.1", "Double VLAN Global State", syn_integer, acc_readwrite, &catalog::ODE},
     {},
 };
 
-}  // namespace qsx::vlan
+}  // namespace qsx::dialogs::vlan

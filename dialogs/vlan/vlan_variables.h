@@ -5,7 +5,7 @@
 #include "snmp/option_list.h"
 #include "snmp/variable.h"
 
-namespace qsx::vlan {
+namespace qsx::dialogs::vlan {
 
 // dot1qBase, a scalar group.
 extern const NxSNMPVarDesc kBase[];
@@ -67,4 +67,4 @@ enum DoubleItem {
 };
 extern const NxSNMPVarDesc kDoubleState[];
 
-}  // namespace qsx::vlan
+}  // namespace qsx::dialogs::vlan

@@ -3,7 +3,7 @@
 #include "mibview/views/standard_options.h"
 #include "mibview/views/view_shapes.h"
 
-namespace qsx {
+namespace qsx::mibview {
 
 namespace {
 
@@ -46,7 +46,7 @@ const NxSNMPVarDesc kStaticTable[] = {
 std::vector<MibView> BridgeViews() {
     return {
         {.tag = "/TBridge_Port",
-         .definition = TableView("PortTable1", "Bridge Port Table: ", kBasePortTable, 1),
+         .definition = mibview::TableView("PortTable1", "Bridge Port Table: ", kBasePortTable, 1),
          .pages = {{.interfaceRows = {1}}}},
         {.tag = "/TBridge_Forwarding",
          .definition = TableView("ForwardingTable1", "Forwarding Table: ", kTpFdbTable, 1)},
@@ -58,4 +58,4 @@ std::vector<MibView> BridgeViews() {
     };
 }
 
-}  // namespace qsx
+}  // namespace qsx::mibview

@@ -3,7 +3,7 @@
 #include "mibview/views/standard_options.h"
 #include "mibview/views/view_shapes.h"
 
-namespace qsx {
+namespace qsx::mibview {
 
 namespace {
 
@@ -31,9 +31,10 @@ const NxSNMPVarDesc kDot3StatsTable[] = {
 std::vector<MibView> EthernetLikeViews() {
     return {
         {.tag = "/TEthernetLike_dot3StatsTable",
-         .definition = TableView("dot3Statistics1", "dot3 Statistics: ", kDot3StatsTable, 1),
+         .definition =
+             mibview::TableView("dot3Statistics1", "dot3 Statistics: ", kDot3StatsTable, 1),
          .pages = {{.interfaceRows = {0}}}},
     };
 }
 
-}  // namespace qsx
+}  // namespace qsx::mibview

@@ -3,7 +3,7 @@
 #include "mibview/views/standard_options.h"
 #include "mibview/views/view_shapes.h"
 
-namespace qsx {
+namespace qsx::mibview {
 
 namespace {
 
@@ -27,8 +27,8 @@ const NxSNMPVarDesc kGeneralTable[] = {
 std::vector<MibView> IfMibViews() {
     return {
         {.tag = "/TIFMib_LastChangeTable",
-         .definition = TableView("GeneralTable1", "General Table: ", kGeneralTable, 1)},
+         .definition = mibview::TableView("GeneralTable1", "General Table: ", kGeneralTable, 1)},
     };
 }
 
-}  // namespace qsx
+}  // namespace qsx::mibview

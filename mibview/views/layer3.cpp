@@ -5,7 +5,7 @@
 #include "mibview/views/standard_options.h"
 #include "mibview/views/view_shapes.h"
 
-namespace qsx {
+namespace qsx::mibview {
 
 namespace {
 
@@ -69,7 +69,7 @@ const NxSNMPVarDesc kDvmrpInterfaceTable[] = {
     {"1.3.6.1.3.62.1.1.2.1.1", "Interface", syn_integer, acc_notaccess},
     {"1.3.6.1.3.62.1.1.2.1.2", "Local Address", syn_ipaddress, acc_readonly},
     {"1.3.6.1.3.62.1.1.2.1.3", "Metric", syn_integer, acc_readonly},
-    {"1.3.6.1.3.62.1.1.2.1.4", "Status", syn_integer, acc_readonly, &RS},
+    {"1.3.6.1.3.62.1.1.2.1.4", "Status", syn_integer, acc_readonly, &catalog::RS},
     {"1.3.6.1.3.62.1.1.2.1.5", "Bad Packets Received", syn_counter, acc_readonly},
     {"1.3.6.1.3.62.1.1.2.1.6", "Bad Routes Received", syn_counter, acc_readonly},
     {"1.3.6.1.3.62.1.1.2.1.7", "Routes Sent", syn_counter, acc_readonly},
@@ -109,7 +109,7 @@ const NxSNMPVarDesc kPimInterfaceTable[] = {
     {"1.3.6.1.3.61.1.1.2.1.4", "Mode", syn_integer, acc_readwrite, &PimModeOptions},
     {"1.3.6.1.3.61.1.1.2.1.5", "Designated Router", syn_ipaddress, acc_readonly},
     {"1.3.6.1.3.61.1.1.2.1.6", "Hello Interval (s)", syn_integer, acc_readwrite},
-    {"1.3.6.1.3.61.1.1.2.1.7", "Status", syn_integer, acc_readonly, &RS},
+    {"1.3.6.1.3.61.1.1.2.1.7", "Status", syn_integer, acc_readonly, &catalog::RS},
     {"1.3.6.1.3.61.1.1.2.1.8", "Join/Prune Interval (s)", syn_integer, acc_readwrite},
     {"1.3.6.1.3.61.1.1.2.1.9", "Candidate BSR Preference", syn_integer, acc_readwrite},
     {},
@@ -150,7 +150,7 @@ const NxSNMPVarDesc kPimCandidateRPTable[] = {
     {"1.3.6.1.3.61.1.1.11.1.1", "Group", syn_ipaddress, acc_notaccess},
     {"1.3.6.1.3.61.1.1.11.1.2", "Group Mask", syn_ipaddress, acc_notaccess},
     {"1.3.6.1.3.61.1.1.11.1.3", "RP Address", syn_ipaddress, acc_readwrite},
-    {"1.3.6.1.3.61.1.1.11.1.4", "Status", syn_integer, acc_readwrite, &RS},
+    {"1.3.6.1.3.61.1.1.11.1.4", "Status", syn_integer, acc_readwrite, &catalog::RS},
     {},
 };
 
@@ -159,13 +159,14 @@ const NxSNMPVarDesc kPimCandidateRPTable[] = {
 std::vector<MibView> Layer3Views() {
     return {
         {.tag = "/TLayer3_OSPF",
-         .definition = ScalarView("OSPFGeneral1", "OSPF General: ", kOspfGeneralGroup)},
+         .definition = mibview::ScalarView("OSPFGeneral1", "OSPF General: ", kOspfGeneralGroup)},
         {.tag = "/TLayer3_Neighbor",
-         .definition = TableView("NeighborInfo1", "OSPF Neighbor Info: ", kOspfNbrTable, 2)},
+         .definition =
+             mibview::TableView("NeighborInfo1", "OSPF Neighbor Info: ", kOspfNbrTable, 2)},
         {.tag = "/TLayer3_IPM",
-         .definition = PagesView(
-             "IpMroute1", "IP Multicast Routing: ",
-             {ScalarPage(kIpMRouteGroup, "General"), TablePage(kIpMRouteTable, 3, "Routes")}),
+         .definition = mibview::PagesView("IpMroute1", "IP Multicast Routing: ",
+                                          {mibview::ScalarPage(kIpMRouteGroup, "General"),
+                                           mibview::TablePage(kIpMRouteTable, 3, "Routes")}),
          .pages = {{}, {.interfaceRows = {4}}}},
         {.tag = "/TLayer3_DVMRP",
          .definition = PagesView("DVMRP1", "DVMRP: ",
@@ -187,4 +188,4 @@ std::vector<MibView> Layer3Views() {
     };
 }
 
-}  // namespace qsx
+}  // namespace qsx::mibview

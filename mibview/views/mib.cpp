@@ -4,7 +4,7 @@
 #include "mibview/views/standard_options.h"
 #include "mibview/views/view_shapes.h"
 
-namespace qsx {
+namespace qsx::mibview {
 
 namespace {
 
@@ -92,7 +92,7 @@ const NxSNMPVarDesc kIpCidrRouteTable[] = {
     {"1.3.6.1.2.1.4.24.4.1.6", "Type", syn_integer, acc_readwrite, &IpCidrRouteTypeOptions},
     {"1.3.6.1.2.1.4.24.4.1.7", "Protocol", syn_integer, acc_readonly, &IpRouteProtoOptions},
     {"1.3.6.1.2.1.4.24.4.1.11", "Metric 1", syn_integer, acc_readwrite},
-    {"1.3.6.1.2.1.4.24.4.1.16", "Status", syn_integer, acc_readwrite, &RS},
+    {"1.3.6.1.2.1.4.24.4.1.16", "Status", syn_integer, acc_readwrite, &catalog::RS},
     {},
 };
 
@@ -189,12 +189,12 @@ const NxSNMPVarDesc kNetToMediaTable[] = {
 
 std::vector<MibView> MibModuleViews() {
     auto cidrRoutes = std::make_shared<MibView>(
-        MibView{.definition = TableView("IPRouting1", "IP Routing: ", kIpCidrRouteTable, 4,
-                                        {8, "createAndGo"}, {8, "destroy"}),
+        MibView{.definition = mibview::TableView("IPRouting1", "IP Routing: ", kIpCidrRouteTable, 4,
+                                                 {8, "createAndGo"}, {8, "destroy"}),
                 .pages = {{.interfaceRows = {4}}}});
     return {
         {.tag = "/TMIB_Info",
-         .definition = ScalarView("Information3", "System Information: ", kSystem)},
+         .definition = mibview::ScalarView("Information3", "System Information: ", kSystem)},
         {.tag = "/TMIB_IFTable", .definition = TableView("IfTable1", "IF Table: ", kIfTable, 1)},
         {.tag = "/TMIB_IFCounters",
          .definition = TableView("IFCounter1", "IF Counters: ", kIfCounters, 1),
@@ -221,4 +221,4 @@ std::vector<MibView> MibModuleViews() {
     };
 }
 
-}  // namespace qsx
+}  // namespace qsx::mibview

@@ -8,7 +8,7 @@
 
 #include "generic/definition.h"
 
-namespace qsx {
+namespace qsx::mibview {
 
 // What the viewer adds to one page of a view.
 struct MibViewPage {
@@ -22,7 +22,7 @@ struct MibViewPage {
 
 struct MibView {
     const char* tag = nullptr;  // "/TMIB_Info"; the module is the part before the first "_"
-    GenericDefinition definition;
+    generic::GenericDefinition definition;
     std::vector<MibViewPage> pages;  // one per page of the definition; missing ones: defaults
     // Shown in place of this view when the agent has no instance under the first column of the
     // first page (ipRouteTable is optional beside the IP-FORWARD table).
@@ -48,4 +48,4 @@ const MibView* FindMibView(const std::string& tag);
 // The six module names the launcher starts.
 const std::vector<std::string>& MibViewModules();
 
-}  // namespace qsx
+}  // namespace qsx::mibview

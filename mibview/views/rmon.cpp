@@ -3,7 +3,7 @@
 #include "mibview/views/standard_options.h"
 #include "mibview/views/view_shapes.h"
 
-namespace qsx {
+namespace qsx::mibview {
 
 namespace {
 
@@ -104,14 +104,14 @@ const NxSNMPVarDesc kLogTable[] = {
 std::vector<MibView> RmonViews() {
     return {
         {.tag = "/TRmon_Statistics",
-         .definition = TableView("Statistics1", "RMON Statistics: ", kEtherStatsTable, 1, {},
-                                 {20, "invalid"}),
+         .definition = mibview::TableView("Statistics1", "RMON Statistics: ", kEtherStatsTable, 1,
+                                          {}, {20, "invalid"}),
          .pages = {{.interfaceRows = {1}}}},
         {.tag = "/TRmon_History",
-         .definition =
-             PagesView("History1", "RMON History: ",
-                       {TablePage(kHistoryControlTable, 1, "History Control", {}, {6, "invalid"}),
-                        TablePage(kEtherHistoryTable, 2, "Ethernet History")}),
+         .definition = mibview::PagesView(
+             "History1", "RMON History: ",
+             {mibview::TablePage(kHistoryControlTable, 1, "History Control", {}, {6, "invalid"}),
+              TablePage(kEtherHistoryTable, 2, "Ethernet History")}),
          .pages = {{.interfaceRows = {1}}, {.rates = false}}},
         {.tag = "/TRmon_AlarmEvent",
          .definition = PagesView("AlarmEvent1", "RMON Alarm/Event: ",
@@ -121,4 +121,4 @@ std::vector<MibView> RmonViews() {
     };
 }
 
-}  // namespace qsx
+}  // namespace qsx::mibview

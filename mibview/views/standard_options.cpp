@@ -1,6 +1,6 @@
 #include "mibview/views/standard_options.h"
 
-namespace qsx {
+namespace qsx::mibview {
 
 namespace {
 
@@ -106,4 +106,4 @@ const NxOptionList PimModeOptions(kPimMode);
 const NxOptionList PimRPStateOptions(kPimRPState);
 const NxOptionList TruthOptions(kTruth);
 
-}  // namespace qsx
+}  // namespace qsx::mibview

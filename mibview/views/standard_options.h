@@ -4,7 +4,7 @@
 
 #include "snmp/option_list.h"
 
-namespace qsx {
+namespace qsx::mibview {
 
 extern const NxOptionList IfTypeOptions;              // IANAifType, the common values
 extern const NxOptionList IfAdminStatusOptions;       // up, down, testing
@@ -31,4 +31,4 @@ extern const NxOptionList PimModeOptions;             // dense, sparse, sparseDe
 extern const NxOptionList PimRPStateOptions;          // up, down
 extern const NxOptionList TruthOptions;               // true, false
 
-}  // namespace qsx
+}  // namespace qsx::mibview

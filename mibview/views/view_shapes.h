@@ -4,20 +4,22 @@
 
 #include "generic/definition.h"
 
-namespace qsx {
+namespace qsx::mibview {
 
-inline GenericPage ScalarPage(const NxSNMPVarDesc* variables, const char* caption = nullptr) {
+inline generic::GenericPage ScalarPage(const NxSNMPVarDesc* variables,
+                                       const char* caption = nullptr) {
     return {.caption = caption,
-            .mode = GenericMode::Editor,
+            .mode = generic::GenericMode::Editor,
             .variables = variables,
             .itemType = SVT_SV};
 }
 
-inline GenericPage TablePage(const NxSNMPVarDesc* variables, int keys,
-                             const char* caption = nullptr, GenericStatus add = {},
-                             GenericStatus del = {}) {
+inline generic::GenericPage TablePage(const NxSNMPVarDesc* variables, int keys,
+                                      const char* caption = nullptr,
+                                      generic::GenericStatus add = {},
+                                      generic::GenericStatus del = {}) {
     return {.caption = caption,
-            .mode = GenericMode::Table,
+            .mode = generic::GenericMode::Table,
             .variables = variables,
             .itemType = MVT_FMV,
             .keyCount = keys,
@@ -25,29 +27,30 @@ inline GenericPage TablePage(const NxSNMPVarDesc* variables, int keys,
             .deleteStatus = del};
 }
 
-inline GenericDefinition ScalarView(const char* name, const char* prefix,
-                                    const NxSNMPVarDesc* variables) {
+inline generic::GenericDefinition ScalarView(const char* name, const char* prefix,
+                                             const NxSNMPVarDesc* variables) {
     return {.name = name,
             .captionPrefix = prefix,
-            .mode = GenericMode::Editor,
+            .mode = generic::GenericMode::Editor,
             .pages = {ScalarPage(variables)}};
 }
 
-inline GenericDefinition TableView(const char* name, const char* prefix,
-                                   const NxSNMPVarDesc* variables, int keys, GenericStatus add = {},
-                                   GenericStatus del = {}) {
+inline generic::GenericDefinition TableView(const char* name, const char* prefix,
+                                            const NxSNMPVarDesc* variables, int keys,
+                                            generic::GenericStatus add = {},
+                                            generic::GenericStatus del = {}) {
     return {.name = name,
             .captionPrefix = prefix,
-            .mode = GenericMode::Table,
+            .mode = generic::GenericMode::Table,
             .pages = {TablePage(variables, keys, nullptr, add, del)}};
 }
 
-inline GenericDefinition PagesView(const char* name, const char* prefix,
-                                   std::vector<GenericPage> pages) {
+inline generic::GenericDefinition PagesView(const char* name, const char* prefix,
+                                            std::vector<generic::GenericPage> pages) {
     return {.name = name,
             .captionPrefix = prefix,
-            .mode = GenericMode::Pages,
+            .mode = generic::GenericMode::Pages,
             .pages = std::move(pages)};
 }
 
-}  // namespace qsx
+}  // namespace qsx::mibview

@@ -1,6 +1,6 @@
 #include "mibview/views/mib_view.h"
 
-namespace qsx {
+namespace qsx::mibview {
 
 const std::vector<MibView>& MibViews() {
     static const std::vector<MibView> all = [] {
@@ -29,4 +29,4 @@ const std::vector<std::string>& MibViewModules() {
     return modules;
 }
 
-}  // namespace qsx
+}  // namespace qsx::mibview

@@ -20,7 +20,8 @@
 #include "snmp/syntax.h"
 #include "tests/support/recording_prompts.h"
 
-using namespace qsx;
+using namespace qsx::snmp;
+using namespace qsx::binding;
 
 namespace {
 

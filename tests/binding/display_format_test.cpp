@@ -7,7 +7,8 @@
 #include "binding/display_format.h"
 #include "snmp/errors.h"
 
-using namespace qsx;
+using namespace qsx::snmp;
+using namespace qsx::binding;
 
 namespace {
 

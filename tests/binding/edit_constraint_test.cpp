@@ -14,7 +14,9 @@
 #include "snmp/errors.h"
 #include "tests/support/recording_prompts.h"
 
-using namespace qsx;
+using namespace qsx::platform;
+using namespace qsx::snmp;
+using namespace qsx::binding;
 
 namespace {
 
@@ -135,7 +137,7 @@ TEST(EditConstraint, TypingAndLeaving) {
         EXPECT_EQ(w.focused(), c.focused);
         EXPECT_EQ(w.prompts.beeps, c.beeps);
         for (const auto& m : w.prompts.shown)
-            EXPECT_EQ(m.caption, qsx::applicationCaption());
+            EXPECT_EQ(m.caption, qsx::platform::applicationCaption());
     }
 }
 

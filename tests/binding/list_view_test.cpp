@@ -11,7 +11,7 @@
 
 #include "binding/list_view.h"
 
-using namespace qsx;
+using namespace qsx::binding;
 
 namespace {
 

@@ -11,7 +11,7 @@
 
 namespace {
 
-using qsx::PromptKind;
+using qsx::platform::PromptKind;
 
 struct Shown {
     QString caption, text;
@@ -37,7 +37,7 @@ Shown answer(const std::function<void()>& prompt, QMessageBox::StandardButton bu
 }
 
 TEST(MessageBoxPromptsTest, ShowsTheTextAndTakesTheAnswer) {
-    qsx::MessageBoxPrompts prompts;
+    qsx::binding::MessageBoxPrompts prompts;
     const struct {
         PromptKind kind;
         QMessageBox::Icon icon;
@@ -62,7 +62,7 @@ TEST(MessageBoxPromptsTest, ShowsTheTextAndTakesTheAnswer) {
 
 // A box raised for a control belongs to the control's window, so it stays in front of it.
 TEST(MessageBoxPromptsTest, BelongsToTheOwnersWindow) {
-    qsx::MessageBoxPrompts prompts;
+    qsx::binding::MessageBoxPrompts prompts;
     QWidget dialog;
     QWidget* edit = new QWidget(&dialog);
     dialog.show();

@@ -7,7 +7,7 @@
 #include "binding/radio_group.h"
 #include "snmp/option_list.h"
 
-using namespace qsx;
+using namespace qsx::binding;
 
 namespace {
 

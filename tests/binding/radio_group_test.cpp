@@ -8,7 +8,8 @@
 #include "binding/radio_group.h"
 #include "snmp/errors.h"
 
-using namespace qsx;
+using namespace qsx::snmp;
+using namespace qsx::binding;
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "tests/support/session_settings.h"
 #include "tests/support/switchsim.h"
 
-using namespace qsx;
+using namespace qsx::snmp;
 
 namespace {
 
@@ -273,7 +273,7 @@ TEST_P(BindingTest, ErrorsGoToTheTargetOrAMessageBox) {
     ASSERT_TRUE(b->waitIdle());
     ASSERT_EQ(prompts.shown.size(), 1u);
     EXPECT_EQ(prompts.shown[0].text, "(SNMPClass) SNMP request timed out!");
-    EXPECT_EQ(prompts.shown[0].caption, applicationCaption());
+    EXPECT_EQ(prompts.shown[0].caption, qsx::platform::applicationCaption());
 }
 
 TEST_P(BindingTest, ReportTargetsAndListNames) {

@@ -23,7 +23,8 @@
 #include "tests/support/session_settings.h"
 #include "tests/support/switchsim.h"
 
-using namespace qsx;
+using namespace qsx::snmp;
+using namespace qsx::binding;
 
 namespace {
 

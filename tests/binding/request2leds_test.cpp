@@ -15,7 +15,8 @@
 #include "tests/support/child_process.h"
 #include "tests/support/session_settings.h"
 
-using namespace qsx;
+using namespace qsx::snmp;
+using namespace qsx::catalog;
 
 namespace {
 

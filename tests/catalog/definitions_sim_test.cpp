@@ -11,7 +11,7 @@
 #include "tests/support/session_settings.h"
 #include "tests/support/switchsim.h"
 
-using namespace qsx;
+using namespace qsx::catalog;
 
 namespace {
 

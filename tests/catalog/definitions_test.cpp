@@ -18,7 +18,10 @@
 #include "snmp/syntax.h"
 #include "snmp/vendor_oid.h"
 
-using namespace qsx;
+using namespace qsx::snmp;
+using namespace qsx::binding;
+using namespace qsx::generic;
+using namespace qsx::catalog;
 
 namespace {
 
@@ -38,7 +41,7 @@ const std::set<std::pair<std::string, std::string>> kKnownQuirks = {
     {"LsdbInfo1", "key columns"},            // the router ID, fourth key of the database, readable
 };
 
-bool excused(const GenericDefinition& d, const char* check) {
+bool excused(const qsx::generic::GenericDefinition& d, const char* check) {
     return kKnownQuirks.count({d.name, check}) > 0;
 }
 
@@ -52,12 +55,12 @@ int countOf(const NxSNMPVarDesc* vars) {
     return n;
 }
 
-void checkStatus(const GenericDefinition& d, const GenericPage& p, const GenericStatus& s,
-                 const char* what) {
+void checkStatus(const qsx::generic::GenericDefinition& d, const qsx::generic::GenericPage& p,
+                 const qsx::generic::GenericStatus& s, const char* what) {
     if (!s.text)
         return;
     SCOPED_TRACE(what);
-    EXPECT_EQ(p.mode, GenericMode::Table) << d.name;
+    EXPECT_EQ(p.mode, qsx::generic::GenericMode::Table) << d.name;
     ASSERT_GE(s.row, 0) << d.name;
     ASSERT_LT(s.row, countOf(p.variables)) << d.name;
     const NxOptionList* options = p.variables[s.row].options;
@@ -65,16 +68,16 @@ void checkStatus(const GenericDefinition& d, const GenericPage& p, const Generic
     EXPECT_GE(options->IndexOfText(s.text), 0) << d.name << " row " << s.row << " " << s.text;
 }
 
-void checkPage(const GenericDefinition& d, const GenericPage& p) {
+void checkPage(const qsx::generic::GenericDefinition& d, const qsx::generic::GenericPage& p) {
     SCOPED_TRACE(p.caption ? p.caption : "(page)");
     ASSERT_NE(p.variables, nullptr) << d.name;
-    EXPECT_NE(p.mode, GenericMode::Pages) << d.name;
+    EXPECT_NE(p.mode, qsx::generic::GenericMode::Pages) << d.name;
     const int n = countOf(p.variables);
     EXPECT_GT(n, 0) << d.name;
     EXPECT_LE(p.itemType, MVT_UMV) << d.name;
     const bool table = p.itemType == MVT_FMV || p.itemType == MVT_UMV;
     if (!excused(d, "mode")) {
-        EXPECT_EQ(table, p.mode == GenericMode::Table) << d.name;
+        EXPECT_EQ(table, p.mode == qsx::generic::GenericMode::Table) << d.name;
     }
     if (!excused(d, "keys")) {
         EXPECT_GE(p.keyCount, 0) << d.name;
@@ -139,13 +142,13 @@ std::vector<const GenericDefinition*> allDefinitions() {
 
 TEST(GenericDefinitions, EveryDefinitionIsWellFormed) {
     std::set<std::string> names;
-    for (const GenericDefinition* definition : allDefinitions()) {
-        const GenericDefinition& d = *definition;
+    for (const qsx::generic::GenericDefinition* definition : allDefinitions()) {
+        const qsx::generic::GenericDefinition& d = *definition;
         SCOPED_TRACE(d.name ? d.name : "(no name)");
         ASSERT_TRUE(d.name && *d.name);
         EXPECT_TRUE(names.insert(d.name).second) << d.name << " defined twice";
         EXPECT_TRUE(d.captionPrefix && *d.captionPrefix) << d.name;
-        if (d.mode == GenericMode::Pages) {
+        if (d.mode == qsx::generic::GenericMode::Pages) {
             EXPECT_FALSE(d.pages.empty()) << d.name;
             for (const auto& p : d.pages)
                 EXPECT_TRUE(p.caption && *p.caption) << d.name;
@@ -159,7 +162,7 @@ TEST(GenericDefinitions, EveryDefinitionIsWellFormed) {
 }
 
 TEST(GenericDefinitions, FoundByName) {
-    for (const GenericDefinition* d : allDefinitions())
+    for (const qsx::generic::GenericDefinition* d : allDefinitions())
         EXPECT_EQ(FindGenericDefinition(d->name), d);
     EXPECT_EQ(FindGenericDefinition("NoSuchEntry1"), nullptr);
 }
@@ -223,7 +226,7 @@ TEST(MenuTree, EveryEntryWellFormed) {
 }
 
 TEST(MenuTree, EveryDefinitionOpenedByOneEntry) {
-    for (const GenericDefinition* d : allDefinitions()) {
+    for (const qsx::generic::GenericDefinition* d : allDefinitions()) {
         int openers = 0;
         for (const auto* entries : {&MainMenuEntries(), &PortPopupEntries()})
             for (const auto& e : *entries)

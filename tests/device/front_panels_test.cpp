@@ -29,7 +29,11 @@
 #include "tests/support/stack_host.h"
 #include "tests/support/switchsim.h"
 
-using namespace qsx;
+using namespace qsx::snmp;
+using namespace qsx::binding;
+using namespace qsx::generic;
+using namespace qsx::catalog;
+using namespace qsx::device;
 
 namespace {
 

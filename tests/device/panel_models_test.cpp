@@ -11,7 +11,8 @@
 #include "device/models.h"
 #include "device/panel_model.h"
 
-using namespace qsx;
+using namespace qsx::catalog;
+using namespace qsx::device;
 
 namespace {
 

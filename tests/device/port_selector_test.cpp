@@ -12,13 +12,13 @@
 #include "generic/main_window_state.h"
 #include "tests/support/snmpd_agent.h"
 
-using qsx::AppState;
+using qsx::generic::AppState;
 
 namespace {
 
 // The main window's state as a test sets it, put back afterwards.
 struct StackState {
-    explicit StackState(const std::string& mode, std::vector<qsx::UnitRow> units = {},
+    explicit StackState(const std::string& mode, std::vector<qsx::generic::UnitRow> units = {},
                         float scale = 1.0f) {
         saved = AppState();
         AppState().stackingText = mode;
@@ -26,7 +26,7 @@ struct StackState {
         AppState().scale = scale;
     }
     ~StackState() { AppState() = saved; }
-    qsx::MainWindowState saved;
+    qsx::generic::MainWindowState saved;
 };
 
 int countOf(const std::string& bits) {

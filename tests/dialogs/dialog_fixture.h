@@ -41,8 +41,8 @@ protected:
         UseLoopbackAgent(sim.port());
     }
     void SetUp() override {
-        saved_ = qsx::AppState();
-        auto& state = qsx::AppState();
+        saved_ = qsx::generic::AppState();
+        auto& state = qsx::generic::AppState();
         state.deviceAddress = "127.0.0.1";
         state.stackingText = "enabled";
         state.units = {{1, "QSX-5020"}, {2, "QSX-5040"}, {3, "NOT_EXIST"}, {4, "QSX-4020W"}};
@@ -50,7 +50,7 @@ protected:
         state.largeFonts = false;
     }
     void TearDown() override {
-        qsx::AppState() = saved_;
+        qsx::generic::AppState() = saved_;
         sim.stop();
     }
 
@@ -69,7 +69,7 @@ protected:
     RecordingPrompts prompts;
 
 private:
-    qsx::MainWindowState saved_;
+    qsx::generic::MainWindowState saved_;
 };
 
 }  // namespace qsxtest

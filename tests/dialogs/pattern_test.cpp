@@ -20,7 +20,10 @@
 #include "snmp/vendor_oid.h"
 #include "tests/dialogs/dialog_fixture.h"
 
-using namespace qsx;
+using namespace qsx::snmp;
+using namespace qsx::binding;
+using namespace qsx::catalog;
+using namespace qsx::dialogs;
 
 namespace qsxtest {
 namespace {
@@ -267,8 +270,8 @@ public:
 
 TEST_F(PatternTest, LargeFontsEnlargeTheDesignedSize) {
     EXPECT_EQ(Plain().size(), QSize(400, 250));
-    AppState().largeFonts = true;
-    AppState().scale = 1.25f;
+    qsx::generic::AppState().largeFonts = true;
+    qsx::generic::AppState().scale = 1.25f;
     EXPECT_EQ(Plain().size(), QSize(500, 312));
 }
 

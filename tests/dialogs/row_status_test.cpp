@@ -7,7 +7,9 @@
 #include "catalog/option_lists.h"
 #include "dialogs/pattern/row_status.h"
 
-using namespace qsx;
+using namespace qsx::binding;
+using namespace qsx::catalog;
+using namespace qsx::dialogs;
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "dialogs/pattern/validations.h"
 
-using namespace qsx;
+using namespace qsx::dialogs;
 
 namespace {
 

@@ -28,7 +28,10 @@
 #include "tests/dialogs/dialog_fixture.h"
 #include "tests/sim/tool_values.h"
 
-using namespace qsx;
+using namespace qsx::snmp;
+using namespace qsx::binding;
+using namespace qsx::catalog;
+using namespace qsx::dialogs;
 
 namespace qsxtest {
 namespace {
@@ -419,7 +422,7 @@ TEST_F(VlanDialogs, GuestVlanNamePortsAndDelete) {
 
 // Stand-alone, the one unit's 64 boxes write a port list of eight octets.
 TEST_F(VlanDialogs, StandAloneSelectorsWriteTheFirstUnit) {
-    AppState().stackingText = "disabled";
+    qsx::generic::AppState().stackingText = "disabled";
     auto dialog = opened<TGuestVlanForm>();
     const auto& boxes = portBoxes(*dialog, "PortHost");
     ASSERT_EQ(boxes.size(), 64u);

@@ -23,18 +23,19 @@ TEST_F(VlanScreens, SavedForLooking) {
     startSim();
     QDir().mkpath(folder);
     for (bool large : {false, true}) {
-        qsx::AppState().largeFonts = large;
-        qsx::AppState().scale = large ? 1.25f : 1.0f;
+        qsx::generic::AppState().largeFonts = large;
+        qsx::generic::AppState().scale = large ? 1.25f : 1.0f;
         for (const char* name : {"TVLanGeneralInfoForm", "TVLanPortInfomationForm",
                                  "TVlanStaticForm", "TVLanCurrentTableForm", "TProtocolVlanForm",
                                  "TGuestVlanForm", "TDoubleVLANForm", "TDVStateForm"}) {
-            std::unique_ptr<QDialog> dialog(qsx::CreateDialog(name, nullptr));
+            std::unique_ptr<QDialog> dialog(qsx::dialogs::CreateDialog(name, nullptr));
             ASSERT_TRUE(dialog) << name;
             dialog->setWindowTitle(QString(name) + ": 127.0.0.1");
             dialog->show();
-            auto* pattern = static_cast<qsx::DedicatedDialog*>(dialog.get());
+            auto* pattern = static_cast<qsx::dialogs::DedicatedDialog*>(dialog.get());
             EXPECT_TRUE(waitUntil([&] { return !pattern->anyBusy(); })) << name;
-            if (auto* view = dialog->findChild<qsx::ListView*>(); view && view->RowCount() > 1)
+            if (auto* view = dialog->findChild<qsx::binding::ListView*>();
+                view && view->RowCount() > 1)
                 view->SelectRow(1);
             QCoreApplication::processEvents();
             const QString file = folder + "/" + name + (large ? "-125" : "-100") + ".png";

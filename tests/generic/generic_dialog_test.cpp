@@ -25,7 +25,8 @@
 #include "tests/generic/test_definitions.h"
 #include "tests/support/recording_prompts.h"
 
-using namespace qsx;
+using namespace qsx::binding;
+using namespace qsx::generic;
 using namespace qsxtest;
 
 namespace {
@@ -162,7 +163,7 @@ TEST_F(GenericDialogTest, EmptyTickedValueBlocksTheWrite) {
     editor->RowAt(1).check->click();
     panel->CtrlBtn()->btnSet->click();
     ASSERT_EQ(prompts.shown.size(), 1u);
-    EXPECT_EQ(prompts.shown[0].kind, PromptKind::Warning);
+    EXPECT_EQ(prompts.shown[0].kind, qsx::platform::PromptKind::Warning);
     EXPECT_EQ(prompts.shown[0].text, "Some items are empty!");
     EXPECT_TRUE(Sets().empty());
     EXPECT_EQ(Get("vendorMib.99.3.1.0"), "alpha");

@@ -21,10 +21,12 @@
 #include "tests/generic/test_definitions.h"
 #include "tests/support/recording_prompts.h"
 
-using namespace qsx;
+using namespace qsx::binding;
+using namespace qsx::generic;
+using namespace qsx::catalog;
 using namespace qsxtest;
-using qsx::SizeAdd;
-using qsx::SizeSet;
+using qsx::generic::SizeAdd;
+using qsx::generic::SizeSet;
 
 namespace {
 

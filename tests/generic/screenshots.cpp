@@ -18,7 +18,9 @@
 #include "tests/generic/test_definitions.h"
 #include "tests/support/screenshot_session.h"
 
-using namespace qsx;
+using namespace qsx::binding;
+using namespace qsx::generic;
+using namespace qsx::catalog;
 using namespace qsxtest;
 
 namespace {

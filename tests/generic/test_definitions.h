@@ -24,10 +24,10 @@
 
 namespace qsxtest {
 
-using qsx::GenericDefinition;
-using qsx::GenericMode;
-using qsx::GenericPage;
-using qsx::SizeSetScaled;
+using qsx::generic::GenericDefinition;
+using qsx::generic::GenericMode;
+using qsx::generic::GenericPage;
+using qsx::generic::SizeSetScaled;
 
 inline const NxOptionDesc kStateTable[] = {{2, "disabled"}, {3, "enabled"}, {}};
 inline const NxOptionList kState(kStateTable);
@@ -114,7 +114,7 @@ inline GenericDefinition ThreePages() {
 
 // The full OID of an instance of the test image.
 inline std::string Oid(const std::string& vendorOid) {
-    return qsx::ExpandVendorOid(vendorOid);
+    return qsx::snmp::ExpandVendorOid(vendorOid);
 }
 
 // Runs the event loop until the condition holds (at most 20 seconds).
@@ -127,7 +127,7 @@ inline bool WaitFor(const std::function<bool()>& done) {
 }
 
 // The shown page has been read and its binding is idle.
-inline bool WaitRead(qsx::TConfigForm& form) {
+inline bool WaitRead(qsx::generic::TConfigForm& form) {
     return WaitFor([&] { return form.CurrentBinding() && !form.CurrentBinding()->Busy; });
 }
 
@@ -149,11 +149,11 @@ public:
         if (!sim.start(QSX_GENERIC_TEST_IMAGE, {"--record-sets", sets}))
             return false;
         UseLoopbackAgent(sim.port());
-        qsx::AppState().deviceAddress = "127.0.0.1";
+        qsx::generic::AppState().deviceAddress = "127.0.0.1";
         return true;
     }
-    std::unique_ptr<qsx::TConfigForm> Open(const GenericDefinition& definition) {
-        auto form = qsx::CreateGenericDialog(definition, nullptr);
+    std::unique_ptr<qsx::generic::TConfigForm> Open(const GenericDefinition& definition) {
+        auto form = qsx::generic::CreateGenericDialog(definition, nullptr);
         form->show();
         return form;
     }

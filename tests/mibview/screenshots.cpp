@@ -12,7 +12,9 @@
 #include "mibview/view_window.h"
 #include "tests/support/screenshot_session.h"
 
-using namespace qsx;
+using namespace qsx::binding;
+using namespace qsx::generic;
+using namespace qsx::mibview;
 
 namespace {
 

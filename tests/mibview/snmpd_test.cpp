@@ -18,7 +18,9 @@
 #include "tests/support/session_settings.h"
 #include "tests/support/snmpd_agent.h"
 
-using namespace qsx;
+using namespace qsx::snmp;
+using namespace qsx::catalog;
+using namespace qsx::mibview;
 
 namespace {
 
@@ -35,7 +37,7 @@ bool grows(uint32_t syntax) {
 }
 
 // Every row of the page as the view reads it: the values of each readable item, by item.
-std::vector<std::vector<std::string>> readPage(const GenericPage& page) {
+std::vector<std::vector<std::string>> readPage(const qsx::generic::GenericPage& page) {
     NxSNMPRequest r;
     r.varList = NxSNMPVarList(page.variables, page.itemType, page.keyCount);
     std::vector<std::vector<std::string>> columns(static_cast<size_t>(r.varList.Count()));
@@ -82,7 +84,7 @@ TEST_F(ViewsOnSnmpd, ValuesAreSnmpwalks) {
         const MibView& shown = ViewToShow(*view);
         // snmpd has ipRouteTable: the view is shown as it is.
         EXPECT_EQ(&shown, view);
-        const GenericPage& page = shown.definition.pages.front();
+        const qsx::generic::GenericPage& page = shown.definition.pages.front();
         SCOPED_TRACE(view->tag);
         std::vector<std::vector<std::string>> ours;
         try {

@@ -36,7 +36,10 @@
 #include "tests/support/switchsim.h"
 #include "tests/support/wait.h"
 
-using namespace qsx;
+using namespace qsx::snmp;
+using namespace qsx::binding;
+using namespace qsx::generic;
+using namespace qsx::mibview;
 
 // Texts in failure messages as text.
 inline void PrintTo(const QString& s, std::ostream* os) {
@@ -273,7 +276,7 @@ TEST(Viewer, RefusesWhatIsWrongWithItsCommandLine) {
         EXPECT_EQ(RunViewer(c.args), kViewerBadCommand) << c.message;
         ASSERT_EQ(prompts.shown.size(), 1u) << c.message;
         EXPECT_EQ(prompts.shown[0].text, c.message);
-        EXPECT_EQ(prompts.shown[0].kind, PromptKind::Error);
+        EXPECT_EQ(prompts.shown[0].kind, qsx::platform::PromptKind::Error);
     }
 }
 

@@ -18,7 +18,9 @@
 #include "tests/support/session_settings.h"
 #include "tests/support/switchsim.h"
 
-using namespace qsx;
+using namespace qsx::snmp;
+using namespace qsx::catalog;
+using namespace qsx::mibview;
 
 namespace {
 
@@ -30,23 +32,23 @@ int countOf(const NxSNMPVarDesc* vars) {
 }
 
 void checkView(const MibView& v) {
-    const GenericDefinition& d = v.definition;
+    const qsx::generic::GenericDefinition& d = v.definition;
     ASSERT_FALSE(d.pages.empty());
-    EXPECT_TRUE(d.mode == GenericMode::Pages || d.pages.size() == 1);
+    EXPECT_TRUE(d.mode == qsx::generic::GenericMode::Pages || d.pages.size() == 1);
     EXPECT_LE(v.pages.size(), d.pages.size());
     for (size_t p = 0; p < d.pages.size(); ++p) {
-        const GenericPage& page = d.pages[p];
+        const qsx::generic::GenericPage& page = d.pages[p];
         SCOPED_TRACE(page.caption ? page.caption : "page");
         const int n = countOf(page.variables);
         ASSERT_GT(n, page.keyCount);
-        EXPECT_EQ(page.mode == GenericMode::Table, page.itemType == MVT_FMV);
+        EXPECT_EQ(page.mode == qsx::generic::GenericMode::Table, page.itemType == MVT_FMV);
         for (int row : v.Page(p).interfaceRows) {
             ASSERT_LT(row, n);
             EXPECT_EQ(page.variables[row].syntax == syn_integer ||
                           page.variables[row].syntax == syn_objectid,
                       true);
         }
-        for (const GenericStatus* s : {&page.addStatus, &page.deleteStatus}) {
+        for (const qsx::generic::GenericStatus* s : {&page.addStatus, &page.deleteStatus}) {
             if (!s->text)
                 continue;
             ASSERT_LT(s->row, n);

@@ -10,7 +10,7 @@
 #include "platform/registry.h"
 #include "tests/support/snmpd_agent.h"
 
-using namespace qsx;
+using namespace qsx::platform;
 
 namespace {
 
@@ -64,12 +64,13 @@ TEST(ProgramStart, StartsWithoutAShellAndTellsWhenItCannot) {
     qsxtest::TempDir dir;
     const std::string marker = dir.file("started");
     // The arguments reach the program as given: no shell splits or expands them.
-    EXPECT_TRUE(qsx::ProgramStarter::current().start("touch", {marker}));
+    EXPECT_TRUE(qsx::platform::ProgramStarter::current().start("touch", {marker}));
     EXPECT_TRUE(waitForFile(marker, 5000));
-    EXPECT_TRUE(qsx::ProgramStarter::current().start("touch", {dir.file("a b; touch x")}));
+    EXPECT_TRUE(
+        qsx::platform::ProgramStarter::current().start("touch", {dir.file("a b; touch x")}));
     EXPECT_TRUE(waitForFile(dir.file("a b; touch x"), 5000));
     EXPECT_FALSE(std::filesystem::exists(dir.file("x")));
-    EXPECT_FALSE(qsx::ProgramStarter::current().start(dir.file("no-such-program"), {}));
+    EXPECT_FALSE(qsx::platform::ProgramStarter::current().start(dir.file("no-such-program"), {}));
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 
 #include "shell/about_form.h"
 
-using namespace qsx;
+using namespace qsx::shell;
 
 TEST(AboutForm, ShowsTheModuleAndTheBuildVersionOnShiftAltF3) {
     TAboutForm about(nullptr);

@@ -40,7 +40,11 @@
 #include "tests/support/switchsim.h"
 #include "tests/support/wait.h"
 
-using namespace qsx;
+using namespace qsx::snmp;
+using namespace qsx::binding;
+using namespace qsx::generic;
+using namespace qsx::catalog;
+using namespace qsx::shell;
 
 namespace {
 

@@ -8,7 +8,8 @@
 #include "catalog/menu_tree.h"
 #include "shell/command_list.h"
 
-using namespace qsx;
+using namespace qsx::catalog;
+using namespace qsx::shell;
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "shell/command_palette.h"
 #include "tests/support/wait.h"
 
-using namespace qsx;
+using namespace qsx::shell;
 
 namespace {
 

@@ -42,15 +42,15 @@ inline const NxSNMPVarDesc kFakeUnitTable[] = {
     {},
 };
 
-class FakeStackView : public qsx::StackView {
+class FakeStackView : public qsx::device::StackView {
 public:
-    FakeStackView(const qsx::StackHost& host, std::shared_ptr<StackScript> script)
+    FakeStackView(const qsx::device::StackHost& host, std::shared_ptr<StackScript> script)
         : host_(host), script_(std::move(script)) {}
     ~FakeStackView() override { NxSNMPRequest2Controls::Close(read_); }
 
     void DiscoverUnits() override {
         script_->calls.push_back("DiscoverUnits");
-        qsx::AppState().stackingText = script_->stackingText;
+        qsx::generic::AppState().stackingText = script_->stackingText;
         if (!script_->slowRead)
             return;
         NxSNMPRequest2Controls::Close(read_);
@@ -60,7 +60,7 @@ public:
         std::shared_ptr<StackScript> script = script_;
         read_->OnGetDone = {host_.window, [script](NxSNMPRequest2Controls*, const NxSNMPError&) {
                                 ++script->lateCallbacks;
-                                qsx::AppState().report("unit table read");
+                                qsx::generic::AppState().report("unit table read");
                             }};
         read_->Get();
         while (script_->waitInDiscovery && read_ && read_->Busy && !stopped_)
@@ -101,15 +101,15 @@ public:
     }
 
 private:
-    qsx::StackHost host_;
+    qsx::device::StackHost host_;
     std::shared_ptr<StackScript> script_;
     std::vector<QFrame*> panels_;
     NxSNMPRequest2Edits* read_ = nullptr;
     bool stopped_ = false;
 };
 
-inline qsx::StackViewFactory FakeStack(std::shared_ptr<StackScript> script) {
-    return [script](const qsx::StackHost& host) {
+inline qsx::device::StackViewFactory FakeStack(std::shared_ptr<StackScript> script) {
+    return [script](const qsx::device::StackHost& host) {
         return std::make_unique<FakeStackView>(host, script);
     };
 }

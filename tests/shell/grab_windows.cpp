@@ -40,11 +40,11 @@ void save(QWidget& w, const char* name) {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    qsx::ModuleApplication app(argc, argv);  // the module's application, with its event pump
+    qsx::shell::ModuleApplication app(argc, argv);  // the module's application, with its event pump
     folder = qEnvironmentVariable("QSX_GRAB_DIR", ".");
     qsxtest::TempDir dir;
     setenv("QSX_REGISTRY", dir.file("registry.ini").c_str(), 1);
-    qsx::NxSNMPInitialize(dir.path());
+    qsx::snmp::NxSNMPInitialize(dir.path());
     qsxtest::SwitchSim sim;
     if (!sim.start(qsxtest::simImage("stack.img"))) {
         std::fprintf(stderr, "%s", sim.output().c_str());
@@ -54,11 +54,11 @@ int main(int argc, char** argv) {
 
     auto script = std::make_shared<qsxtest::StackScript>();
     script->units = argc > 1 ? std::atoi(argv[1]) : 3;
-    auto* form = new qsx::TMainForm({true, {}, qsxtest::FakeStack(script)});
-    QSignalSpy started(form, &qsx::TMainForm::StartupFinished);
+    auto* form = new qsx::shell::TMainForm({true, {}, qsxtest::FakeStack(script)});
+    QSignalSpy started(form, &qsx::shell::TMainForm::StartupFinished);
     form->show();
     started.wait(20000);
-    std::printf("scale %.2f, client %dx%d\n", double(qsx::AppState().scale),
+    std::printf("scale %.2f, client %dx%d\n", double(qsx::generic::AppState().scale),
                 form->ClientSize().width(), form->ClientSize().height());
     save(*form, "main_form");
     form->Report(
@@ -67,19 +67,19 @@ int main(int argc, char** argv) {
     save(*form, "main_form_report");
 
     {
-        qsx::TWaitingForm waiting(form, [] {});
+        qsx::shell::TWaitingForm waiting(form, [] {});
         waiting.setWindowTitle("Initializing Panel");
         for (int i = 0; i < 12; ++i)
             waiting.Timer1Timer();
         save(waiting, "waiting_form");
     }
     {
-        qsx::TAboutForm about(form);
+        qsx::shell::TAboutForm about(form);
         save(about, "about_form");
     }
     {
         QDialog dialog;
-        qsx::TProgressForm2 progress(&dialog);
+        qsx::shell::TProgressForm2 progress(&dialog);
         progress.setWindowTitle("Set STP Progress");
         progress.LB_Prompt->setText("Change STP Version is doing...");
         for (int i = 0; i < 11; ++i)
@@ -87,7 +87,7 @@ int main(int argc, char** argv) {
         save(progress, "progress_form");
     }
     {
-        qsx::HelpViewer help(form);
+        qsx::shell::HelpViewer help(form);
         QString error;
         if (help.Open(QString::fromUtf8(QSX_HELP_FILE), error)) {
             help.show();

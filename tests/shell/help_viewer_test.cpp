@@ -11,7 +11,7 @@
 #include "shell/status_panel.h"
 #include "tests/support/snmpd_agent.h"
 
-using namespace qsx;
+using namespace qsx::shell;
 
 namespace {
 

@@ -15,7 +15,9 @@
 #include "snmp/library.h"
 #include "tests/support/snmpd_agent.h"
 
-using namespace qsx;
+using namespace qsx::snmp;
+using namespace qsx::generic;
+using namespace qsx::shell;
 
 TEST(LargeFonts, DesignedSizesGrowByAQuarter) {
     ASSERT_EQ(QGuiApplication::primaryScreen()->logicalDotsPerInch(), 120);

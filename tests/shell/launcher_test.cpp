@@ -9,7 +9,9 @@
 #include "shell/launcher.h"
 #include "tests/support/snmpd_agent.h"
 
-using namespace qsx;
+using namespace qsx::platform;
+using namespace qsx::generic;
+using namespace qsx::shell;
 
 namespace {
 
@@ -30,8 +32,8 @@ constexpr char kConsoleKey[] =
     "[SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\orlenta51.exe]\n";
 constexpr char kOpenViewKey[] = "[SOFTWARE\\Hewlett-Packard\\OpenView]\nOV_PATH=";
 
-LaunchParameters v2c() {
-    LaunchParameters lp;
+qsx::snmp::LaunchParameters v2c() {
+    qsx::snmp::LaunchParameters lp;
     lp.deviceAddress = "10.90.90.90";
     lp.readCommunity = "ravelo";
     lp.writeCommunity = "tembord";
@@ -43,7 +45,7 @@ struct Case {
     const char* name;
     std::string registry;
     const char* tag;
-    LaunchParameters params;
+    qsx::snmp::LaunchParameters params;
     NxVersion version;
     std::string program;
     std::vector<std::string> arguments;
@@ -51,7 +53,7 @@ struct Case {
 };
 
 std::vector<Case> cases() {
-    LaunchParameters v3 = v2c();
+    qsx::snmp::LaunchParameters v3 = v2c();
     v3.version = "3";
     v3.port = "161";
     v3.securityModel = "3";

@@ -33,7 +33,10 @@
 #include "tests/support/snmpd_agent.h"
 #include "tests/support/switchsim.h"
 
-using namespace qsx;
+using namespace qsx::snmp;
+using namespace qsx::binding;
+using namespace qsx::generic;
+using namespace qsx::shell;
 using qsxtest::StackScript;
 
 namespace {

@@ -9,7 +9,8 @@
 #include "shell/menu_from_data.h"
 #include "shell/menu_rules.h"
 
-using namespace qsx;
+using namespace qsx::catalog;
+using namespace qsx::shell;
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "tests/support/recording_prompts.h"
 #include "tests/support/snmpd_agent.h"
 
-using namespace qsx;
+using namespace qsx::shell;
 
 namespace {
 
@@ -38,12 +38,15 @@ TEST(ModuleStart, EndsWithoutAWindowWhenStartedWithoutArgumentsOrWithBadOnes) {
     struct Case {
         std::vector<std::string> args;
         int status;
-        PromptKind kind;
+        qsx::platform::PromptKind kind;
         std::string text;
     };
     const Case cases[] = {
-        {{}, 0, PromptKind::Information, "No parameter input"},
-        {{"/I127.0.0.1", "/vthree"}, 1, PromptKind::Error, "'three' is not a valid integer value"},
+        {{}, 0, qsx::platform::PromptKind::Information, "No parameter input"},
+        {{"/I127.0.0.1", "/vthree"},
+         1,
+         qsx::platform::PromptKind::Error,
+         "'three' is not a valid integer value"},
     };
     qsxtest::TempDir boots;
     for (const Case& c : cases) {
@@ -77,7 +80,7 @@ TEST(ModuleApplication, ShowsAFailureThatLeavesAHandlerAndGoesOn) {
     QCoreApplication::postEvent(&target, new QEvent(QEvent::User));
     QCoreApplication::sendPostedEvents(&target, QEvent::User);
     ASSERT_EQ(prompts.shown.size(), 1u);
-    EXPECT_EQ(prompts.shown[0].kind, PromptKind::Error);
+    EXPECT_EQ(prompts.shown[0].kind, qsx::platform::PromptKind::Error);
     EXPECT_EQ(prompts.shown[0].text, "the dialog could not be made");
     // The loop still runs.
     bool ran = false;

@@ -9,7 +9,7 @@
 
 #include "shell/progress_forms.h"
 
-using namespace qsx;
+using namespace qsx::shell;
 
 TEST(ProgressForms, DesignedWindow) {
     QDialog dialog;

@@ -13,9 +13,9 @@ int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    qsx::ModuleApplication app(argc, argv);
+    qsx::shell::ModuleApplication app(argc, argv);
     qsxtest::TempDir dir;
     setenv("QSX_REGISTRY", dir.file("registry.ini").c_str(), 1);
-    qsx::NxSNMPInitialize(dir.path());
+    qsx::snmp::NxSNMPInitialize(dir.path());
     return RUN_ALL_TESTS();
 }

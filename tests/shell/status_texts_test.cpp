@@ -8,7 +8,7 @@
 #include "tests/support/session_settings.h"
 #include "tests/support/switchsim.h"
 
-using namespace qsx;
+using namespace qsx::shell;
 
 TEST(StatusTexts, ReadTheOptionTextsOfTheSwitchAndRaiseWhenTheReadFails) {
     qsxtest::SwitchSim sim;

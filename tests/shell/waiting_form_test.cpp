@@ -8,7 +8,8 @@
 #include "generic/main_window_state.h"
 #include "shell/waiting_form.h"
 
-using namespace qsx;
+using namespace qsx::generic;
+using namespace qsx::shell;
 
 TEST(WaitingForm, BarStepsBy20AndStartsAgainAtTheEnd) {
     TWaitingForm form(nullptr, [] {});

@@ -7,7 +7,7 @@
 #include "snmp/errors.h"
 #include "tests/support/snmpd_agent.h"
 
-using namespace qsx;
+using namespace qsx::snmp;
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "snmp/settings.h"
 #include "tests/support/snmpd_agent.h"
 
-using namespace qsx;
+using namespace qsx::snmp;
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "tests/snmp/scripted_agent.h"
 #include "tests/support/session_settings.h"
 
-using namespace qsx;
+using namespace qsx::snmp;
 using qsxtest::ScriptedAgent;
 using qsxtest::ScriptStep;
 

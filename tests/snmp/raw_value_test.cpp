@@ -11,7 +11,7 @@
 #include "snmp/syntax.h"
 #include "snmp/value_text.h"
 
-using namespace qsx;
+using namespace qsx::snmp;
 using namespace std::string_literals;
 
 namespace {

@@ -19,7 +19,7 @@ namespace {
 
 std::vector<oid> arcsOf(const std::string& text) {
     std::vector<uint32_t> arcs;
-    qsx::ParseOid(text, arcs);
+    qsx::snmp::ParseOid(text, arcs);
     return {arcs.begin(), arcs.end()};
 }
 

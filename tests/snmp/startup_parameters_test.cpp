@@ -9,7 +9,7 @@
 #include "tests/support/recording_prompts.h"
 #include "tests/support/snmpd_agent.h"
 
-using namespace qsx;
+using namespace qsx::snmp;
 
 namespace {
 

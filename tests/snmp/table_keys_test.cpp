@@ -10,7 +10,7 @@
 #include "tests/support/switchsim.h"
 #include "tests/support/wait.h"
 
-using namespace qsx;
+using namespace qsx::snmp;
 
 namespace {
 

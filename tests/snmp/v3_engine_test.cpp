@@ -13,7 +13,7 @@
 #include "tests/support/snmpd_agent.h"
 #include "tests/support/wait.h"
 
-using namespace qsx;
+using namespace qsx::snmp;
 using qsxtest::SnmpdAgent;
 
 namespace {

@@ -12,7 +12,7 @@
 #include "tests/support/session_settings.h"
 #include "tests/support/snmpd_agent.h"
 
-using namespace qsx;
+using namespace qsx::snmp;
 using qsxtest::SnmpdAgent;
 
 namespace {

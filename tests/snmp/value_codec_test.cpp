@@ -12,7 +12,7 @@
 #include "snmp/syntax.h"
 #include "snmp/value_codec.h"
 
-using namespace qsx;
+using namespace qsx::snmp;
 using namespace std::string_literals;
 
 namespace {

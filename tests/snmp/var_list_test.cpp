@@ -77,7 +77,7 @@ TEST(VarListTest, PrivateOidsUseTheEnterpriseNumber) {
     NxSNMPVarList list(kColumns, SVT_SV, 0);
     EXPECT_EQ(list.Item(2).oid,
               "1.3.6.1.4.1." + std::to_string(VENDOR_ENTERPRISE_NUMBER) + ".11.70.6.2.1.1.1");
-    EXPECT_EQ(qsx::ExpandVendorOid("vendorMibX.1"), "vendorMibX.1");
+    EXPECT_EQ(qsx::snmp::ExpandVendorOid("vendorMibX.1"), "vendorMibX.1");
 }
 
 TEST(VarListTest, CopiesAreDeepAndShareOptionLists) {

@@ -34,7 +34,8 @@ protected:
 // agent answers every object it shows).
 enum class NumbersRead { KeysNotEmpty, AllNotEmpty };
 
-inline void ExpectFirstReadAnswersEveryItem(const qsx::GenericPage& p, NumbersRead numbers) {
+inline void ExpectFirstReadAnswersEveryItem(const qsx::generic::GenericPage& p,
+                                            NumbersRead numbers) {
     CheckedRequest r;
     r.varList = NxSNMPVarList(p.variables, p.itemType, p.keyCount);
     const bool table = r.varList.IsTable();

@@ -8,23 +8,23 @@
 
 namespace qsxtest {
 
-class RecordingPrompts : public qsx::Prompts {
+class RecordingPrompts : public qsx::platform::Prompts {
 public:
     struct Shown {
-        qsx::PromptKind kind;
+        qsx::platform::PromptKind kind;
         std::string caption, text;
         const QObject* owner;
     };
-    RecordingPrompts() { qsx::Prompts::install(this); }
-    ~RecordingPrompts() override { qsx::Prompts::install(nullptr); }
+    RecordingPrompts() { qsx::platform::Prompts::install(this); }
+    ~RecordingPrompts() override { qsx::platform::Prompts::install(nullptr); }
 
-    void message(qsx::PromptKind kind, const std::string& caption, const std::string& text,
-                 const QObject* owner = nullptr) override {
+    void message(qsx::platform::PromptKind kind, const std::string& caption,
+                 const std::string& text, const QObject* owner = nullptr) override {
         shown.push_back({kind, caption, text, owner});
     }
     bool confirm(const std::string& caption, const std::string& text,
                  const QObject* owner = nullptr) override {
-        shown.push_back({qsx::PromptKind::Information, caption, text, owner});
+        shown.push_back({qsx::platform::PromptKind::Information, caption, text, owner});
         return answer;
     }
     void beep(int, int) override { ++beeps; }

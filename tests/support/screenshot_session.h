@@ -32,10 +32,10 @@ public:
             QApplication::setFont(font);
         }
         setenv("QSX_REGISTRY", dir_.file("registry.ini").c_str(), 1);
-        qsx::NxSNMPInitialize(dir_.path());
-        qsx::AppState().scale = large_ ? 1.25f : 1.0f;
-        qsx::AppState().largeFonts = large_;
-        qsx::AppState().deviceAddress = "127.0.0.1";
+        qsx::snmp::NxSNMPInitialize(dir_.path());
+        qsx::generic::AppState().scale = large_ ? 1.25f : 1.0f;
+        qsx::generic::AppState().largeFonts = large_;
+        qsx::generic::AppState().deviceAddress = "127.0.0.1";
         if (!sim_.start(simImage("stack.img"))) {
             std::fprintf(stderr, "the simulated switch did not start: %s\n", sim_.output().c_str());
             std::exit(1);
@@ -66,7 +66,7 @@ private:
 
     bool large_;
     QApplication app_;
-    qsx::QtEventPump pump_;
+    qsx::snmp::QtEventPump pump_;
     QString folder_;
     TempDir dir_;
     SwitchSim sim_;

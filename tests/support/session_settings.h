@@ -13,7 +13,7 @@ namespace qsxtest {
 // default).
 inline void UseLoopbackAgent(int port, const std::string& readCommunity = "ravelo",
                              const std::string& writeCommunity = "tembord") {
-    qsx::ResetSessionSettings();
+    qsx::snmp::ResetSessionSettings();
     SessionDevice.address = "127.0.0.1";
     SessionDevice.port = static_cast<uint16_t>(port);
     SessionSecurity.version = version2c;

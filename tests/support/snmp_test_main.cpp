@@ -22,9 +22,9 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     TestApplication app(argc, argv);
-    qsx::QtEventPump pump;
+    qsx::snmp::QtEventPump pump;
     qsxtest::TempDir dir;
     setenv("QSX_REGISTRY", dir.file("registry.ini").c_str(), 1);
-    qsx::NxSNMPInitialize(dir.path());
+    qsx::snmp::NxSNMPInitialize(dir.path());
     return RUN_ALL_TESTS();
 }

@@ -28,19 +28,19 @@ StackHostWindow::StackHostWindow() {
     portMenu->addAction(QStringLiteral("Port Configuration"))
         ->setObjectName(QStringLiteral("PortConfiguration1"));
     resize(800, 151);
-    qsx::AppState().window = this;
-    qsx::AppState().deviceAddress = "127.0.0.1";
-    qsx::AppState().report = [this](const std::string& line) {
+    qsx::generic::AppState().window = this;
+    qsx::generic::AppState().deviceAddress = "127.0.0.1";
+    qsx::generic::AppState().report = [this](const std::string& line) {
         reports.push_back(line);
         statusPanel->setText(QString::fromStdString(line));
     };
 }
 
 StackHostWindow::~StackHostWindow() {
-    qsx::AppState().report = nullptr;
+    qsx::generic::AppState().report = nullptr;
 }
 
-qsx::StackHost StackHostWindow::Host() {
+qsx::device::StackHost StackHostWindow::Host() {
     return {this, scrollBox, kStatusBarHeight, portMenu};
 }
 

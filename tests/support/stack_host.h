@@ -19,7 +19,7 @@ public:
     StackHostWindow();
     ~StackHostWindow() override;
 
-    qsx::StackHost Host();
+    qsx::device::StackHost Host();
 
     QScrollArea* scrollBox;
     QLabel* statusPanel;  // status bar panel 0

@@ -130,18 +130,18 @@ protected:
 int main(int argc, char** argv) {
     const Options options = parse(argc, argv);
     QApplication app(argc, argv);
-    qsx::QtEventPump pump;  // answers are read on the window's event loop
+    qsx::snmp::QtEventPump pump;  // answers are read on the window's event loop
     try {
-        qsx::NxSNMPInitializeCommandGenerator();
-        qsx::LaunchParameters launch;
-        qsx::ApplyArguments(options.switches, "", launch);
+        qsx::snmp::NxSNMPInitializeCommandGenerator();
+        qsx::snmp::LaunchParameters launch;
+        qsx::snmp::ApplyArguments(options.switches, "", launch);
         if (options.port)
             SessionDevice.port = static_cast<uint16_t>(options.port);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "qsx-stackview: %s\n", e.what());
         return 1;
     }
-    qsx::MainWindowState& state = qsx::AppState();
+    qsx::generic::MainWindowState& state = qsx::generic::AppState();
     state.scale = options.scale;
     state.largeFonts = options.scale != 1.0f;
     state.deviceAddress = SessionDevice.address;
@@ -155,8 +155,8 @@ int main(int argc, char** argv) {
     window.resize(800, 151);
     window.show();
 
-    auto view = std::make_unique<qsx::FrontPanels>(
-        qsx::StackHost{&window, window.scrollBox, kStatusBarHeight, window.menu});
+    auto view = std::make_unique<qsx::device::FrontPanels>(
+        qsx::device::StackHost{&window, window.scrollBox, kStatusBarHeight, window.menu});
     view->DiscoverUnits();
     view->BuildPanels();
     if (view->UnitCount() > 4) {
@@ -185,14 +185,14 @@ int main(int argc, char** argv) {
         auto check = [&, first, grab] {
             if (*first)
                 return;
-            for (qsx::FrontPanel* panel : view->Panels())
+            for (qsx::device::FrontPanel* panel : view->Panels())
                 if (panel->LedResults() == 0)
                     return;
             *first = true;
             QTimer::singleShot(600, &window, [grab] { (*grab)(1); });
         };
-        for (qsx::FrontPanel* panel : view->Panels())
-            QObject::connect(panel, &qsx::FrontPanel::ledsShown, &window, check);
+        for (qsx::device::FrontPanel* panel : view->Panels())
+            QObject::connect(panel, &qsx::device::FrontPanel::ledsShown, &window, check);
         check();
         // A stack that never answers is grabbed as it is.
         QTimer::singleShot(15000, &window, [first, grab] {

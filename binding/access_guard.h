@@ -11,7 +11,7 @@
 #include "snmp/syntax.h"
 #include "snmp/var_list.h"
 
-namespace qsx {
+namespace qsx::binding {
 
 class AccessGuard {
 public:
@@ -52,4 +52,4 @@ private:
     std::vector<uint32_t> saved_;
 };
 
-}  // namespace qsx
+}  // namespace qsx::binding
