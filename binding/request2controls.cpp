@@ -122,7 +122,7 @@ void NxSNMPRequest2Controls::Report(const std::string& message) {
         return;
     const std::string text = FormatReport(LastOperation, message, Request.varList.displayName);
     if (targetKind_ == TargetKind::Place) {
-        place_(text);
+        place_(text, message != successMessage());
         return;
     }
     const QString line = QStringOf(text);

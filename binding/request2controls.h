@@ -56,9 +56,10 @@ public:
     NxSNMPRequest2Controls& operator=(const NxSNMPRequest2Controls&) = delete;
 
     // Where report lines go: a memo appends them, a status bar shows them as its simple text,
-    // a label plays the status bar's first panel, a report place takes each line (the main
-    // window's status panel, reached through its state). Each call replaces the target.
-    using ReportPlace = std::function<void(const std::string& line)>;
+    // a label plays the status bar's first panel, a report place takes each line and whether
+    // it tells of a failure (the main window's status panel, reached through its state). Each
+    // call replaces the target.
+    using ReportPlace = std::function<void(const std::string& line, bool failure)>;
     void SetMessageTarget(QPlainTextEdit* memo);
     void SetMessageTarget(QStatusBar* statusBar);
     void SetMessageTarget(QLabel* statusPanel);
