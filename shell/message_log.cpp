@@ -64,7 +64,8 @@ QString MessageLog::KindText(ReportLevel kind) {
 
 // The clock of the report lines.
 QString MessageLog::TimeText(const QDateTime& at) {
-    return QString::fromStdString(snmp::ReportTime(static_cast<std::time_t>(at.toSecsSinceEpoch())));
+    return QString::fromStdString(
+        snmp::ReportTime(static_cast<std::time_t>(at.toSecsSinceEpoch())));
 }
 
 QString MessageLog::timeRange(const Entry& e) const {

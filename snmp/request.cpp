@@ -219,8 +219,11 @@ bool NxSNMPRequest::Set() {
 std::string NxSNMPRequest::NameRefused(const std::string& message, int errorIndex) const {
     if (errorIndex < 1 || static_cast<size_t>(errorIndex) > written_.size())
         return message;
+    // A list whose labels are its OIDs (a tool's) names the OID itself.
     const NxSNMPVariable& item = varList.Item(written_[static_cast<size_t>(errorIndex) - 1]);
-    return message + " (" + (item.label.empty() ? item.oid : item.label) + ")";
+    if (item.label.empty() || item.label == item.oid)
+        return message;
+    return message + " (" + item.label + ")";
 }
 
 void NxSNMPRequest::GetAsync(NxSNMPCompletion completion, bool fromStart) {

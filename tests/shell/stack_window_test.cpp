@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModel>
-#include <algorithm>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -17,6 +16,7 @@
 #include <QTest>
 #include <QTreeView>
 #include <QWheelEvent>
+#include <algorithm>
 
 #include "device/front_panel.h"
 #include "device/front_panels.h"
@@ -69,8 +69,9 @@ protected:
 
 TEST_F(StackWindowTest, TallStacksScrollInsideTheWindowWithTheStatusBarInSight) {
     const char* const eight = "5020,5040,4020W,5020F,5010F,4020,4030,4040";
-    for (const std::string& models : {std::string("5020,5040,4020W,5020F,5010F"),
-                                     std::string(eight), std::string(eight) + ",5020,5040,4020W,5020F"}) {
+    for (const std::string& models :
+         {std::string("5020,5040,4020W,5020F,5010F"), std::string(eight),
+          std::string(eight) + ",5020,5040,4020W,5020F"}) {
         SCOPED_TRACE(models);
         TMainForm* form = Start(models);
         const int units = static_cast<int>(std::count(models.begin(), models.end(), ',')) + 1;
@@ -169,14 +170,16 @@ TEST_F(StackWindowTest, AFailureStaysInSightWhileTheLedPollsReportAndTheMessages
 
     const int before = panels[0]->LedResults();
     EXPECT_TRUE(QTest::qWaitFor([&] { return panels[0]->LedResults() > before; }, 8000));
-    EXPECT_TRUE(form->StatusPanel0->text().contains("Ok!")) << form->StatusPanel0->text().toStdString();
+    EXPECT_TRUE(form->StatusPanel0->text().contains("Ok!"))
+        << form->StatusPanel0->text().toStdString();
     Close(form);
 }
 
 TEST(MessageLogTest, ARepeatedReportCountsOnItsEntryWhateverTimeItNames) {
     MessageLog log(nullptr, 3);
     const QDateTime t0 = QDateTime::currentDateTime();
-    log.Add("Get: (NxSNMP++) Ok! Request: Led Status. Receive at 10:00:01 AM.", ReportLevel::Ok, t0);
+    log.Add("Get: (NxSNMP++) Ok! Request: Led Status. Receive at 10:00:01 AM.", ReportLevel::Ok,
+            t0);
     log.Add("Get: (NxSNMP++) Ok! Request: Led Status. Receive at 10:00:04 AM.", ReportLevel::Ok,
             t0.addSecs(3));
     ASSERT_EQ(log.Count(), 1);
@@ -192,6 +195,6 @@ TEST(MessageLogTest, ARepeatedReportCountsOnItsEntryWhateverTimeItNames) {
             t0.addSecs(6));
     ASSERT_EQ(log.Count(), 3);
     EXPECT_EQ(log.At(0).kind, ReportLevel::Failure);
-    EXPECT_EQ(log.Lines({0}), MessageLog::TimeText(t0.addSecs(4)) +
-                                  "\tFailure\t1\tHelp file not found: x\n");
+    EXPECT_EQ(log.Lines({0}),
+              MessageLog::TimeText(t0.addSecs(4)) + "\tFailure\t1\tHelp file not found: x\n");
 }
