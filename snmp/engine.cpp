@@ -180,6 +180,8 @@ int commandOf(PduKind kind) {
             return SNMP_MSG_GET;
         case PduKind::GetNext:
             return SNMP_MSG_GETNEXT;
+        case PduKind::GetBulk:
+            return SNMP_MSG_GETBULK;
         case PduKind::Set:
             return SNMP_MSG_SET;
     }
@@ -389,6 +391,10 @@ SnmpEngine::Session* SnmpEngine::sessionFor(const EngineTarget& t, int& status) 
 int SnmpEngine::sendPdu(Session& session, const EngineTarget& t, PduKind kind,
                         const std::vector<NxSNMPVarBind>& vbs, uint64_t ticket) {
     netsnmp_pdu* pdu = snmp_pdu_create(commandOf(kind));
+    if (kind == PduKind::GetBulk) {
+        pdu->non_repeaters = 0;
+        pdu->max_repetitions = t.maxRepetitions;
+    }
     if (t.version == version3) {
         pdu->securityLevel = t.securityLevel;
         if (!t.contextName.empty()) {
@@ -716,6 +722,14 @@ void SnmpEngine::onTimer() {
         snmp_sess_timeout(s->sessp);
     dispatch();
     rearmTimer();
+}
+
+uint64_t SnmpEngine::post(EngineCompletion completion) {
+    const uint64_t id = nextTicket_++;
+    pending_[id] = Outstanding{std::move(completion), nullptr};
+    ready_.emplace_back(id, EngineResponse{});
+    scheduleDispatch();
+    return id;
 }
 
 void SnmpEngine::cancel(uint64_t ticket) {

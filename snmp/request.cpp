@@ -63,7 +63,8 @@ void NxSNMPRequest::Abandon() {
     pending = 0;
 }
 
-std::vector<NxSNMPVarBind> NxSNMPRequest::BuildPdu(Exchange kind, PduKind& op) {
+std::vector<NxSNMPVarBind> NxSNMPRequest::BuildPdu(Exchange kind, PduKind& op,
+                                                   std::vector<int>* asked) {
     const bool table = varList.IsTable();
     if (varList.itemType > MVT_UMV)
         RaiseLibraryError(errBadItemType);
@@ -100,6 +101,8 @@ std::vector<NxSNMPVarBind> NxSNMPRequest::BuildPdu(Exchange kind, PduKind& op) {
                     continue;
                 vb.oid = item.instance;
             }
+            if (asked)
+                asked->push_back(i);
         }
         vbs.push_back(std::move(vb));
     }
@@ -176,20 +179,56 @@ bool NxSNMPRequest::ReadRow(int code, const std::vector<NxSNMPVarBind>& vbs, boo
     return table;
 }
 
+bool NxSNMPRequest::HeldRow(std::vector<NxSNMPVarBind>& row) {
+    if (!varList.IsTable() || !bulk_.HasRow())
+        return false;
+    std::vector<int> walked;
+    for (int i = 0; i < varList.Count(); ++i)
+        if (varList.IsReadable(i) && !ColumnDone(i))
+            walked.push_back(i);
+    return bulk_.NextRow(walked, row);
+}
+
 bool NxSNMPRequest::Get(bool fromStart) {
     if (!alive)
         return false;
+    bool end = false;
+    std::vector<NxSNMPVarBind> held;
+    if (!fromStart && HeldRow(held))
+        return ReadRow(0, held, end);
+    const Exchange kind = fromStart ? Exchange::FirstRead : Exchange::NextRead;
+    EngineTarget target = BuildTarget(kind);
+    if (fromStart)
+        bulk_.Start(target, device.maxRepetitions);
     PduKind op;
-    auto vbs = BuildPdu(fromStart ? Exchange::FirstRead : Exchange::NextRead, op);
-    EngineTarget target = BuildTarget(Exchange::FirstRead);
+    std::vector<int> asked;
+    std::vector<NxSNMPVarBind> vbs;
     EngineResponse r;
-    if (int st = SnmpEngine::instance().sendSync(target, op, vbs, r))
-        raiseStatus(st);
-    int status = CheckResponse(r, vbs.size());
+    for (;;) {
+        asked.clear();
+        vbs = BuildPdu(kind, op, &asked);
+        if (op == PduKind::GetNext && bulk_.Repetitions() > 0) {
+            op = PduKind::GetBulk;
+            target.maxRepetitions = bulk_.Repetitions();
+        }
+        r = EngineResponse{};
+        if (int st = SnmpEngine::instance().sendSync(target, op, vbs, r))
+            raiseStatus(st);
+        if (op != PduKind::GetBulk)
+            break;
+        BulkWalk::Outcome o = bulk_.Take(target, asked, r);
+        if (o == BulkWalk::Outcome::Rows) {
+            if (!HeldRow(held))
+                raiseStatus(statusInvalidPdu);
+            return ReadRow(0, held, end);
+        }
+        if (o != BulkWalk::Outcome::Again)
+            break;
+    }
+    int status = op == PduKind::GetBulk ? r.status : CheckResponse(r, vbs.size());
     MappedStatus m = MapStatus(status);
     if (m.code != 0 && !(m.code == kNoSuchName && varList.IsTable()))
         throw NxSNMPException(m.message, m.code, agentErrorIndex(status, r));
-    bool end = false;
     return ReadRow(m.code, r.varbinds, end);
 }
 
@@ -212,7 +251,27 @@ bool NxSNMPRequest::Set() {
 void NxSNMPRequest::GetAsync(NxSNMPCompletion completion, bool fromStart) {
     if (!alive)
         return;
+    if (!fromStart && varList.IsTable() && bulk_.HasRow())
+        return DeliverHeldRow(std::move(completion));
+    if (fromStart && varList.IsTable())
+        bulk_.Start(BuildTarget(Exchange::FirstRead), device.maxRepetitions);
     Send(fromStart ? Exchange::FirstRead : Exchange::NextRead, std::move(completion));
+}
+
+// A row already read by GETBULK comes like an answer, on the event loop.
+void NxSNMPRequest::DeliverHeldRow(NxSNMPCompletion completion) {
+    if (!CurrentEventPump())
+        throw std::logic_error(
+            "an asynchronous SNMP request needs an event pump (InstallEventPump)");
+    EngineResponse held;
+    if (!HeldRow(held.varbinds))
+        return Send(Exchange::NextRead, std::move(completion));
+    auto ticket = std::make_shared<uint64_t>(0);
+    *ticket = SnmpEngine::instance().post(
+        [this, completion = std::move(completion), held = std::move(held),
+         ticket](EngineResponse&) mutable { Complete(*ticket, true, completion, held); });
+    tickets_.push_back(*ticket);
+    ++pending;
 }
 
 void NxSNMPRequest::SetAsync(NxSNMPCompletion completion) {
@@ -230,16 +289,31 @@ void NxSNMPRequest::Send(Exchange kind, NxSNMPCompletion completion) {
         throw std::logic_error(
             "an asynchronous SNMP request needs an event pump (InstallEventPump)");
     PduKind op;
-    auto vbs = BuildPdu(kind, op);
+    std::vector<int> asked;
+    auto vbs = BuildPdu(kind, op, &asked);
     EngineTarget target = BuildTarget(kind);
+    if (op == PduKind::GetNext && bulk_.Repetitions() > 0) {
+        op = PduKind::GetBulk;
+        target.maxRepetitions = bulk_.Repetitions();
+    }
     const bool readBack = kind != Exchange::Write;
-    const size_t asked = vbs.size();
+    const size_t count = vbs.size();
     auto ticket = std::make_shared<uint64_t>(0);
     int st = SnmpEngine::instance().sendAsync(
         target, op, vbs,
-        [this, readBack, completion = std::move(completion), asked, ticket](EngineResponse& r) {
-            if (r.status != statusSessionClosing)
-                r.status = CheckResponse(r, asked);
+        [this, kind, op, target, readBack, completion = std::move(completion), count,
+         asked = std::move(asked), ticket](EngineResponse& r) mutable {
+            if (op == PduKind::GetBulk && r.status != statusSessionClosing) {
+                BulkWalk::Outcome o = bulk_.Take(target, asked, r);
+                if (o == BulkWalk::Outcome::Again && alive)
+                    return SendAgain(*ticket, kind, std::move(completion));
+                // A stopped walk ends with what the agent said; only a held row is a row.
+                if (r.status == statusSuccess &&
+                    (o != BulkWalk::Outcome::Rows || !HeldRow(r.varbinds)))
+                    r.status = statusInvalidPdu;
+            } else if (r.status != statusSessionClosing) {
+                r.status = CheckResponse(r, count);
+            }
             Complete(*ticket, readBack, completion, r);
         },
         *ticket);
@@ -247,6 +321,22 @@ void NxSNMPRequest::Send(Exchange kind, NxSNMPCompletion completion) {
         raiseStatus(st);
     tickets_.push_back(*ticket);
     ++pending;
+}
+
+// The same exchange once more, in place of the one that has ended (pending stays as it is).
+void NxSNMPRequest::SendAgain(uint64_t ticket, Exchange kind, NxSNMPCompletion completion) {
+    tickets_.erase(std::remove(tickets_.begin(), tickets_.end(), ticket), tickets_.end());
+    --pending;
+    try {
+        Send(kind, completion);
+    } catch (const NxSNMPException& ex) {
+        NxSNMPError e;
+        e.code = ex.code();
+        e.message = ex.what();
+        e.agentAddress = device.address;
+        e.agentPort = device.port;
+        completion(e, varList);
+    }
 }
 
 void NxSNMPRequest::Complete(uint64_t ticket, bool readBack, const NxSNMPCompletion& completion,
