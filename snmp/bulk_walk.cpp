@@ -21,10 +21,6 @@ std::set<std::string>& refusing() {
     return agents;
 }
 
-std::string agentKey(const EngineTarget& t) {
-    return t.address + ':' + std::to_string(t.port) + '/' + std::to_string(t.version);
-}
-
 }  // namespace
 
 void SetBulkNotice(std::function<void(const std::string& text)> f) {
@@ -33,8 +29,9 @@ void SetBulkNotice(std::function<void(const std::string& text)> f) {
 
 void BulkWalk::Start(const EngineTarget& target, int maxRepetitions) {
     Clear();
-    const bool bulk =
-        maxRepetitions > 0 && target.version != version1 && !refusing().count(agentKey(target));
+    name_ = target.address + ':' + std::to_string(target.port);
+    agent_ = name_ + '/' + std::to_string(target.version);
+    const bool bulk = maxRepetitions > 0 && target.version != version1 && !refusing().count(agent_);
     repetitions_ = bulk ? maxRepetitions : 0;
 }
 
@@ -44,8 +41,7 @@ void BulkWalk::Clear() {
     next_ = 0;
 }
 
-BulkWalk::Outcome BulkWalk::Take(const EngineTarget& target, const std::vector<int>& asked,
-                                  EngineResponse& r) {
+BulkWalk::Outcome BulkWalk::Take(const std::vector<int>& asked, EngineResponse& r) {
     Clear();
     constexpr int kTooBig = 1;
     if (r.status == kTooBig && repetitions_ > 1) {
@@ -53,7 +49,7 @@ BulkWalk::Outcome BulkWalk::Take(const EngineTarget& target, const std::vector<i
         return Outcome::Again;
     }
     if (r.status >= kTooBig && r.status <= 18) {
-        Refuse(target, MapStatus(r.status).message);
+        Refuse(MapStatus(r.status).message);
         return Outcome::Again;
     }
     if (r.status != statusSuccess)
@@ -62,7 +58,7 @@ BulkWalk::Outcome BulkWalk::Take(const EngineTarget& target, const std::vector<i
     block_.swap(r.varbinds);
     if (HasRow())
         return Outcome::Rows;
-    Refuse(target, "an answer without a whole row.");
+    Refuse("an answer without a whole row.");
     return Outcome::Again;
 }
 
@@ -86,13 +82,13 @@ bool BulkWalk::NextRow(const std::vector<int>& walked, std::vector<NxSNMPVarBind
     return true;
 }
 
-void BulkWalk::Refuse(const EngineTarget& target, const std::string& reason) {
+void BulkWalk::Refuse(const std::string& reason) {
     Clear();
     repetitions_ = 0;
-    if (!refusing().insert(agentKey(target)).second)
+    if (!refusing().insert(agent_).second)
         return;
-    const std::string text = "The agent " + target.address + ":" + std::to_string(target.port) +
-                             " refused GETBULK: " + reason + " Tables are read with GET-NEXT.";
+    const std::string text =
+        "The agent " + name_ + " refused GETBULK: " + reason + " Tables are read with GET-NEXT.";
     if (notice())
         notice()(text);
     else

@@ -23,7 +23,7 @@ public:
     // means for the walk: rows kept, the same exchange again (fewer repetitions after tooBig,
     // or GET-NEXT once the agent has refused GETBULK), or a failure to report as it stands.
     enum class Outcome { Rows, Again, Failed };
-    Outcome Take(const EngineTarget& target, const std::vector<int>& asked, EngineResponse& r);
+    Outcome Take(const std::vector<int>& asked, EngineResponse& r);
     // Moves the next kept row's varbinds of the items still walked (list positions, in list
     // order) into row; false when no row is kept for exactly those items.
     bool NextRow(const std::vector<int>& walked, std::vector<NxSNMPVarBind>& row);
@@ -33,8 +33,10 @@ public:
 private:
     // The agent answered GETBULK with an error: this and every later walk of the agent read
     // with GET-NEXT, and the notice says so once.
-    void Refuse(const EngineTarget& target, const std::string& reason);
+    void Refuse(const std::string& reason);
 
+    std::string agent_;  // address, port and version of the agent walked
+    std::string name_;   // address and port, as the user knows it
     int repetitions_ = 0;
     std::vector<int> asked_;
     std::vector<NxSNMPVarBind> block_;

@@ -115,12 +115,17 @@ NxSNMPVarBind fromNetSnmp(const netsnmp_variable_list* v) {
 
 // Adds one binding to a PDU; false when the OID is not a dotted number.
 bool addVarBind(netsnmp_pdu* pdu, const NxSNMPVarBind& vb, bool withValue) {
-    std::vector<uint32_t> arcs;
-    if (!ParseOid(vb.oid, arcs) || arcs.size() > MAX_OID_LEN)
+    oid arcs[MAX_OID_LEN];
+    size_t length = 0;
+    if (!ParseOidArcs(vb.oid, [&](uint32_t arc) {
+            if (length == MAX_OID_LEN)
+                return false;
+            arcs[length++] = arc;
+            return true;
+        }))
         return false;
-    std::vector<oid> name(arcs.begin(), arcs.end());
     if (!withValue || vb.type == asnNull) {
-        snmp_pdu_add_variable(pdu, name.data(), name.size(), ASN_NULL, nullptr, 0);
+        snmp_pdu_add_variable(pdu, arcs, length, ASN_NULL, nullptr, 0);
         return true;
     }
     switch (vb.type) {
@@ -130,24 +135,23 @@ bool addVarBind(netsnmp_pdu* pdu, const NxSNMPVarBind& vb, bool withValue) {
         case asnTimeTicks: {
             long value = vb.type == asnInteger ? static_cast<long>(static_cast<int32_t>(vb.integer))
                                                : static_cast<long>(vb.integer & 0xFFFFFFFF);
-            snmp_pdu_add_variable(pdu, name.data(), name.size(), vb.type, &value, sizeof value);
+            snmp_pdu_add_variable(pdu, arcs, length, vb.type, &value, sizeof value);
             break;
         }
         case asnCounter64: {
             counter64 c{static_cast<u_long>(vb.counter64 >> 32),
                         static_cast<u_long>(vb.counter64 & 0xFFFFFFFF)};
-            snmp_pdu_add_variable(pdu, name.data(), name.size(), ASN_COUNTER64, &c, sizeof c);
+            snmp_pdu_add_variable(pdu, arcs, length, ASN_COUNTER64, &c, sizeof c);
             break;
         }
         case asnObjectId: {
             std::vector<oid> value(vb.arcs.begin(), vb.arcs.end());
-            snmp_pdu_add_variable(pdu, name.data(), name.size(), ASN_OBJECT_ID, value.data(),
+            snmp_pdu_add_variable(pdu, arcs, length, ASN_OBJECT_ID, value.data(),
                                   value.size() * sizeof(oid));
             break;
         }
         default:  // octet strings, IpAddress, Opaque
-            snmp_pdu_add_variable(pdu, name.data(), name.size(), vb.type, vb.octets.data(),
-                                  vb.octets.size());
+            snmp_pdu_add_variable(pdu, arcs, length, vb.type, vb.octets.data(), vb.octets.size());
             break;
     }
     return true;

@@ -63,8 +63,8 @@ void NxSNMPRequest::Abandon() {
     pending = 0;
 }
 
-std::vector<NxSNMPVarBind> NxSNMPRequest::BuildPdu(Exchange kind, PduKind& op,
-                                                   std::vector<int>* asked) {
+const std::vector<NxSNMPVarBind>& NxSNMPRequest::BuildPdu(Exchange kind, PduKind& op,
+                                                          std::vector<int>* asked) {
     const bool table = varList.IsTable();
     if (varList.itemType > MVT_UMV)
         RaiseLibraryError(errBadItemType);
@@ -72,7 +72,14 @@ std::vector<NxSNMPVarBind> NxSNMPRequest::BuildPdu(Exchange kind, PduKind& op,
     if (kind == Exchange::NextRead && !table)
         RaiseLibraryError(errGetNextOnSingle);
 
-    std::vector<NxSNMPVarBind> vbs;
+    // The bindings of the last PDU are filled again: their texts keep their room.
+    std::vector<NxSNMPVarBind>& vbs = pdu_;
+    size_t used = 0;
+    auto next = [&]() -> NxSNMPVarBind& {
+        if (used == vbs.size())
+            vbs.emplace_back();
+        return vbs[used++];
+    };
     std::string rowIndex;
     if (kind == Exchange::FirstRead)
         columnDone_.assign(static_cast<size_t>(varList.Count()), false);
@@ -80,32 +87,35 @@ std::vector<NxSNMPVarBind> NxSNMPRequest::BuildPdu(Exchange kind, PduKind& op,
         rowIndex = EncodeRowIndex();
     for (int i = 0; i < varList.Count(); ++i) {
         NxSNMPVariable& item = varList.Item(i);
-        NxSNMPVarBind vb;
         if (kind == Exchange::Write) {
             // A column the walk found no value for holds only the marker, which is never sent.
             if ((table && i < varList.keyCount) || !varList.IsEditable(i) || item.value == kNotDone)
                 continue;
+            NxSNMPVarBind& vb = next();
+            vb = NxSNMPVarBind();
             vb.oid = varList.itemType == SVT_SV ? item.oid + ".0"
                      : table                    ? item.oid + "." + rowIndex
                                                 : item.oid;
             vb.syntax = item.syntax;
             EncodeValue(i, vb);
         } else {
-            if (!varList.IsReadable(i))
+            if (!varList.IsReadable(i) || (kind == Exchange::NextRead && ColumnDone(i)))
                 continue;
+            NxSNMPVarBind& vb = next();
+            vb.type = asnNull;
             if (kind == Exchange::FirstRead) {
                 item.instance.clear();
-                vb.oid = varList.itemType == SVT_SV ? item.oid + ".0" : item.oid;
+                vb.oid = item.oid;
+                if (varList.itemType == SVT_SV)
+                    vb.oid += ".0";
             } else {
-                if (ColumnDone(i))
-                    continue;
                 vb.oid = item.instance;
             }
             if (asked)
                 asked->push_back(i);
         }
-        vbs.push_back(std::move(vb));
     }
+    vbs.resize(used);
     return vbs;
 }
 
@@ -134,11 +144,11 @@ bool NxSNMPRequest::ColumnDone(int i) const {
     return static_cast<size_t>(i) < columnDone_.size() && columnDone_[static_cast<size_t>(i)];
 }
 
-bool NxSNMPRequest::ReadRow(int code, const std::vector<NxSNMPVarBind>& vbs, bool& endOfWalk) {
+bool NxSNMPRequest::ReadRow(int code, std::vector<NxSNMPVarBind>& vbs, bool& endOfWalk) {
     endOfWalk = false;
     const bool table = varList.IsTable();
     size_t k = 0, notDone = 0;
-    std::string rowIndex;
+    const NxSNMPVariable* indexed = nullptr;  // the column the row index is read from
     for (int i = 0; i < varList.Count(); ++i) {
         if (!varList.IsReadable(i))
             continue;
@@ -148,7 +158,7 @@ bool NxSNMPRequest::ReadRow(int code, const std::vector<NxSNMPVarBind>& vbs, boo
             item.value = kNotDone;
             continue;
         }
-        const NxSNMPVarBind& vb = vbs[k++];
+        NxSNMPVarBind& vb = vbs[k++];
         if (code == kNoSuchName) {
             // A version 1 agent at the end of its MIB: the first column repeats itself.
             if (item.instance == vb.oid) {
@@ -164,16 +174,16 @@ bool NxSNMPRequest::ReadRow(int code, const std::vector<NxSNMPVarBind>& vbs, boo
                 columnDone_[static_cast<size_t>(i)] = true;
         } else {
             DecodeValue(i, vb);
-            item.instance = vb.oid;
+            item.instance.swap(vb.oid);  // the answer is done with
             // The row index comes from a column that is still in the table.
-            if (rowIndex.empty() && vb.oid.size() > item.oid.size())
-                rowIndex = vb.oid.substr(item.oid.size() + 1);
+            if (!indexed && item.instance.size() > item.oid.size())
+                indexed = &item;
         }
     }
     if (notDone == k)
         return false;
-    if (table)
-        DecodeRowIndex(rowIndex);
+    if (table && varList.keyCount > 0)
+        DecodeRowIndex(indexed ? indexed->instance.substr(indexed->oid.size() + 1) : std::string());
     for (int i = 0; i < varList.Count(); ++i)
         ComputeDerived(i, true);
     return table;
@@ -202,11 +212,12 @@ bool NxSNMPRequest::Get(bool fromStart) {
         bulk_.Start(target, device.maxRepetitions);
     PduKind op;
     std::vector<int> asked;
-    std::vector<NxSNMPVarBind> vbs;
+    size_t count = 0;
     EngineResponse r;
     for (;;) {
         asked.clear();
-        vbs = BuildPdu(kind, op, &asked);
+        const auto& vbs = BuildPdu(kind, op, &asked);
+        count = vbs.size();
         if (op == PduKind::GetNext && bulk_.Repetitions() > 0) {
             op = PduKind::GetBulk;
             target.maxRepetitions = bulk_.Repetitions();
@@ -216,7 +227,7 @@ bool NxSNMPRequest::Get(bool fromStart) {
             raiseStatus(st);
         if (op != PduKind::GetBulk)
             break;
-        BulkWalk::Outcome o = bulk_.Take(target, asked, r);
+        BulkWalk::Outcome o = bulk_.Take(asked, r);
         if (o == BulkWalk::Outcome::Rows) {
             if (!HeldRow(held))
                 raiseStatus(statusInvalidPdu);
@@ -225,7 +236,7 @@ bool NxSNMPRequest::Get(bool fromStart) {
         if (o != BulkWalk::Outcome::Again)
             break;
     }
-    int status = op == PduKind::GetBulk ? r.status : CheckResponse(r, vbs.size());
+    int status = op == PduKind::GetBulk ? r.status : CheckResponse(r, count);
     MappedStatus m = MapStatus(status);
     if (m.code != 0 && !(m.code == kNoSuchName && varList.IsTable()))
         throw NxSNMPException(m.message, m.code, agentErrorIndex(status, r));
@@ -238,7 +249,7 @@ bool NxSNMPRequest::Set() {
     for (int i = 0; i < varList.Count(); ++i)
         ComputeDerived(i, false);
     PduKind op;
-    auto vbs = BuildPdu(Exchange::Write, op);
+    const auto& vbs = BuildPdu(Exchange::Write, op);
     EngineTarget target = BuildTarget(Exchange::Write);
     EngineResponse r;
     if (int st = SnmpEngine::instance().sendSync(target, op, vbs, r))
@@ -290,9 +301,10 @@ void NxSNMPRequest::Send(Exchange kind, NxSNMPCompletion completion) {
             "an asynchronous SNMP request needs an event pump (InstallEventPump)");
     PduKind op;
     std::vector<int> asked;
-    auto vbs = BuildPdu(kind, op, &asked);
+    const bool bulk = kind != Exchange::Write && varList.IsTable() && bulk_.Repetitions() > 0;
+    const auto& vbs = BuildPdu(kind, op, bulk ? &asked : nullptr);
     EngineTarget target = BuildTarget(kind);
-    if (op == PduKind::GetNext && bulk_.Repetitions() > 0) {
+    if (bulk) {
         op = PduKind::GetBulk;
         target.maxRepetitions = bulk_.Repetitions();
     }
@@ -301,10 +313,10 @@ void NxSNMPRequest::Send(Exchange kind, NxSNMPCompletion completion) {
     auto ticket = std::make_shared<uint64_t>(0);
     int st = SnmpEngine::instance().sendAsync(
         target, op, vbs,
-        [this, kind, op, target, readBack, completion = std::move(completion), count,
+        [this, kind, bulk, readBack, completion = std::move(completion), count,
          asked = std::move(asked), ticket](EngineResponse& r) mutable {
-            if (op == PduKind::GetBulk && r.status != statusSessionClosing) {
-                BulkWalk::Outcome o = bulk_.Take(target, asked, r);
+            if (bulk && r.status != statusSessionClosing) {
+                BulkWalk::Outcome o = bulk_.Take(asked, r);
                 if (o == BulkWalk::Outcome::Again && alive)
                     return SendAgain(*ticket, kind, std::move(completion));
                 // A stopped walk ends with what the agent said; only a held row is a row.

@@ -58,12 +58,18 @@ struct ListCase {
 
 const ListCase kLists[] = {
     {"IP-keyed with holes and an early end",
-     {{"1.1.1", syn_ipaddress}, {"1.1.2", syn_integer}, {"1.1.3", syn_displaystr},
+     {{"1.1.1", syn_ipaddress},
+      {"1.1.2", syn_integer},
+      {"1.1.3", syn_displaystr},
       {"1.1.4", syn_macaddress}},
      1},
     {"OID-keyed", {{"2.1.1", syn_objectid}, {"2.1.2", syn_counter}}, 1},
-    {"two integer keys", {{"3.1.1", syn_integer}, {"3.1.1", syn_integer}, {"3.1.2", syn_integer},
-      {"3.1.3", syn_timeticks}}, 2},
+    {"two integer keys",
+     {{"3.1.1", syn_integer},
+      {"3.1.1", syn_integer},
+      {"3.1.2", syn_integer},
+      {"3.1.3", syn_timeticks}},
+     2},
     {"keyless, across tables", {{"2.1.2", syn_counter}, {"1.1.4", syn_macaddress}}, 0},
 };
 
@@ -161,8 +167,8 @@ protected:
 };
 
 TEST_F(BulkWalkTest, RowsEqualTheGetNextWalkOnEveryAgentBehaviour) {
-    for (const char* mode : {"", "non-increasing-oid", "wrap-to-first-row", "wrong-type",
-                             "short-octets"}) {
+    for (const char* mode :
+         {"", "non-increasing-oid", "wrap-to-first-row", "wrong-type", "short-octets"}) {
         qsxtest::SwitchSim sim;
         qsxtest::Args options = {"--link-flaps", "0"};
         if (*mode)
@@ -218,8 +224,8 @@ TEST_F(BulkWalkTest, RowsEqualTheGetNextWalkOnSnmpd) {
             const Walk expected = walk(list, 0, true);
             EXPECT_FALSE(expected.rows.empty());
             for (int repetitions : {2, 25}) {
-                SCOPED_TRACE(std::string(v3 ? "v3 " : "v2c ") + columns[0].oid +
-                             ", repetitions " + std::to_string(repetitions));
+                SCOPED_TRACE(std::string(v3 ? "v3 " : "v2c ") + columns[0].oid + ", repetitions " +
+                             std::to_string(repetitions));
                 EXPECT_EQ(walk(list, repetitions, true), expected);
             }
         }
