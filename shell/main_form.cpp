@@ -26,6 +26,7 @@
 #include "shell/status_panel.h"
 #include "shell/status_texts.h"
 #include "shell/waiting_form.h"
+#include "snmp/bulk_walk.h"
 #include "snmp/settings.h"
 
 namespace qsx::shell {
@@ -80,6 +81,7 @@ TMainForm::TMainForm(MainFormStart start, QWidget* parent)
     state.window = this;
     state.deviceAddress = SessionDevice.address;
     state.report = [this](const std::string& text) { Report(text); };
+    snmp::SetBulkNotice([this](const std::string& text) { Report(text); });
     state.rereadUnits = [this] {
         if (stack_)
             stack_->DiscoverUnits();
@@ -369,6 +371,7 @@ void TMainForm::Shutdown() {
     if (state.window == this || !state.window) {
         state.window = nullptr;
         state.report = nullptr;
+        snmp::SetBulkNotice(nullptr);
         state.rereadUnits = nullptr;
     }
 }
