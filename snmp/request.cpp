@@ -207,17 +207,20 @@ bool NxSNMPRequest::Get(bool fromStart) {
     if (!fromStart && HeldRow(held))
         return ReadRow(0, held, end);
     const Exchange kind = fromStart ? Exchange::FirstRead : Exchange::NextRead;
-    EngineTarget target = BuildTarget(kind);
-    if (fromStart)
-        bulk_.Start(target, device.maxRepetitions);
     PduKind op;
     std::vector<int> asked;
     size_t count = 0;
+    EngineTarget target;
     EngineResponse r;
-    for (;;) {
+    for (bool first = true;; first = false) {
         asked.clear();
         const auto& vbs = BuildPdu(kind, op, &asked);
         count = vbs.size();
+        if (first) {
+            target = BuildTarget(kind);
+            if (fromStart && varList.IsTable())
+                bulk_.Start(target, device.maxRepetitions);
+        }
         if (op == PduKind::GetNext && bulk_.Repetitions() > 0) {
             op = PduKind::GetBulk;
             target.maxRepetitions = bulk_.Repetitions();
