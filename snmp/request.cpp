@@ -221,7 +221,7 @@ bool NxSNMPRequest::Get(bool fromStart) {
             if (fromStart && varList.IsTable())
                 bulk_.Start(target, device.maxRepetitions);
         }
-        if (op == PduKind::GetNext && bulk_.Repetitions() > 0) {
+        if (op == PduKind::GetNext && bulk_.Repetitions() > 0 && !vbs.empty()) {
             op = PduKind::GetBulk;
             target.maxRepetitions = bulk_.Repetitions();
         }
@@ -304,8 +304,9 @@ void NxSNMPRequest::Send(Exchange kind, NxSNMPCompletion completion) {
             "an asynchronous SNMP request needs an event pump (InstallEventPump)");
     PduKind op;
     std::vector<int> asked;
-    const bool bulk = kind != Exchange::Write && varList.IsTable() && bulk_.Repetitions() > 0;
+    bool bulk = kind != Exchange::Write && varList.IsTable() && bulk_.Repetitions() > 0;
     const auto& vbs = BuildPdu(kind, op, bulk ? &asked : nullptr);
+    bulk = bulk && !vbs.empty();  // nothing to ask is answered at once, as a GET-NEXT
     EngineTarget target = BuildTarget(kind);
     if (bulk) {
         op = PduKind::GetBulk;

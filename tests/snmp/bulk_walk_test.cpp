@@ -256,6 +256,8 @@ TEST_F(BulkWalkTest, TooBigRefusalAndVersion1FallBackToGetNext) {
         const Walk expected = walk(list, 0, true);
         std::vector<std::string> notices;
         SetBulkNotice([&](const std::string& text) { notices.push_back(text); });
+        // A list with nothing to read asks nothing of the agent and refuses it nothing.
+        EXPECT_EQ(walk(listOf({"keys only", {{"1.1.1", syn_ipaddress}}, 1}), 25, true), Walk{});
         for (int pass = 0; pass < 2; ++pass) {
             const Requests before = countRequests(sim);
             EXPECT_EQ(walk(list, 25, true), expected);
