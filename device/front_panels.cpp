@@ -54,6 +54,10 @@ void FrontPanels::DiscoverUnits() {
     discovery_.Discover();
 }
 
+void FrontPanels::ReadStackMode() {
+    discovery_.ReadStackMode();
+}
+
 void FrontPanels::DiscardPanels() {
     for (const QPointer<FrontPanel>& panel : panels_) {
         if (!panel)

@@ -27,6 +27,8 @@ public:
     // Creates (once) and reads the start-up bindings in order: unit table, port information,
     // equipment mode. Failures go to the report place with their fixed texts.
     virtual void DiscoverUnits() = 0;
+    // Reads the equipment mode again (a dialog may have changed it); a failure is reported.
+    virtual void ReadStackMode() = 0;
     // Closes every panel of the last build and forgets its port buttons.
     virtual void DiscardPanels() = 0;
     // Builds, places and starts one panel per present unit.

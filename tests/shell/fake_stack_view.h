@@ -66,6 +66,10 @@ public:
         while (script_->waitInDiscovery && read_ && read_->Busy && !stopped_)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     }
+    void ReadStackMode() override {
+        script_->calls.push_back("ReadStackMode");
+        qsx::generic::AppState().stackingText = script_->stackingText;
+    }
     void DiscardPanels() override {
         script_->calls.push_back("DiscardPanels");
         for (QFrame* panel : panels_)
