@@ -153,6 +153,35 @@ bool addVarBind(netsnmp_pdu* pdu, const NxSNMPVarBind& vb, bool withValue) {
     return true;
 }
 
+// The USM protocols by the settings' codes; net-snmp implements them all.
+struct UsmProtocol {
+    int code;
+    oid* arcs;
+    size_t length;
+};
+const UsmProtocol kAuthProtocols[] = {
+    {authMD5, usmHMACMD5AuthProtocol, OID_LENGTH(usmHMACMD5AuthProtocol)},
+    {authSHA, usmHMACSHA1AuthProtocol, OID_LENGTH(usmHMACSHA1AuthProtocol)},
+    {authSHA224, usmHMAC128SHA224AuthProtocol, OID_LENGTH(usmHMAC128SHA224AuthProtocol)},
+    {authSHA256, usmHMAC192SHA256AuthProtocol, OID_LENGTH(usmHMAC192SHA256AuthProtocol)},
+    {authSHA384, usmHMAC256SHA384AuthProtocol, OID_LENGTH(usmHMAC256SHA384AuthProtocol)},
+    {authSHA512, usmHMAC384SHA512AuthProtocol, OID_LENGTH(usmHMAC384SHA512AuthProtocol)},
+};
+const UsmProtocol kPrivProtocols[] = {
+    {privDES, usmDESPrivProtocol, OID_LENGTH(usmDESPrivProtocol)},
+    {privAES128, usmAESPrivProtocol, OID_LENGTH(usmAESPrivProtocol)},
+    {privAES192, usmAES192PrivProtocol, OID_LENGTH(usmAES192PrivProtocol)},
+    {privAES256, usmAES256PrivProtocol, OID_LENGTH(usmAES256PrivProtocol)},
+};
+
+template <size_t N>
+const UsmProtocol* findProtocol(const UsmProtocol (&table)[N], int code) {
+    for (const UsmProtocol& p : table)
+        if (p.code == code)
+            return &p;
+    return nullptr;
+}
+
 // Until the agent's engine is known, the session carries a placeholder engine ID: with none,
 // net-snmp would discover the engine itself, waiting for the answer inside the send.
 constexpr u_char kPlaceholderEngineId[] = {0x80, 0x00, 0x00, 0x00, 0x04, 'q', 's', 'x'};
@@ -297,11 +326,9 @@ SnmpEngine::Session* SnmpEngine::sessionFor(const EngineTarget& t, int& status) 
     cfg.timeout = static_cast<long>(t.timeout) * 10000;  // hundredths of a second → µs
     cfg.callback = &SnmpEngine::onNetSnmp;
     std::string community = t.community;
-    oid authProto[USM_AUTH_PROTO_MD5_LEN];
-    oid privProto[USM_PRIV_PROTO_DES_LEN];
     // Both keys come from their pass phrases through the authentication protocol's hash.
-    auto keyOf = [&authProto](const std::string& pass, u_char* key, size_t& length) {
-        return generate_Ku(authProto, USM_AUTH_PROTO_MD5_LEN,
+    auto keyOf = [&cfg](const std::string& pass, u_char* key, size_t& length) {
+        return generate_Ku(cfg.securityAuthProto, cfg.securityAuthProtoLen,
                            reinterpret_cast<const u_char*>(pass.data()), pass.size(), key,
                            &length) == SNMPERR_SUCCESS;
     };
@@ -331,16 +358,13 @@ SnmpEngine::Session* SnmpEngine::sessionFor(const EngineTarget& t, int& status) 
         cfg.contextName = ctx.data();
         cfg.contextNameLen = ctx.size();
         if (t.securityLevel >= SNMP_SEC_LEVEL_AUTHNOPRIV) {
-            if (t.authProtocol == authMD5)
-                memcpy(authProto, usmHMACMD5AuthProtocol, sizeof authProto);
-            else if (t.authProtocol == authSHA)
-                memcpy(authProto, usmHMACSHA1AuthProtocol, sizeof authProto);
-            else {
+            const UsmProtocol* auth = findProtocol(kAuthProtocols, t.authProtocol);
+            if (!auth) {
                 status = statusUsmUnsupportedAuthProtocol;
                 return nullptr;
             }
-            cfg.securityAuthProto = authProto;
-            cfg.securityAuthProtoLen = USM_AUTH_PROTO_MD5_LEN;
+            cfg.securityAuthProto = auth->arcs;
+            cfg.securityAuthProtoLen = auth->length;
             cfg.securityAuthKeyLen = USM_AUTH_KU_LEN;
             if (!keyOf(t.authPassword, cfg.securityAuthKey, cfg.securityAuthKeyLen)) {
                 status = statusUsmAuthenticationError;
@@ -348,13 +372,13 @@ SnmpEngine::Session* SnmpEngine::sessionFor(const EngineTarget& t, int& status) 
             }
         }
         if (t.securityLevel >= SNMP_SEC_LEVEL_AUTHPRIV) {
-            if (t.privProtocol != privDES) {
+            const UsmProtocol* priv = findProtocol(kPrivProtocols, t.privProtocol);
+            if (!priv) {
                 status = statusUsmUnsupportedPrivProtocol;
                 return nullptr;
             }
-            memcpy(privProto, usmDESPrivProtocol, sizeof privProto);
-            cfg.securityPrivProto = privProto;
-            cfg.securityPrivProtoLen = USM_PRIV_PROTO_DES_LEN;
+            cfg.securityPrivProto = priv->arcs;
+            cfg.securityPrivProtoLen = priv->length;
             cfg.securityPrivKeyLen = USM_PRIV_KU_LEN;
             if (!keyOf(t.privPassword, cfg.securityPrivKey, cfg.securityPrivKeyLen)) {
                 status = statusUsmEncryptionError;

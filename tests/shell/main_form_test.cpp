@@ -220,6 +220,17 @@ TEST_F(MainFormTest, StartupReadsTheSwitchAndAppliesTheMenuRules) {
     EXPECT_TRUE(closeAndWait(form));
 }
 
+TEST_F(MainFormTest, ReachesTheSwitchAtSnmpV3WithSha256AndAes128) {
+    qsxtest::UseV3User("sha256aes", levelAuthPriv, authSHA256, "sha256authpass", privAES128,
+                       "aesprivpass");
+    TMainForm* form = start();
+    EXPECT_EQ(label(form, "ST_RmonState"), "enabled");
+    EXPECT_NE(panel0(form).find("(NxSNMP++) Ok!"), std::string::npos) << panel0(form);
+    EXPECT_TRUE(prompts.shown.empty());
+    EXPECT_TRUE(form->Menu().Action("VACM1")->isEnabled());
+    EXPECT_TRUE(closeAndWait(form));
+}
+
 TEST_F(MainFormTest, FindCommandRunsPowerTableFromPartOfItsName) {
     TMainForm* form = start();
     QString opened;
