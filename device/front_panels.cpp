@@ -50,8 +50,8 @@ FrontPanels::~FrontPanels() {
     DiscardPanels();
 }
 
-void FrontPanels::DiscoverUnits() {
-    discovery_.Discover();
+bool FrontPanels::DiscoverUnits() {
+    return discovery_.Discover();
 }
 
 void FrontPanels::DiscardPanels() {

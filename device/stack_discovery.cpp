@@ -123,27 +123,30 @@ bool StackDiscovery::ReadToEnd(NxSNMPRequest2Edits* binding) {
     return !failed;
 }
 
-void StackDiscovery::Discover() {
+bool StackDiscovery::Discover() {
     stopped_ = false;
     Create();
     const std::weak_ptr<int> life = life_;
+    bool read = units_ && portInfo_ && mode_;
     try {
-        bool read = ReadToEnd(units_);
+        read = ReadToEnd(units_) && read;
         if (life.expired())
-            return;
+            return false;
         read = read && ReadToEnd(portInfo_);
         if (life.expired())
-            return;
+            return false;
         if (read && mode_)
             mode_->Get();
         if (!read)
             report("Get Unit Information Failed");
     } catch (const std::exception&) {
         if (life.expired())
-            return;
+            return false;
+        read = false;
         report("Get Unit Information Failed");
     }
     Publish();
+    return read;
 }
 
 void StackDiscovery::ReadUnits() {

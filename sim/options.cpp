@@ -29,6 +29,7 @@ const char* const kUsage =
     "  --users FILE              SNMPv3 users, one a line\n"
     "  --delay-ms N              answer every request N milliseconds late\n"
     "  --drop PERCENT            leave that share of requests unanswered\n"
+    "  --drop-at N[,N...]        leave the Nth incoming message unanswered (counted from 1)\n"
     "  --manual-counters         live counters grow only on SIGUSR1, each by exactly its\n"
     "                            amount per second\n"
     "  --misbehave NAME          non-increasing-oid, wrap-to-first-row, wrong-type,\n"
@@ -147,6 +148,14 @@ Options parseOptions(const std::vector<std::string>& args) {
             o.delayMs = parseInt(option, takeValue(), 0, 600000);
         } else if (option == "--drop") {
             o.dropPercent = parseInt(option, takeValue(), 0, 100);
+        } else if (option == "--drop-at") {
+            const std::string list = takeValue();
+            size_t from = 0;
+            do {
+                const size_t comma = list.find(',', from);
+                o.dropAt.insert(parseInt(option, list.substr(from, comma - from), 1, 1000000000));
+                from = comma == std::string::npos ? comma : comma + 1;
+            } while (from != std::string::npos);
         } else if (option == "--manual-counters") {
             o.manualCounters = true;
         } else if (option == "--misbehave") {

@@ -26,6 +26,7 @@ struct Options {
     std::vector<UsmUser> users;  // empty: the default users
     int delayMs = 0;
     int dropPercent = 0;
+    std::set<long> dropAt;        // numbers of incoming messages (from 1) that are never answered
     bool manualCounters = false;  // live counters grow only on SIGUSR1
     std::set<Misbehaviour> misbehaviours;
     bool help = false;

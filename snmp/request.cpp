@@ -16,6 +16,9 @@ namespace {
 constexpr char kNotDone[] = "(NOTDONE)";
 constexpr int kNoSuchName = -102;
 constexpr int kDestroyWaitMs = 6000;
+// A walk whose next row is lost after every retry asks for it again, this many times in all,
+// before it fails: one lost request must not end a walk of hundreds of rows.
+constexpr int kWalkResumes = 3;
 
 [[noreturn]] void raiseStatus(int status, int errorIndex = 0) {
     MappedStatus m = MapStatus(status);
@@ -182,10 +185,15 @@ bool NxSNMPRequest::Get(bool fromStart) {
     PduKind op;
     auto vbs = BuildPdu(fromStart ? Exchange::FirstRead : Exchange::NextRead, op);
     EngineTarget target = BuildTarget(Exchange::FirstRead);
+    if (fromStart)
+        resumesLeft_ = kWalkResumes;
     EngineResponse r;
-    if (int st = SnmpEngine::instance().sendSync(target, op, vbs, r))
-        raiseStatus(st);
-    int status = CheckResponse(r, vbs.size());
+    int status;
+    do {
+        if (int st = SnmpEngine::instance().sendSync(target, op, vbs, r))
+            raiseStatus(st);
+        status = CheckResponse(r, vbs.size());
+    } while (Resumes(fromStart ? Exchange::FirstRead : Exchange::NextRead, status));
     MappedStatus m = MapStatus(status);
     if (m.code != 0 && !(m.code == kNoSuchName && varList.IsTable()))
         throw NxSNMPException(m.message, m.code, agentErrorIndex(status, r));
@@ -223,6 +231,14 @@ void NxSNMPRequest::SetAsync(NxSNMPCompletion completion) {
     Send(Exchange::Write, std::move(completion));
 }
 
+// Whether a walk asks again for the row it lost (the items still hold the row before it).
+bool NxSNMPRequest::Resumes(Exchange kind, int status) {
+    if (kind != Exchange::NextRead || status != statusTimeout || !alive || resumesLeft_ <= 0)
+        return false;
+    --resumesLeft_;
+    return true;
+}
+
 void NxSNMPRequest::Send(Exchange kind, NxSNMPCompletion completion) {
     // Answers are read and delivered by the program's event pump: without one an exchange would
     // wait for ever.
@@ -234,12 +250,16 @@ void NxSNMPRequest::Send(Exchange kind, NxSNMPCompletion completion) {
     EngineTarget target = BuildTarget(kind);
     const bool readBack = kind != Exchange::Write;
     const size_t asked = vbs.size();
+    if (kind == Exchange::FirstRead)
+        resumesLeft_ = kWalkResumes;
     auto ticket = std::make_shared<uint64_t>(0);
     int st = SnmpEngine::instance().sendAsync(
         target, op, vbs,
-        [this, readBack, completion = std::move(completion), asked, ticket](EngineResponse& r) {
-            if (r.status != statusSessionClosing)
-                r.status = CheckResponse(r, asked);
+        [this, kind, readBack, completion = std::move(completion), asked,
+         ticket](EngineResponse& r) {
+            r.status = CheckResponse(r, asked);
+            if (Resumes(kind, r.status) && Resend(*ticket, kind, completion))
+                return;
             Complete(*ticket, readBack, completion, r);
         },
         *ticket);
@@ -247,6 +267,18 @@ void NxSNMPRequest::Send(Exchange kind, NxSNMPCompletion completion) {
         raiseStatus(st);
     tickets_.push_back(*ticket);
     ++pending;
+}
+
+// Sends the exchange again in place of the one that ended; false when it cannot be sent.
+bool NxSNMPRequest::Resend(uint64_t ticket, Exchange kind, const NxSNMPCompletion& completion) {
+    try {
+        Send(kind, completion);
+    } catch (const std::exception&) {
+        return false;
+    }
+    tickets_.erase(std::remove(tickets_.begin(), tickets_.end(), ticket), tickets_.end());
+    --pending;
+    return true;
 }
 
 void NxSNMPRequest::Complete(uint64_t ticket, bool readBack, const NxSNMPCompletion& completion,

@@ -81,6 +81,8 @@ private:
     int CheckResponse(const qsx::snmp::EngineResponse& r, size_t asked) const;
     bool ReadRow(int code, const std::vector<NxSNMPVarBind>& vbs, bool& endOfWalk);
     void Send(Exchange kind, NxSNMPCompletion completion);
+    bool Resumes(Exchange kind, int status);
+    bool Resend(uint64_t ticket, Exchange kind, const NxSNMPCompletion& completion);
     void Complete(uint64_t ticket, bool readBack, const NxSNMPCompletion& completion,
                   qsx::snmp::EngineResponse& r);
     void WaitForPending();
@@ -89,4 +91,5 @@ private:
     std::vector<uint64_t> tickets_;
     // Columns of a table walk that have left their column: they are not asked again.
     std::vector<bool> columnDone_;
+    int resumesLeft_ = 0;  // a walk's requests that may still be asked again after a loss
 };

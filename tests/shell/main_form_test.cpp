@@ -282,6 +282,24 @@ TEST_F(MainFormTest, RefreshPanelAsksFirstAndRebuildsOnOk) {
     EXPECT_TRUE(closeAndWait(form));
 }
 
+TEST_F(MainFormTest, StackThatWasNotReadIsNotDrawnAndRefreshPanelTriesAgain) {
+    script->discoveryFails = true;
+    TMainForm* form = start();
+    EXPECT_EQ(script->calls, std::vector<std::string>{"DiscoverUnits"});
+    EXPECT_EQ(form->UnitCount(), 0);
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_EQ(prompts.shown[0].text, TMainForm::kDiscoveryFailedText);
+    EXPECT_EQ(prompts.shown[0].owner, form);
+
+    script->discoveryFails = false;
+    prompts.answer = true;
+    form->Menu().Action("RefreshPanel2")->trigger();
+    EXPECT_EQ(script->calls, (std::vector<std::string>{"DiscoverUnits", "DiscoverUnits",
+                                                       "DiscardPanels", "BuildPanels"}));
+    EXPECT_EQ(prompts.shown.size(), 2u);  // the confirmation only
+    EXPECT_TRUE(closeAndWait(form));
+}
+
 TEST_F(MainFormTest, MoreThanFourUnitsTakeTheTallLayoutOnce) {
     struct Case {
         int units;
