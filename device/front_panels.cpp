@@ -54,6 +54,10 @@ bool FrontPanels::DiscoverUnits() {
     return discovery_.Discover();
 }
 
+void FrontPanels::ReadStackMode() {
+    discovery_.ReadStackMode();
+}
+
 void FrontPanels::DiscardPanels() {
     for (const QPointer<FrontPanel>& panel : panels_) {
         if (!panel)

@@ -21,6 +21,7 @@ public:
     ~FrontPanels() override;
 
     bool DiscoverUnits() override;
+    void ReadStackMode() override;
     void DiscardPanels() override;
     void BuildPanels() override;
     int UnitCount() const override { return unitCount_; }

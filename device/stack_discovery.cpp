@@ -167,6 +167,19 @@ void StackDiscovery::ReadUnits() {
     Publish();
 }
 
+void StackDiscovery::ReadStackMode() {
+    if (!mode_)
+        Create();
+    if (!mode_)
+        return;
+    try {
+        mode_->Get();
+    } catch (const std::exception&) {
+        report("Get Unit Information Failed");
+    }
+    Publish();
+}
+
 // Whatever the hidden controls hold, read now or before.
 void StackDiscovery::Publish() {
     generic::MainWindowState& state = generic::AppState();

@@ -28,6 +28,8 @@ public:
     // equipment mode. Failures go to the report place with their fixed texts; false when the
     // stack could not be read to its end (the panels would show a stack that was not read).
     virtual bool DiscoverUnits() = 0;
+    // Reads the equipment mode again (a dialog may have changed it); a failure is reported.
+    virtual void ReadStackMode() = 0;
     // Closes every panel of the last build and forgets its port buttons.
     virtual void DiscardPanels() = 0;
     // Builds, places and starts one panel per present unit.

@@ -24,11 +24,15 @@ struct MainWindowState {
     bool largeFonts = false;
     std::string stackingText;    // the equipment mode's option text: "enabled" means stacking
     std::vector<UnitRow> units;  // the unit table's rows, in order
-    std::string stpVersionText;  // "stp", "rstp" or "mstp", refreshed by the spanning tree dialogs
     // Status bar panel 0 of the main window, the report place of the whole program.
     std::function<void(const std::string& text)> report;
     // Reads the unit table again (dialogs that find the unit list empty call it).
     std::function<void()> rereadUnits;
+    // The spanning tree version ("stp", "rstp" or "mstp") as the main window shows it, and the
+    // same read again from the switch and shown (after a write, so the window shows the
+    // version the switch took).
+    std::function<std::string()> stpVersion;
+    std::function<std::string()> readStpVersion;
 
     bool stacking() const { return stackingText == "enabled"; }
 };

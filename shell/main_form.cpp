@@ -84,6 +84,8 @@ TMainForm::TMainForm(MainFormStart start, QWidget* parent)
         if (stack_)
             stack_->DiscoverUnits();
     };
+    state.stpVersion = [this] { return texts_ ? texts_->Text(StatusText::StpVersion) : ""; };
+    state.readStpVersion = [this] { return RefreshStatusText(StatusText::StpVersion); };
 
     BuildWindow();
     ApplyCreationRules(*menu_, start_.helpPathOpened, SessionSecurity.version);
@@ -384,6 +386,8 @@ void TMainForm::Shutdown() {
         state.window = nullptr;
         state.report = nullptr;
         state.rereadUnits = nullptr;
+        state.stpVersion = nullptr;
+        state.readStpVersion = nullptr;
     }
 }
 

@@ -105,6 +105,9 @@ private:
     void OpenPortEditor(const catalog::MenuEntry& entry);
     // Reads a status text again before a command that depends on it; a failure is reported.
     std::string RefreshStatusText(StatusText which);
+    // What the menu data asks the main window to do before a command's window opens or after
+    // it has closed.
+    void ApplyMenuRule(catalog::MenuRule rule);
     // More than four units: the window grows a scroll bar and the height of the tall layout.
     void ApplyUnitLayout();
     void LeaveTallLayout();

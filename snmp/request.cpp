@@ -353,12 +353,18 @@ std::string NxSNMPRequest::EncodeRowIndex() {
     return index;
 }
 
+// Only the last key can take the rest of the instance without a length arc; an IMPLIED bit on
+// another key leaves it its length arc.
+bool NxSNMPRequest::ImpliedInIndex(int i) const {
+    return varList.IsImpliedKey(i) && i == varList.keyCount - 1;
+}
+
 std::string NxSNMPRequest::DecodeIndex(int i, const std::string& oidText) {
-    return DecodeItemIndex(varList.Item(i), varList.IsImpliedKey(i), oidText);
+    return DecodeItemIndex(varList.Item(i), ImpliedInIndex(i), oidText);
 }
 
 std::string NxSNMPRequest::EncodeIndex(int i) {
-    return EncodeItemIndex(varList.Item(i), varList.IsImpliedKey(i));
+    return EncodeItemIndex(varList.Item(i), ImpliedInIndex(i));
 }
 
 void NxSNMPRequest::DecodeValue(int i, const NxSNMPVarBind& varbind) {

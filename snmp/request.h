@@ -63,6 +63,7 @@ public:
 protected:
     virtual std::string DecodeIndex(int i, const std::string& oidText);
     virtual std::string EncodeIndex(int i);
+    bool ImpliedInIndex(int i) const;
     virtual void DecodeValue(int i, const NxSNMPVarBind& varbind);
     virtual void EncodeValue(int i, NxSNMPVarBind& varbind);
     virtual void ComputeDerived(int, bool) {}

@@ -69,6 +69,10 @@ public:
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
         return !script_->discoveryFails;
     }
+    void ReadStackMode() override {
+        script_->calls.push_back("ReadStackMode");
+        qsx::generic::AppState().stackingText = script_->stackingText;
+    }
     void DiscardPanels() override {
         script_->calls.push_back("DiscardPanels");
         for (QFrame* panel : panels_)
