@@ -16,9 +16,6 @@ namespace {
 constexpr char kNotDone[] = "(NOTDONE)";
 constexpr int kNoSuchName = -102;
 constexpr int kDestroyWaitMs = 6000;
-// A walk whose next row is lost after every retry asks for it again, this many times in all,
-// before it fails: one lost request must not end a walk of hundreds of rows.
-constexpr int kWalkResumes = 3;
 
 [[noreturn]] void raiseStatus(int status, int errorIndex = 0) {
     MappedStatus m = MapStatus(status);
@@ -185,8 +182,6 @@ bool NxSNMPRequest::Get(bool fromStart) {
     PduKind op;
     auto vbs = BuildPdu(fromStart ? Exchange::FirstRead : Exchange::NextRead, op);
     EngineTarget target = BuildTarget(Exchange::FirstRead);
-    if (fromStart)
-        resumesLeft_ = kWalkResumes;
     EngineResponse r;
     int status;
     do {
@@ -231,9 +226,14 @@ void NxSNMPRequest::SetAsync(NxSNMPCompletion completion) {
     Send(Exchange::Write, std::move(completion));
 }
 
-// Whether a walk asks again for the row it lost (the items still hold the row before it).
+// Whether a walk asks again for the row it lost (the items still hold the row before it). Each
+// row that comes gives the walk its tries back.
 bool NxSNMPRequest::Resumes(Exchange kind, int status) {
-    if (kind != Exchange::NextRead || status != statusTimeout || !alive || resumesLeft_ <= 0)
+    if (status != statusTimeout) {
+        resumesLeft_ = kRowResumes;
+        return false;
+    }
+    if (kind != Exchange::NextRead || !alive || resumesLeft_ <= 0)
         return false;
     --resumesLeft_;
     return true;
@@ -250,8 +250,6 @@ void NxSNMPRequest::Send(Exchange kind, NxSNMPCompletion completion) {
     EngineTarget target = BuildTarget(kind);
     const bool readBack = kind != Exchange::Write;
     const size_t asked = vbs.size();
-    if (kind == Exchange::FirstRead)
-        resumesLeft_ = kWalkResumes;
     auto ticket = std::make_shared<uint64_t>(0);
     int st = SnmpEngine::instance().sendAsync(
         target, op, vbs,

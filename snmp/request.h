@@ -92,5 +92,8 @@ private:
     std::vector<uint64_t> tickets_;
     // Columns of a table walk that have left their column: they are not asked again.
     std::vector<bool> columnDone_;
-    int resumesLeft_ = 0;  // a walk's requests that may still be asked again after a loss
+    // A walk whose next row is lost after every retry asks for it again, this many times, before
+    // it fails: one lost request must not end a walk of hundreds of rows.
+    static constexpr int kRowResumes = 3;
+    int resumesLeft_ = kRowResumes;
 };

@@ -140,6 +140,9 @@ int main(int argc, char** argv) {
     view->BuildPanels();
     const auto panels = view->Panels();
     std::printf("  start-up: %d discovery runs, %zu panels built\n", discoveries, panels.size());
+    for (const std::string& line : window.reports)
+        if (line.find("Ok!") == std::string::npos)
+            std::printf("    %s\n", line.c_str());
     if (static_cast<int>(panels.size()) != kUnits)
         return 1;
 
