@@ -32,6 +32,8 @@ const char* const kUsage =
     "  --drop-at N[,N...]        leave the Nth incoming message unanswered (counted from 1)\n"
     "  --manual-counters         live counters grow only on SIGUSR1, each by exactly its\n"
     "                            amount per second\n"
+    "  --led-zero-octets         a dark port's LED colour octet is 0, as a real switch\n"
+    "                            sends it\n"
     "  --misbehave NAME          non-increasing-oid, wrap-to-first-row, wrong-type,\n"
     "                            short-octets or huge-table (repeatable)\n";
 
@@ -158,6 +160,8 @@ Options parseOptions(const std::vector<std::string>& args) {
             } while (from != std::string::npos);
         } else if (option == "--manual-counters") {
             o.manualCounters = true;
+        } else if (option == "--led-zero-octets") {
+            o.ledZeroOctets = true;
         } else if (option == "--misbehave") {
             o.misbehaviours.insert(parseMisbehaviour(takeValue()));
         } else {

@@ -28,6 +28,7 @@ struct Options {
     int dropPercent = 0;
     std::set<long> dropAt;        // numbers of incoming messages (from 1) that are never answered
     bool manualCounters = false;  // live counters grow only on SIGUSR1
+    bool ledZeroOctets = false;   // a dark port's LED colour octet is 0, not 0x04
     std::set<Misbehaviour> misbehaviours;
     bool help = false;
     bool version = false;
