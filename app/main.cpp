@@ -3,6 +3,7 @@
 #include "shell/module_application.h"
 #include "shell/module_options.h"
 #include "shell/module_start.h"
+#include "snmp/startup_parameters.h"
 
 int main(int argc, char** argv) {
     // --help, --version and --list-commands (the menu as JSON) answer before there is a window,
@@ -10,10 +11,13 @@ int main(int argc, char** argv) {
     if (const int status = qsx::shell::PrintModuleOptionAnswer({argv + 1, argv + argc});
         status >= 0)
         return status;
+    qsx::shell::ModuleStart start = qsx::shell::ModuleStartFrom(argc, argv);
+    // Once copied, communities and pass phrases leave the argument vector, which every user of
+    // the host can read.
+    qsx::snmp::HideSecretSwitches(argc, argv);
     qsx::shell::ModuleApplication app(argc, argv);
     qsx::binding::MessageBoxPrompts prompts;
     qsx::platform::Prompts::install(&prompts);
-    qsx::shell::ModuleStart start = qsx::shell::ModuleStartFrom(argc, argv);
     start.frontPanels = qsx::device::MakeFrontPanels;
     const int status = qsx::shell::RunModule(start);
     qsx::platform::Prompts::install(nullptr);

@@ -27,8 +27,8 @@ FrontPanels::~FrontPanels() {
     DiscardPanels();
 }
 
-void FrontPanels::DiscoverUnits() {
-    discovery_.Discover();
+bool FrontPanels::DiscoverUnits() {
+    return discovery_.Discover();
 }
 
 void FrontPanels::ReadStackMode() {

@@ -20,7 +20,7 @@ public:
     explicit FrontPanels(const StackHost& host);
     ~FrontPanels() override;
 
-    void DiscoverUnits() override;
+    bool DiscoverUnits() override;
     void ReadStackMode() override;
     void DiscardPanels() override;
     void BuildPanels() override;

@@ -122,29 +122,33 @@ bool StackDiscovery::ReadToEnd(NxSNMPRequest2Edits* binding) {
     return !failed;
 }
 
-void StackDiscovery::Discover() {
+bool StackDiscovery::Discover() {
     stopped_ = false;
     Create();
     const std::weak_ptr<int> life = life_;
+    bool read = units_ && portInfo_ && mode_;
     try {
         // A read that failed has reported itself; the next ones are read all the same, so the
         // equipment mode is known even when the unit table is not. Only an exception stops.
-        bool read = ReadToEnd(units_);
+        read = ReadToEnd(units_) && read;
         if (life.expired())
-            return;
+            return false;
         read = ReadToEnd(portInfo_) && read;
         if (life.expired())
-            return;
+            return false;
+        read = read && !stopped_;
         if (mode_ && !stopped_)
             mode_->Get();
         if (!read)
             report("Get Unit Information Failed");
     } catch (const std::exception&) {
         if (life.expired())
-            return;
+            return false;
+        read = false;
         report("Get Unit Information Failed");
     }
     Publish();
+    return read;
 }
 
 void StackDiscovery::ReadUnits() {

@@ -26,8 +26,8 @@ public:
     // Creates the bindings that do not exist yet, then reads the unit table, the port
     // information and the equipment mode in this order, each to its end while window events
     // are processed. Failures go to the report place with their fixed texts; what was read
-    // lands in AppState().units and AppState().stackingText.
-    void Discover();
+    // lands in AppState().units and AppState().stackingText. False when any of them failed.
+    bool Discover();
     // Reads the unit table again (for dialogs that find the unit list empty).
     void ReadUnits();
     // Reads the equipment mode alone again.

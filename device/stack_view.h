@@ -31,8 +31,9 @@ class StackView {
 public:
     virtual ~StackView() = default;
     // Creates (once) and reads the start-up bindings in order: unit table, port information,
-    // equipment mode. Failures go to the report place with their fixed texts.
-    virtual void DiscoverUnits() = 0;
+    // equipment mode. Failures go to the report place with their fixed texts; false when the
+    // stack could not be read to its end (the panels would show a stack that was not read).
+    virtual bool DiscoverUnits() = 0;
     // Reads the equipment mode again (a dialog may have changed it); a failure is reported.
     virtual void ReadStackMode() = 0;
     // Closes every panel of the last build and forgets its port buttons.

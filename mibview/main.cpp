@@ -10,8 +10,10 @@
 #include "binding/message_box_prompts.h"
 #include "mibview/viewer.h"
 #include "platform/long_options.h"
+#include "platform/program_start.h"
 #include "snmp/library.h"
 #include "snmp/qt_event_pump.h"
+#include "snmp/startup_parameters.h"
 
 namespace {
 
@@ -25,24 +27,21 @@ constexpr char kUsage[] =
     "/TMIB_Info, /TMIB_IFCounters, /TIFMib_LastChangeTable, /TEthernetLike_dot3StatsTable,\n"
     "/TRmon_Statistics, /TBridge_Port or /TLayer3_OSPF. See qsx-mibview(1).\n";
 
-// The launcher passes SNMPv3 pass phrases as switches; once copied, they leave the process's
-// argument list, which other users of the host can read.
-void hidePassPhrases(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i)
-        if (std::strncmp(argv[i], "/A", 2) == 0 || std::strncmp(argv[i], "/P", 2) == 0)
-            std::memset(argv[i] + 2, 'x', std::strlen(argv[i] + 2));
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::vector<std::string> args(argv + 1, argv + argc);
+    std::vector<std::string> args(argv + 1, argv + argc);
     // --help and --version answer before there is a window, so they need no display.
     if (const int status = qsx::platform::PrintOptionAnswer(
             qsx::platform::AnswerLongOptions(args, "qsx-mibview", kUsage, QSX_VERSION));
         status >= 0)
         return status;
-    hidePassPhrases(argc, argv);
+    // Communities and pass phrases come from the launcher through an inherited pipe; any given
+    // on the command line leave the argument vector, which every user can read.
+    for (std::string& secret : qsx::platform::TakeInheritedSecrets())
+        if (secret.size() >= 2 && std::strchr("RWAP", secret[1]) && secret[0] == '/')
+            args.push_back(std::move(secret));
+    qsx::snmp::HideSecretSwitches(argc, argv);
     QApplication app(argc, argv);
     qsx::snmp::QtEventPump pump;
     qsx::binding::MessageBoxPrompts prompts;

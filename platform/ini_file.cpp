@@ -1,11 +1,10 @@
 #include "platform/ini_file.h"
 
 #include <strings.h>
-#include <unistd.h>
 
-#include <cstdio>
-#include <fstream>
 #include <sstream>
+
+#include "platform/atomic_file.h"
 
 namespace qsx::platform {
 
@@ -27,18 +26,17 @@ bool sameName(const std::string& a, const std::string& b) {
 }  // namespace
 
 IniFile IniFile::load(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    std::string text;
+    if (!readWholeFile(path, text))
         return {};
-    std::stringstream s;
-    s << in.rdbuf();
-    return parse(s.str());
+    return parse(text);
 }
 
 IniFile IniFile::parse(const std::string& text) {
     IniFile ini;
     Section* current = nullptr;
-    std::istringstream in(text);
+    const bool bom = text.compare(0, 3, "\xEF\xBB\xBF") == 0;
+    std::istringstream in(bom ? text.substr(3) : text);
     std::string line;
     while (std::getline(in, line)) {
         std::string t = trim(line);
@@ -95,48 +93,27 @@ bool IniFile::hasSection(const std::string& section) const {
     return find(section) != nullptr;
 }
 
-void IniFile::addSection(const std::string& section) {
-    if (!find(section))
-        sections_.push_back({section, {}});
-}
-
-void IniFile::setValue(const std::string& section, const std::string& key,
-                       const std::string& value) {
-    addSection(section);
-    Section* s = find(section);
-    for (auto& e : s->entries)
-        if (sameName(e.key, key)) {
-            e.value = value;
-            return;
-        }
-    s->entries.push_back({key, value});
-}
-
-std::string IniFile::text() const {
-    std::string out;
-    for (const auto& s : sections_) {
-        out += "[" + s.name + "]\n";
-        for (const auto& e : s.entries)
-            out += e.key + "=" + e.value + "\n";
-        out += "\n";
+std::string IniFile::problemIn(const std::string& text) {
+    std::istringstream in(text);
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        if (line.find('\0') != std::string::npos)
+            return "line " + std::to_string(number) + " holds a NUL byte";
+        const std::string t = trim(line);
+        if (!t.empty() && t.front() == '[' && t.find(']') == std::string::npos)
+            return "the section header in line " + std::to_string(number) + " has no \"]\"";
     }
-    return out;
+    return {};
 }
 
-bool writeFileAtomically(const std::string& path, const std::string& content) {
-    std::string tmp = path + ".tmp";
-    FILE* f = std::fopen(tmp.c_str(), "wb");
-    if (!f)
-        return false;
-    bool ok = std::fwrite(content.data(), 1, content.size(), f) == content.size();
-    ok = (std::fflush(f) == 0) && ok;
-    ok = (fsync(fileno(f)) == 0) && ok;
-    ok = (std::fclose(f) == 0) && ok;
-    if (!ok || std::rename(tmp.c_str(), path.c_str()) != 0) {
-        std::remove(tmp.c_str());
-        return false;
-    }
-    return true;
+std::string IniFile::withSectionAdded(const std::string& text, const std::string& section) {
+    const size_t firstEnd = text.find('\n');
+    const std::string eol =
+        firstEnd != std::string::npos && firstEnd > 0 && text[firstEnd - 1] == '\r' ? "\r\n" : "\n";
+    std::string out = text;
+    if (!out.empty() && out.back() != '\n')
+        out += eol;
+    return out + "[" + section + "]" + eol;
 }
 
 }  // namespace qsx::platform

@@ -23,10 +23,12 @@ public:
     }
     bool hasSection(const std::string& section) const;
 
-    // Editing, for the settings file: adds the section when missing; sets or adds the key.
-    void addSection(const std::string& section);
-    void setValue(const std::string& section, const std::string& key, const std::string& value);
-    std::string text() const;
+    // What keeps the text from being read as settings (a NUL byte, a section header without
+    // its "]"), naming the line; empty when nothing does.
+    static std::string problemIn(const std::string& text);
+    // The text with an empty section added at its end, every line of it kept as it was (its
+    // comments, its line ends, a byte order mark).
+    static std::string withSectionAdded(const std::string& text, const std::string& section);
 
 private:
     struct Entry {
@@ -42,8 +44,5 @@ private:
 
     std::vector<Section> sections_;
 };
-
-// Writes a file through a temporary file and a rename, so a crash never leaves it half written.
-bool writeFileAtomically(const std::string& path, const std::string& content);
 
 }  // namespace qsx::platform

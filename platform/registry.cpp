@@ -1,23 +1,21 @@
 #include "platform/registry.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 
+#include "platform/atomic_file.h"
 #include "platform/ini_file.h"
+#include "platform/user_folders.h"
 
 namespace qsx::platform {
 
 std::string Registry::settingsPath() {
     if (const char* p = std::getenv("QSX_REGISTRY"); p && *p)
         return p;
-    std::string base;
-    if (const char* x = std::getenv("XDG_CONFIG_HOME"); x && *x)
-        base = x;
-    else if (const char* h = std::getenv("HOME"); h && *h)
-        base = std::string(h) + "/.config";
-    else
-        base = ".config";
-    return base + "/qsx5020/registry.ini";
+    const std::string base = UserFolder("XDG_CONFIG_HOME", ".config");
+    return (base.empty() ? ".config" : base) + "/qsx5020/registry.ini";
 }
 
 std::string Registry::sectionName(const std::string& keyPath) {
@@ -25,20 +23,38 @@ std::string Registry::sectionName(const std::string& keyPath) {
     return b == std::string::npos ? std::string() : keyPath.substr(b);
 }
 
-std::optional<Registry> Registry::openKey(const std::string& keyPath, bool create) {
+std::optional<Registry> Registry::openKey(const std::string& keyPath, bool create,
+                                          std::string* problem) {
     Registry key;
     key.path_ = settingsPath();
     key.section_ = sectionName(keyPath);
-    IniFile ini = IniFile::load(key.path_);
-    if (ini.hasSection(key.section_))
+    std::string text;
+    const bool exists = readWholeFile(key.path_, text);
+    if (exists && IniFile::parse(text).hasSection(key.section_))
         return key;
     if (!create)
         return std::nullopt;
-    std::error_code ec;
-    std::filesystem::create_directories(std::filesystem::path(key.path_).parent_path(), ec);
-    ini.addSection(key.section_);
-    if (!writeFileAtomically(key.path_, ini.text()))
+    auto fail = [&](const std::string& why) -> std::optional<Registry> {
+        if (problem)
+            *problem = "The settings file " + key.path_ + " " + why + "; the key " + key.section_ +
+                       " was not added.";
         return std::nullopt;
+    };
+    if (exists) {
+        if (const std::string wrong = IniFile::problemIn(text); !wrong.empty())
+            return fail("cannot be read as settings (" + wrong + ") and was left as it is");
+        text = IniFile::withSectionAdded(text, key.section_);
+    } else {
+        std::error_code ec;
+        const auto folder = std::filesystem::path(key.path_).parent_path();
+        if (!folder.empty() && !std::filesystem::exists(folder, ec)) {
+            std::filesystem::create_directories(folder, ec);
+            std::filesystem::permissions(folder, std::filesystem::perms::owner_all, ec);
+        }
+        text = IniFile::withSectionAdded({}, key.section_);
+    }
+    if (!writeFileAtomically(key.path_, text, 0600))
+        return fail(std::string("cannot be written (") + std::strerror(errno) + ")");
     return key;
 }
 

@@ -13,9 +13,12 @@ public:
     static std::string settingsPath();
 
     // Opens a key such as "\SOFTWARE\Karvel\Modules\HelpPath". With create, a missing key is
-    // added to the settings file (and the file and its folder are made when missing);
-    // nullopt when the key does not exist (or cannot be created).
-    static std::optional<Registry> openKey(const std::string& keyPath, bool create = false);
+    // added to the settings file (and the file and its folder are made when missing, readable
+    // by the user alone); nullopt when the key does not exist (or cannot be created). Adding
+    // a key changes nothing else in the file. A file that cannot be read as settings is left
+    // as it is, and what is wrong goes to problem, naming the file and the key.
+    static std::optional<Registry> openKey(const std::string& keyPath, bool create = false,
+                                           std::string* problem = nullptr);
 
     // The string value of the name; empty when absent.
     std::string readString(const std::string& name) const;

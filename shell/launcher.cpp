@@ -61,8 +61,8 @@ LaunchCommand BuildLaunchCommand(const std::string& tag, const snmp::LaunchParam
     }
     c.program = location.empty() ? c.module : location;
 
-    std::string line =
-        " /I" + lp.deviceAddress + " /R" + lp.readCommunity + " /W" + lp.writeCommunity + " " + tag;
+    std::string line = " /I" + lp.deviceAddress + " " + tag;
+    c.secrets = {"/R" + lp.readCommunity, "/W" + lp.writeCommunity};
     if ((lp.fileFound && lp.version == "3") || version == version3) {
         line += " /t" + lp.port + " /v" + lp.version + " /d" + lp.contextEngineID + " /m" +
                 lp.securityModel + " /n" + lp.securityName;
@@ -73,11 +73,11 @@ LaunchCommand BuildLaunchCommand(const std::string& tag, const snmp::LaunchParam
         if (lp.authProtocolGiven && !lp.authProtocol.empty())
             line += " /a" + lp.authProtocol;
         if (lp.authPasswordGiven)
-            line += " /A" + lp.authPassword;
+            c.secrets.push_back("/A" + lp.authPassword);
         if (lp.privProtocolGiven && !lp.privProtocol.empty())
             line += " /p" + lp.privProtocol;
         if (lp.privPasswordGiven)
-            line += " /P" + lp.privPassword;
+            c.secrets.push_back("/P" + lp.privPassword);
     }
     // The sibling receives its command line split at the blanks, as it is not quoted.
     c.arguments = splitAtBlanks(line);
@@ -104,7 +104,8 @@ void LaunchModule(const std::string& tag, const snmp::LaunchParameters& params) 
         generic::Report(starting, generic::ReportLevel::Notice);
     else
         generic::Report(c.status + " " + starting);
-    platform::ProgramStarter::current().start(FindSiblingProgram(c.program), c.arguments);
+    platform::ProgramStarter::current().start(FindSiblingProgram(c.program), c.arguments,
+                                              c.secrets);
 }
 
 }  // namespace qsx::shell

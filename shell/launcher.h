@@ -14,7 +14,10 @@ struct LaunchCommand {
     std::string module;                  // "MIB" for "/TMIB_IFTable"
     std::string program;                 // a path, or the bare module name
     std::vector<std::string> arguments;  // the command line after the program, split at blanks
-    std::string status;                  // "No Path!", "OpenView : File Path Error!" or ""
+    // The switches that carry communities and pass phrases, whole: they go to the sibling
+    // through an inherited pipe, never on its command line (which every user can read).
+    std::vector<std::string> secrets;
+    std::string status;  // "No Path!", "OpenView : File Path Error!" or ""
 };
 
 // The command for a tag, from the settings file and the start-up parameters; version is the

@@ -208,6 +208,7 @@ void TMainForm::FormActivate() {
         return;
     ApplyUnitLayout();
     KeepOnScreen();
+    TellDiscoveryFailure();
     // Once the layouts have settled.
     QTimer::singleShot(0, this, &TMainForm::StartupFinished);
 }
@@ -227,6 +228,15 @@ void TMainForm::RefreshPanel() {
         return;
     ApplyUnitLayout();
     KeepOnScreen();
+    TellDiscoveryFailure();
+}
+
+void TMainForm::TellDiscoveryFailure() {
+    if (!discoveryFailed_)
+        return;
+    ModalScope scope(*this, modalDepth_, closeRequested_);
+    platform::Prompts::current().message(
+        platform::PromptKind::Warning, platform::applicationCaption(), kDiscoveryFailedText, this);
 }
 
 void TMainForm::RunStartupSequence(const QString& caption) {
@@ -238,12 +248,16 @@ void TMainForm::RunStartupSequence(const QString& caption) {
 }
 
 void TMainForm::StartupSequence() {
+    discoveryFailed_ = false;
     if (stack_) {
-        stack_->DiscoverUnits();
+        // A stack that was not read to its end is not drawn: its mode or its units would be
+        // guesses (a stack shown as one stand-alone unit). The user hears of it once the
+        // waiting window has closed; Refresh Panel tries again.
+        discoveryFailed_ = !stack_->DiscoverUnits();
+        if (closeRequested_ || discoveryFailed_)
+            return;
         if (!firstBuild_)
             stack_->DiscardPanels();
-        if (closeRequested_)
-            return;
         // The build sizes the window from the designed layout, not from the tall one.
         LeaveTallLayout();
         stack_->BuildPanels();

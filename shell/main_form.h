@@ -56,6 +56,10 @@ public:
 
     // The menu commands of the window itself.
     void RefreshPanel();
+    // What the user is told when the start-up sequence could not read the stack.
+    static constexpr char kDiscoveryFailedText[] =
+        "Get Unit Information Failed: the stack could not be read, so its front panels are not "
+        "drawn. Use Refresh Panel to try again.";
     void ShowHelp();
     void ShowAbout();
     void FindCommand();
@@ -100,6 +104,7 @@ private:
     // Shows the progress window modally while it runs the start-up sequence, then destroys it.
     void RunStartupSequence(const QString& caption);
     void StartupSequence();
+    void TellDiscoveryFailure();
     void ApplyStateRules();
     // The menu's commands: sibling modules, generic dialogs, the port popup's editors.
     void WireCommands();
@@ -144,6 +149,7 @@ private:
     bool tall_ = false;
     bool sizing_ = false;
     bool firstBuild_ = true;
+    bool discoveryFailed_ = false;  // the last start-up sequence could not read the stack
     bool activationDone_ = false;
     int unitCount_ = 0;
     int modalDepth_ = 0;

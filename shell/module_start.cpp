@@ -70,6 +70,10 @@ int RunModule(const ModuleStart& start) {
                                                  platform::applicationCaption(), result.message);
             return 0;
         }
+        if (!result.directories.settingsProblem.empty())
+            platform::Prompts::current().message(platform::PromptKind::Warning,
+                                                 platform::applicationCaption(),
+                                                 result.directories.settingsProblem);
         formStart.helpPathOpened = result.directories.helpPathOpened;
         formStart.frontPanels = start.frontPanels;
         QPointer<TMainForm> form = new TMainForm(std::move(formStart));

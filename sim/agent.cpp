@@ -118,6 +118,9 @@ Agent::~Agent() {
 }
 
 bool Agent::dropNext() {
+    ++received_;
+    if (options_.dropAt.count(received_))
+        return true;
     return options_.dropPercent > 0 &&
            std::uniform_int_distribution<int>(0, 99)(random_) < options_.dropPercent;
 }

@@ -57,6 +57,7 @@ private:
     MibStore& store_;
     const Options& options_;
     std::mt19937 random_;
+    long received_ = 0;  // incoming messages so far
     std::string privateDir_;
     FILE* recording_ = nullptr;  // --record-sets
     // Changes planned or made by the SET in progress, by the first request of each handler call.

@@ -23,10 +23,13 @@ const char* const kUsage =
     "  --allow-remote            listen on an address outside 127.0.0.0/8\n"
     "  --read-community NAME     v1/v2c read community (default ravelo)\n"
     "  --write-community NAME    v1/v2c write community (default tembord)\n"
-    "  --user \"NAME [MD5|SHA AUTHPASS [DES PRIVPASS]] [ro|rw]\"   an SNMPv3 user (repeatable)\n"
+    "  --user \"NAME [AUTH AUTHPASS [PRIV PRIVPASS]] [ro|rw]\"   an SNMPv3 user (repeatable);\n"
+    "                            AUTH is MD5, SHA, SHA-224, SHA-256, SHA-384 or SHA-512,\n"
+    "                            PRIV is DES, AES (AES-128), AES-192 or AES-256\n"
     "  --users FILE              SNMPv3 users, one a line\n"
     "  --delay-ms N              answer every request N milliseconds late\n"
     "  --drop PERCENT            leave that share of requests unanswered\n"
+    "  --drop-at N[,N...]        leave the Nth incoming message unanswered (counted from 1)\n"
     "  --manual-counters         live counters grow only on SIGUSR1, each by exactly its\n"
     "                            amount per second\n"
     "  --led-zero-octets         a dark port's LED colour octet is 0, as a real switch\n"
@@ -151,6 +154,14 @@ Options parseOptions(const std::vector<std::string>& args) {
             o.dropPercent = parseInt(option, takeValue(), 0, 100);
         } else if (option == "--bulk-limit") {
             o.bulkLimit = parseInt(option, takeValue(), 0, 1000000);
+        } else if (option == "--drop-at") {
+            const std::string list = takeValue();
+            size_t from = 0;
+            do {
+                const size_t comma = list.find(',', from);
+                o.dropAt.insert(parseInt(option, list.substr(from, comma - from), 1, 1000000000));
+                from = comma == std::string::npos ? comma : comma + 1;
+            } while (from != std::string::npos);
         } else if (option == "--manual-counters") {
             o.manualCounters = true;
         } else if (option == "--led-zero-octets") {

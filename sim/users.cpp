@@ -19,6 +19,18 @@ void checkPass(const UsmUser& u, const std::string& pass, const char* which) {
         throw std::invalid_argument("user " + u.name + ": a pass phrase may not hold '\"'");
 }
 
+// The protocol names net-snmp's createUser takes.
+const std::vector<std::string> kAuthNames = {"MD5",     "SHA",     "SHA-224",
+                                             "SHA-256", "SHA-384", "SHA-512"};
+const std::vector<std::string> kPrivNames = {"DES", "AES", "AES-128", "AES-192", "AES-256"};
+
+bool oneOf(const std::vector<std::string>& names, const std::string& name) {
+    for (const auto& n : names)
+        if (n == name)
+            return true;
+    return false;
+}
+
 }  // namespace
 
 UsmUser parseUser(const std::string& line) {
@@ -32,19 +44,22 @@ UsmUser parseUser(const std::string& line) {
         words.pop_back();
     }
     if (words.size() != 1 && words.size() != 3 && words.size() != 5)
-        throw std::invalid_argument("a user is: NAME [MD5|SHA AUTHPASS [DES PRIVPASS]] [ro|rw]");
+        throw std::invalid_argument("a user is: " + std::string(kUserSyntax));
     u.name = words[0];
     if (words.size() >= 3) {
         u.auth = words[1];
-        if (u.auth != "MD5" && u.auth != "SHA")
-            throw std::invalid_argument("user " + u.name + ": authentication is MD5 or SHA");
+        if (!oneOf(kAuthNames, u.auth))
+            throw std::invalid_argument("user " + u.name +
+                                        ": authentication is MD5, SHA, SHA-224, SHA-256, "
+                                        "SHA-384 or SHA-512");
         u.authPass = words[2];
         checkPass(u, u.authPass, "authentication");
     }
     if (words.size() == 5) {
         u.priv = words[3];
-        if (u.priv != "DES")
-            throw std::invalid_argument("user " + u.name + ": privacy is DES");
+        if (!oneOf(kPrivNames, u.priv))
+            throw std::invalid_argument("user " + u.name +
+                                        ": privacy is DES, AES (AES-128), AES-192 or AES-256");
         u.privPass = words[4];
         checkPass(u, u.privPass, "privacy");
     }
@@ -79,6 +94,7 @@ std::vector<UsmUser> defaultUsers() {
         {"shaonly", "SHA", "shaauthpass", "", ""},
         {"noauth", "", "", "", ""},
         {"viewer", "MD5", "viewerauthpass", "DES", "viewerprivpass", true},
+        {"sha256aes", "SHA-256", "sha256authpass", "AES", "aesprivpass"},
     };
 }
 

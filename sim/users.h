@@ -6,16 +6,20 @@
 
 namespace qsxsim {
 
+constexpr char kUserSyntax[] =
+    "NAME [MD5|SHA|SHA-224|SHA-256|SHA-384|SHA-512 AUTHPASS [DES|AES|AES-192|AES-256 PRIVPASS]] "
+    "[ro|rw]";
+
 struct UsmUser {
     std::string name;
-    std::string auth;  // "MD5", "SHA" or empty for noAuthNoPriv
+    std::string auth;  // "MD5", "SHA", "SHA-224" ... "SHA-512", or empty for noAuthNoPriv
     std::string authPass;
-    std::string priv;  // "DES" or empty
+    std::string priv;  // "DES", "AES", "AES-192", "AES-256", or empty
     std::string privPass;
     bool readOnly = false;
 };
 
-// "NAME [MD5|SHA AUTHPASS [DES PRIVPASS]] [ro|rw]"; throws std::invalid_argument with a
+// kUserSyntax; throws std::invalid_argument with a
 // message that never repeats a pass phrase.
 UsmUser parseUser(const std::string& line);
 // One user a line; blank lines and "#" comments are skipped.

@@ -4,7 +4,7 @@
 #include <sstream>
 #include <vector>
 
-#include "platform/ini_file.h"
+#include "platform/atomic_file.h"
 
 namespace qsx::snmp {
 
@@ -91,7 +91,7 @@ int SaveBootCounter(const std::string& file, const std::string& engineId, uint32
     }
     if (!written)
         out += id + " " + std::to_string(boots) + "\n";
-    return platform::writeFileAtomically(file, out) ? bootOk : bootCannotWrite;
+    return platform::writeFileAtomically(file, out, 0644) ? bootOk : bootCannotWrite;
 }
 
 }  // namespace qsx::snmp

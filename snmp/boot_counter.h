@@ -16,7 +16,8 @@ enum BootCounterStatus {
 };
 
 int GetBootCounter(const std::string& file, const std::string& engineId, uint32_t& boots);
-// Rewrites the file through a temporary file and a rename; other engines' lines are kept.
+// Rewrites the file through a temporary file of a unique name and a rename; other engines'
+// lines are kept. Processes that may count at once hold the file's lock (library.cpp).
 int SaveBootCounter(const std::string& file, const std::string& engineId, uint32_t boots);
 
 }  // namespace qsx::snmp

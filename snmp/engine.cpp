@@ -22,8 +22,13 @@
 namespace qsx::snmp {
 
 struct SnmpEngine::Session {
-    std::string key;
+    std::string key;           // the agent, and for v3 the user: one session each
+    std::string credentials;   // v3: level, protocols and pass phrases the keys came from
+    std::string agent;         // address and port, for the agent's engine ID
     std::string securityName;  // v3 sessions only
+    // A session replaced by one with other credentials keeps its socket until the answers
+    // to what it sent have come (or timed out), then closes.
+    bool retired = false;
     void* sessp = nullptr;
     int fd = -1;
     bool watched = false;  // by the event pump
@@ -62,13 +67,25 @@ void forgetUsmUser(const std::string& name) {
     }
 }
 
+// One session per agent and, at v3, per user; each exchange brings its own time-out. The
+// retry count is the session's, as net-snmp counts retries per session.
 std::string sessionKey(const EngineTarget& t) {
-    std::string key = t.address + '\n' + std::to_string(t.port) + '\n' + std::to_string(t.version);
+    std::string key = t.address + '\n' + std::to_string(t.port) + '\n' + std::to_string(t.version) +
+                      '\n' + std::to_string(t.retries);
     if (t.version == version3)
-        key += '\n' + t.securityName + '\n' + std::to_string(t.securityLevel) + '\n' +
-               std::to_string(t.authProtocol) + '\n' + std::to_string(t.privProtocol) + '\n' +
-               t.authPassword + '\n' + t.privPassword;
-    return key + '\n' + std::to_string(t.timeout) + '\n' + std::to_string(t.retries);
+        key += '\n' + t.securityName;
+    return key;
+}
+
+std::string credentialsOf(const EngineTarget& t) {
+    if (t.version != version3)
+        return {};
+    return std::to_string(t.securityLevel) + '\n' + std::to_string(t.authProtocol) + '\n' +
+           std::to_string(t.privProtocol) + '\n' + t.authPassword + '\n' + t.privPassword;
+}
+
+std::string agentOf(const EngineTarget& t) {
+    return t.address + '\n' + std::to_string(t.port);
 }
 
 u_char* duplicate(const std::string& s) {
@@ -157,6 +174,35 @@ bool addVarBind(netsnmp_pdu* pdu, const NxSNMPVarBind& vb, bool withValue) {
     return true;
 }
 
+// The USM protocols by the settings' codes; net-snmp implements them all.
+struct UsmProtocol {
+    int code;
+    oid* arcs;
+    size_t length;
+};
+const UsmProtocol kAuthProtocols[] = {
+    {authMD5, usmHMACMD5AuthProtocol, OID_LENGTH(usmHMACMD5AuthProtocol)},
+    {authSHA, usmHMACSHA1AuthProtocol, OID_LENGTH(usmHMACSHA1AuthProtocol)},
+    {authSHA224, usmHMAC128SHA224AuthProtocol, OID_LENGTH(usmHMAC128SHA224AuthProtocol)},
+    {authSHA256, usmHMAC192SHA256AuthProtocol, OID_LENGTH(usmHMAC192SHA256AuthProtocol)},
+    {authSHA384, usmHMAC256SHA384AuthProtocol, OID_LENGTH(usmHMAC256SHA384AuthProtocol)},
+    {authSHA512, usmHMAC384SHA512AuthProtocol, OID_LENGTH(usmHMAC384SHA512AuthProtocol)},
+};
+const UsmProtocol kPrivProtocols[] = {
+    {privDES, usmDESPrivProtocol, OID_LENGTH(usmDESPrivProtocol)},
+    {privAES128, usmAESPrivProtocol, OID_LENGTH(usmAESPrivProtocol)},
+    {privAES192, usmAES192PrivProtocol, OID_LENGTH(usmAES192PrivProtocol)},
+    {privAES256, usmAES256PrivProtocol, OID_LENGTH(usmAES256PrivProtocol)},
+};
+
+template <size_t N>
+const UsmProtocol* findProtocol(const UsmProtocol (&table)[N], int code) {
+    for (const UsmProtocol& p : table)
+        if (p.code == code)
+            return &p;
+    return nullptr;
+}
+
 // Until the agent's engine is known, the session carries a placeholder engine ID: with none,
 // net-snmp would discover the engine itself, waiting for the answer inside the send.
 constexpr u_char kPlaceholderEngineId[] = {0x80, 0x00, 0x00, 0x00, 0x04, 'q', 's', 'x'};
@@ -166,6 +212,15 @@ void setEngineId(u_char*& field, size_t& length, const void* id, size_t size) {
     field = static_cast<u_char*>(malloc(size));
     memcpy(field, id, size);
     length = size;
+}
+
+// The agent's engine for the session, and its user's keys localised for it.
+void useEngineId(void* sessp, const std::string& id) {
+    netsnmp_session* ss = snmp_sess_session(sessp);
+    setEngineId(ss->securityEngineID, ss->securityEngineIDLen, id.data(), id.size());
+    if (ss->contextEngineIDLen == 0)
+        setEngineId(ss->contextEngineID, ss->contextEngineIDLen, id.data(), id.size());
+    usm_create_user_from_session(ss);
 }
 
 netsnmp_pdu* probePdu() {
@@ -259,42 +314,81 @@ bool SnmpEngine::start(const std::string& localEngineId, uint32_t boots) {
     return true;
 }
 
-// Closes a session whose settings are no longer in force; its outstanding exchanges end with
-// the closing status.
-void SnmpEngine::closeSession(Session& s) {
-    if (s.probeTicket)
+// A session whose credentials are no longer in force takes no new exchanges. What waits for
+// its engine discovery goes to the session that replaces it (nothing of it was sent); what it
+// sent ends as the agent answers it, or by time-out. It closes once nothing is left.
+void SnmpEngine::retireSession(Session& s, Session& replacement) {
+    s.retired = true;
+    s.key.clear();
+    if (s.probeTicket) {
         pending_.erase(s.probeTicket);
-    for (auto& [ticket, o] : pending_)
-        if (o.session == &s) {
-            o.session = nullptr;
-            if (o.completion) {
-                EngineResponse r;
-                r.status = statusSessionClosing;
-                ready_.emplace_back(ticket, std::move(r));
-            }
-        }
-    scheduleDispatch();
-    if (s.watched && pump_)
-        pump_->Unwatch(s.fd);
-    snmp_sess_close(s.sessp);
-    sessions_.erase(std::find_if(sessions_.begin(), sessions_.end(),
-                                 [&](const auto& p) { return p.get() == &s; }));
+        s.probeTicket = 0;
+    }
+    std::vector<Session::Waiting> waiting;
+    waiting.swap(s.waiting);
+    for (auto& w : waiting) {
+        auto p = pending_.find(w.ticket);
+        if (p == pending_.end())
+            continue;
+        p->second.session = &replacement;
+        if (int status = submit(replacement, w.target, w.kind, w.vbs, w.ticket))
+            fail(w.ticket, status);
+    }
+    closeRetiredSessions();
+}
+
+void SnmpEngine::closeRetiredSessions() {
+    for (size_t i = sessions_.size(); i-- > 0;) {
+        Session& s = *sessions_[i];
+        if (!s.retired)
+            continue;
+        const bool busy = std::any_of(pending_.begin(), pending_.end(),
+                                      [&](const auto& p) { return p.second.session == &s; });
+        if (busy)
+            continue;
+        if (s.watched && pump_)
+            pump_->Unwatch(s.fd);
+        snmp_sess_close(s.sessp);
+        sessions_.erase(sessions_.begin() + static_cast<std::ptrdiff_t>(i));
+    }
 }
 
 SnmpEngine::Session* SnmpEngine::sessionFor(const EngineTarget& t, int& status) {
     status = statusSuccess;
-    const std::string key = sessionKey(t);
-    for (auto& s : sessions_)
-        if (s->key == key)
-            return s.get();
-
-    if (t.version == version3) {
-        for (size_t i = sessions_.size(); i-- > 0;)
-            if (sessions_[i]->securityName == t.securityName)
-                closeSession(*sessions_[i]);
-        forgetUsmUser(t.securityName);
+    // Without a user name the agent could only refuse: say so before anything is sent.
+    if (t.version == version3 && t.securityName.empty()) {
+        status = statusUsmUnknownSecurityName;
+        return nullptr;
     }
+    const std::string key = sessionKey(t), credentials = credentialsOf(t);
+    Session* replaced = nullptr;
+    for (auto& s : sessions_)
+        if (s->key == key) {
+            if (s->credentials == credentials)
+                return s.get();
+            replaced = s.get();
+        }
+    // Keys that could not be made are not tried again (nor their warnings printed again).
+    const std::string attempt = key + '\n' + credentials;
+    if (auto f = refused_.find(attempt); f != refused_.end()) {
+        status = f->second;
+        return nullptr;
+    }
+    if (t.version == version3 && replaced)
+        forgetUsmUser(t.securityName);
+    Session* opened = openSession(t, key, credentials, status);
+    if (!opened) {
+        if (status != statusInvalidTarget)
+            refused_[attempt] = status;
+        return nullptr;
+    }
+    if (replaced)
+        retireSession(*replaced, *opened);
+    return opened;
+}
 
+SnmpEngine::Session* SnmpEngine::openSession(const EngineTarget& t, const std::string& key,
+                                             const std::string& credentials, int& status) {
     netsnmp_session cfg;
     snmp_sess_init(&cfg);
     std::string peer = "udp:" + t.address + ":" + std::to_string(t.port);
@@ -303,11 +397,9 @@ SnmpEngine::Session* SnmpEngine::sessionFor(const EngineTarget& t, int& status) 
     cfg.timeout = static_cast<long>(t.timeout) * 10000;  // hundredths of a second → µs
     cfg.callback = &SnmpEngine::onNetSnmp;
     std::string community = t.community;
-    oid authProto[USM_AUTH_PROTO_MD5_LEN];
-    oid privProto[USM_PRIV_PROTO_DES_LEN];
     // Both keys come from their pass phrases through the authentication protocol's hash.
-    auto keyOf = [&authProto](const std::string& pass, u_char* key, size_t& length) {
-        return generate_Ku(authProto, USM_AUTH_PROTO_MD5_LEN,
+    auto keyOf = [&cfg](const std::string& pass, u_char* key, size_t& length) {
+        return generate_Ku(cfg.securityAuthProto, cfg.securityAuthProtoLen,
                            reinterpret_cast<const u_char*>(pass.data()), pass.size(), key,
                            &length) == SNMPERR_SUCCESS;
     };
@@ -337,16 +429,13 @@ SnmpEngine::Session* SnmpEngine::sessionFor(const EngineTarget& t, int& status) 
         cfg.contextName = ctx.data();
         cfg.contextNameLen = ctx.size();
         if (t.securityLevel >= SNMP_SEC_LEVEL_AUTHNOPRIV) {
-            if (t.authProtocol == authMD5)
-                memcpy(authProto, usmHMACMD5AuthProtocol, sizeof authProto);
-            else if (t.authProtocol == authSHA)
-                memcpy(authProto, usmHMACSHA1AuthProtocol, sizeof authProto);
-            else {
+            const UsmProtocol* auth = findProtocol(kAuthProtocols, t.authProtocol);
+            if (!auth) {
                 status = statusUsmUnsupportedAuthProtocol;
                 return nullptr;
             }
-            cfg.securityAuthProto = authProto;
-            cfg.securityAuthProtoLen = USM_AUTH_PROTO_MD5_LEN;
+            cfg.securityAuthProto = auth->arcs;
+            cfg.securityAuthProtoLen = auth->length;
             cfg.securityAuthKeyLen = USM_AUTH_KU_LEN;
             if (!keyOf(t.authPassword, cfg.securityAuthKey, cfg.securityAuthKeyLen)) {
                 status = statusUsmAuthenticationError;
@@ -354,13 +443,13 @@ SnmpEngine::Session* SnmpEngine::sessionFor(const EngineTarget& t, int& status) 
             }
         }
         if (t.securityLevel >= SNMP_SEC_LEVEL_AUTHPRIV) {
-            if (t.privProtocol != privDES) {
+            const UsmProtocol* priv = findProtocol(kPrivProtocols, t.privProtocol);
+            if (!priv) {
                 status = statusUsmUnsupportedPrivProtocol;
                 return nullptr;
             }
-            memcpy(privProto, usmDESPrivProtocol, sizeof privProto);
-            cfg.securityPrivProto = privProto;
-            cfg.securityPrivProtoLen = USM_PRIV_PROTO_DES_LEN;
+            cfg.securityPrivProto = priv->arcs;
+            cfg.securityPrivProtoLen = priv->length;
             cfg.securityPrivKeyLen = USM_PRIV_KU_LEN;
             if (!keyOf(t.privPassword, cfg.securityPrivKey, cfg.securityPrivKeyLen)) {
                 status = statusUsmEncryptionError;
@@ -377,13 +466,21 @@ SnmpEngine::Session* SnmpEngine::sessionFor(const EngineTarget& t, int& status) 
     }
     auto s = std::make_unique<Session>();
     s->key = key;
+    s->credentials = credentials;
+    s->agent = agentOf(t);
     if (t.version == version3) {
         s->securityName = t.securityName;
-        s->discovery = Session::Discovery::Needed;
-        s->period = std::chrono::milliseconds(10L * t.timeout * (t.retries + 1));
         netsnmp_session* ss = snmp_sess_session(sessp);
-        setEngineId(ss->securityEngineID, ss->securityEngineIDLen, kPlaceholderEngineId,
-                    sizeof kPlaceholderEngineId);
+        // The agent's engine is discovered once per process: a later session of another user
+        // (or of new pass phrases) starts from what the first one found.
+        auto known = engineIds_.find(s->agent);
+        if (known != engineIds_.end()) {
+            useEngineId(sessp, known->second);
+        } else {
+            s->discovery = Session::Discovery::Needed;
+            setEngineId(ss->securityEngineID, ss->securityEngineIDLen, kPlaceholderEngineId,
+                        sizeof kPlaceholderEngineId);
+        }
     }
     s->sessp = sessp;
     if (netsnmp_transport* tr = snmp_sess_transport(sessp))
@@ -399,6 +496,8 @@ int SnmpEngine::sendPdu(Session& session, const EngineTarget& t, PduKind kind,
         pdu->non_repeaters = 0;
         pdu->max_repetitions = t.maxRepetitions;
     }
+    // net-snmp takes an exchange's time-out from its session when the exchange is sent.
+    snmp_sess_session(session.sessp)->timeout = static_cast<long>(t.timeout) * 10000;
     if (t.version == version3) {
         pdu->securityLevel = t.securityLevel;
         if (!t.contextName.empty()) {
@@ -467,8 +566,17 @@ int SnmpEngine::onNetSnmp(int op, netsnmp_session*, int, netsnmp_pdu* pdu, void*
 
 void SnmpEngine::enqueue(uint64_t ticket, EngineResponse&& response) {
     // A late answer to a cancelled exchange has nobody left to hear it.
-    if (pending_.count(ticket))
-        ready_.emplace_back(ticket, std::move(response));
+    auto p = pending_.find(ticket);
+    if (p == pending_.end())
+        return;
+    // An agent that no longer knows the engine it was found with has started anew: the next
+    // exchange discovers it again.
+    if (Session* s = p->second.session; s && response.status == statusUsmUnknownEngineId &&
+                                        s->discovery == Session::Discovery::Done) {
+        engineIds_.erase(s->agent);
+        s->discovery = Session::Discovery::Needed;
+    }
+    ready_.emplace_back(ticket, std::move(response));
 }
 
 int SnmpEngine::sendAsync(const EngineTarget& t, PduKind kind,
@@ -507,12 +615,15 @@ int SnmpEngine::submit(Session& s, const EngineTarget& t, PduKind kind,
         return sendPdu(s, t, kind, vbs, ticket);
     s.waiting.push_back({ticket, t, kind, vbs});
     if (s.discovery == Discovery::Needed)
-        startDiscovery(s);
+        startDiscovery(s, t);
     return statusSuccess;
 }
 
-void SnmpEngine::startDiscovery(Session& s) {
+void SnmpEngine::startDiscovery(Session& s, const EngineTarget& t) {
     s.discovery = Session::Discovery::Pending;
+    // The probe waits as long as the exchange that needs it.
+    snmp_sess_session(s.sessp)->timeout = static_cast<long>(t.timeout) * 10000;
+    s.period = std::chrono::milliseconds(10L * t.timeout * (t.retries + 1));
     const uint64_t id = nextTicket_++;
     Session* sp = &s;
     pending_[id] = Outstanding{[this, sp](EngineResponse& r) { discovered(*sp, r); }, sp};
@@ -535,13 +646,8 @@ void SnmpEngine::discovered(Session& s, const EngineResponse& r) {
     std::vector<Session::Waiting> waiting;
     waiting.swap(s.waiting);
     if (!r.engineId.empty()) {
-        netsnmp_session* ss = snmp_sess_session(s.sessp);
-        setEngineId(ss->securityEngineID, ss->securityEngineIDLen, r.engineId.data(),
-                    r.engineId.size());
-        if (ss->contextEngineIDLen == 0)
-            setEngineId(ss->contextEngineID, ss->contextEngineIDLen, r.engineId.data(),
-                        r.engineId.size());
-        usm_create_user_from_session(ss);
+        useEngineId(s.sessp, r.engineId);
+        engineIds_[s.agent] = r.engineId;
         s.discovery = Session::Discovery::Done;
         for (auto& w : waiting)
             if (pending_.count(w.ticket))
@@ -596,7 +702,7 @@ int SnmpEngine::sendSync(const EngineTarget& t, PduKind kind, const std::vector<
         std::chrono::steady_clock::now() >= session->retryAt)
         session->discovery = Discovery::Needed;
     if (session->discovery == Discovery::Needed)
-        startDiscovery(*session);
+        startDiscovery(*session, t);
     while (session->discovery == Discovery::Pending)
         if (!runReady(session->probeTicket))
             service(*session, false);
@@ -694,6 +800,7 @@ void SnmpEngine::dispatch() {
         }
     }
     dispatching_ = false;
+    closeRetiredSessions();
 }
 
 void SnmpEngine::scheduleDispatch() {

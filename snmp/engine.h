@@ -87,12 +87,15 @@ private:
     ~SnmpEngine();
 
     Session* sessionFor(const EngineTarget& target, int& status);
-    void closeSession(Session& s);
+    Session* openSession(const EngineTarget& target, const std::string& key,
+                         const std::string& credentials, int& status);
+    void retireSession(Session& s, Session& replacement);
+    void closeRetiredSessions();
     int submit(Session& s, const EngineTarget& target, PduKind kind,
                const std::vector<NxSNMPVarBind>& vbs, uint64_t ticket);
     int sendPdu(Session& s, const EngineTarget& target, PduKind kind,
                 const std::vector<NxSNMPVarBind>& vbs, uint64_t ticket);
-    void startDiscovery(Session& s);
+    void startDiscovery(Session& s, const EngineTarget& target);
     void discovered(Session& s, const EngineResponse& r);
     void fail(uint64_t ticket, int status);
     bool runReady(uint64_t ticket);
@@ -116,6 +119,8 @@ private:
     std::vector<std::unique_ptr<Session>> sessions_;
     std::unordered_map<uint64_t, Outstanding> pending_;
     std::deque<std::pair<uint64_t, EngineResponse>> ready_;
+    std::unordered_map<std::string, std::string> engineIds_;  // by agent: discovered once
+    std::unordered_map<std::string, int> refused_;            // sessions whose keys failed
     EventPump* pump_ = nullptr;
 };
 

@@ -1,11 +1,30 @@
 #include "snmp/library.h"
 
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "platform/atomic_file.h"
+#include "platform/user_folders.h"
 #include "snmp/boot_counter.h"
 #include "snmp/engine.h"
 #include "snmp/errors.h"
 #include "snmp/settings.h"
 
 namespace qsx::snmp {
+
+std::string BootCounterDirectory(const std::string& directory) {
+    if (!directory.empty() || access(".", W_OK) == 0)
+        return directory;
+    std::string state = platform::UserFolder("XDG_STATE_HOME", ".local/state");
+    if (state.empty())
+        return directory;
+    state += "/qsx5020/";
+    std::error_code ec;
+    std::filesystem::create_directories(state, ec);
+    std::filesystem::permissions(state, std::filesystem::perms::owner_all, ec);
+    return state;
+}
 
 std::string BootCounterPath(const std::string& directory) {
     if (directory.empty())
@@ -26,7 +45,9 @@ void startEngine(uint32_t boots) {
 }  // namespace
 
 void NxSNMPInitialize(const std::string& directory) {
-    const std::string file = BootCounterPath(directory);
+    const std::string file = BootCounterPath(BootCounterDirectory(directory));
+    // Modules started together take turns, so that each start is counted.
+    platform::FileLock lock(file + ".lock");
     uint32_t boots = 0;
     int st = GetBootCounter(file, kLocalEngineId, boots);
     if (st != bootOk && st != bootNoEntry && st != bootCannotOpen)

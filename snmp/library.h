@@ -10,6 +10,10 @@ constexpr char kBootCounterFile[] = "NxSNMP_PP_BootCounter";
 
 // The boots counter file in the directory (the working directory when empty).
 std::string BootCounterPath(const std::string& directory);
+// Where the counter is kept: the directory given; for the working directory, when the user
+// cannot write there, the per-user state folder ($XDG_STATE_HOME/qsx5020, else
+// ~/.local/state/qsx5020), made when missing.
+std::string BootCounterDirectory(const std::string& directory);
 
 // Sets up the engine, counts this start in the boots counter file and puts the default
 // settings in place. Raises -506, -507 or -508 when the engine or the counter cannot be had.

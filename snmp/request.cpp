@@ -216,6 +216,7 @@ bool NxSNMPRequest::Get(bool fromStart) {
     size_t count = 0;
     EngineTarget target;
     EngineResponse r;
+    int status = statusSuccess;
     for (bool first = true;; first = false) {
         asked.clear();
         const auto& vbs = BuildPdu(kind, op, &asked);
@@ -232,18 +233,24 @@ bool NxSNMPRequest::Get(bool fromStart) {
         r = EngineResponse{};
         if (int st = SnmpEngine::instance().sendSync(target, op, vbs, r))
             raiseStatus(st);
-        if (op != PduKind::GetBulk)
-            break;
-        BulkWalk::Outcome o = bulk_.Take(asked, r);
-        if (o == BulkWalk::Outcome::Rows) {
-            if (!HeldRow(held))
-                raiseStatus(statusInvalidPdu);
-            return ReadRow(0, held, end);
+        if (op == PduKind::GetBulk) {
+            BulkWalk::Outcome o = bulk_.Take(asked, r);
+            if (o == BulkWalk::Outcome::Rows) {
+                Resumes(kind, statusSuccess);
+                if (!HeldRow(held))
+                    raiseStatus(statusInvalidPdu);
+                return ReadRow(0, held, end);
+            }
+            if (o == BulkWalk::Outcome::Again)
+                continue;
+            status = r.status;
+        } else {
+            status = CheckResponse(r, count);
         }
-        if (o != BulkWalk::Outcome::Again)
+        // A lost next row is asked for again (from the last row handed out) before the walk fails.
+        if (!Resumes(kind, status))
             break;
     }
-    int status = op == PduKind::GetBulk ? r.status : CheckResponse(r, count);
     MappedStatus m = MapStatus(status);
     if (m.code != 0 && !(m.code == kNoSuchName && varList.IsTable()))
         throw NxSNMPException(m.message, m.code, agentErrorIndex(status, r));
@@ -313,6 +320,19 @@ void NxSNMPRequest::SetAsync(NxSNMPCompletion completion) {
     Send(Exchange::Write, std::move(completion));
 }
 
+// Whether a walk asks again for the row it lost (the items still hold the row before it). Each
+// row that comes gives the walk its tries back.
+bool NxSNMPRequest::Resumes(Exchange kind, int status) {
+    if (status != statusTimeout) {
+        resumesLeft_ = kRowResumes;
+        return false;
+    }
+    if (kind != Exchange::NextRead || !alive || resumesLeft_ <= 0)
+        return false;
+    --resumesLeft_;
+    return true;
+}
+
 void NxSNMPRequest::Send(Exchange kind, NxSNMPCompletion completion) {
     // Answers are read and delivered by the program's event pump: without one an exchange would
     // wait for ever.
@@ -338,8 +358,8 @@ void NxSNMPRequest::Send(Exchange kind, NxSNMPCompletion completion) {
          asked = std::move(asked), ticket](EngineResponse& r) mutable {
             if (bulk && r.status != statusSessionClosing) {
                 BulkWalk::Outcome o = bulk_.Take(asked, r);
-                if (o == BulkWalk::Outcome::Again && alive)
-                    return SendAgain(*ticket, kind, std::move(completion));
+                if (o == BulkWalk::Outcome::Again && alive && Resend(*ticket, kind, completion))
+                    return;
                 // A stopped walk ends with what the agent said; only a held row is a row.
                 if (r.status == statusSuccess &&
                     (o != BulkWalk::Outcome::Rows || !HeldRow(r.varbinds)))
@@ -347,6 +367,8 @@ void NxSNMPRequest::Send(Exchange kind, NxSNMPCompletion completion) {
             } else if (r.status != statusSessionClosing) {
                 r.status = CheckResponse(r, count);
             }
+            if (Resumes(kind, r.status) && Resend(*ticket, kind, completion))
+                return;
             Complete(*ticket, readBack, completion, r);
         },
         *ticket);
@@ -356,20 +378,16 @@ void NxSNMPRequest::Send(Exchange kind, NxSNMPCompletion completion) {
     ++pending;
 }
 
-// The same exchange once more, in place of the one that has ended (pending stays as it is).
-void NxSNMPRequest::SendAgain(uint64_t ticket, Exchange kind, NxSNMPCompletion completion) {
-    tickets_.erase(std::remove(tickets_.begin(), tickets_.end(), ticket), tickets_.end());
-    --pending;
+// Sends the exchange again in place of the one that ended; false when it cannot be sent.
+bool NxSNMPRequest::Resend(uint64_t ticket, Exchange kind, const NxSNMPCompletion& completion) {
     try {
         Send(kind, completion);
-    } catch (const NxSNMPException& ex) {
-        NxSNMPError e;
-        e.code = ex.code();
-        e.message = ex.what();
-        e.agentAddress = device.address;
-        e.agentPort = device.port;
-        completion(e, varList);
+    } catch (const std::exception&) {
+        return false;
     }
+    tickets_.erase(std::remove(tickets_.begin(), tickets_.end(), ticket), tickets_.end());
+    --pending;
+    return true;
 }
 
 void NxSNMPRequest::Complete(uint64_t ticket, bool readBack, const NxSNMPCompletion& completion,

@@ -88,7 +88,8 @@ private:
     // The next row a GETBULK answer holds, for the columns still walked; false when none.
     bool HeldRow(std::vector<NxSNMPVarBind>& row);
     void DeliverHeldRow(NxSNMPCompletion completion);
-    void SendAgain(uint64_t ticket, Exchange kind, NxSNMPCompletion completion);
+    bool Resumes(Exchange kind, int status);
+    bool Resend(uint64_t ticket, Exchange kind, const NxSNMPCompletion& completion);
     void Complete(uint64_t ticket, bool readBack, const NxSNMPCompletion& completion,
                   qsx::snmp::EngineResponse& r);
     void WaitForPending();
@@ -103,4 +104,8 @@ private:
     std::vector<bool> columnDone_;
     qsx::snmp::BulkWalk bulk_;
     std::vector<NxSNMPVarBind> pdu_;  // the bindings of the last PDU built
+    // A walk whose next row is lost after every retry asks for it again, this many times, before
+    // it fails: one lost request must not end a walk of hundreds of rows.
+    static constexpr int kRowResumes = 3;
+    int resumesLeft_ = kRowResumes;
 };

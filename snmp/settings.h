@@ -22,8 +22,23 @@ struct NxSNMPScope {
 // enough for any number a console passes; unknown codes are refused when a target is built.
 enum NxVersion : uint8_t { version1 = 0, version2c = 1, version3 = 3 };
 enum NxSecurityLevel : int { levelNoAuthNoPriv = 1, levelAuthNoPriv = 2, levelAuthPriv = 3 };
-enum NxAuthProtocol : int { authNone = 1, authMD5 = 2, authSHA = 3 };
-enum NxPrivProtocol : int { privNone = 1, privDES = 2 };
+// The codes past SHA and DES came later, so every older file and command line keeps its meaning.
+enum NxAuthProtocol : int {
+    authNone = 1,
+    authMD5 = 2,
+    authSHA = 3,
+    authSHA224 = 4,
+    authSHA256 = 5,
+    authSHA384 = 6,
+    authSHA512 = 7,
+};
+enum NxPrivProtocol : int {
+    privNone = 1,
+    privDES = 2,
+    privAES128 = 3,
+    privAES192 = 4,
+    privAES256 = 5
+};
 
 struct NxSNMPSecurity {
     NxVersion version = version1;

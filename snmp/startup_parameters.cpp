@@ -1,9 +1,11 @@
 #include "snmp/startup_parameters.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 
 #include "platform/ini_file.h"
@@ -16,43 +18,63 @@ namespace qsx::snmp {
 
 namespace {
 
+std::string showable(const std::string& text) {
+    static const char digits[] = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : text)
+        if (c < 0x20 || c == 0x7F)
+            out += std::string("\\x") + digits[c >> 4] + digits[c & 15];
+        else
+            out += static_cast<char>(c);
+    return out;
+}
+
+}  // namespace
+
+InvalidIntegerError::InvalidIntegerError(const std::string& text, const std::string& where)
+    : std::runtime_error((where.empty() ? std::string() : showable(where) + ": ") + "'" +
+                         showable(text) + "' is not a valid integer value") {}
+
+namespace {
+
 constexpr char kHelpPathKey[] = "\\SOFTWARE\\Karvel\\Modules\\HelpPath";
 constexpr char kExePathKey[] = "\\SOFTWARE\\Karvel\\Orlenta5.1\\ExePath";
 constexpr char kMibFileKey[] = "\\SOFTWARE\\Karvel\\Orlenta5.1\\MibFile";
 constexpr char kConfigSection[] = "Program Information";
 
-// The host's integer conversion: an optional sign and decimal digits within 32 bits.
-int toInt(const std::string& text) {
+// The host's integer conversion: an optional sign and decimal digits within 32 bits. where
+// names the file and key a refused text came from.
+int toInt(const std::string& text, const std::string& where = {}) {
     const char* s = text.c_str();
     size_t i = (*s == '+' || *s == '-') ? 1 : 0;
     if (text.size() == i)
-        throw InvalidIntegerError(text);
+        throw InvalidIntegerError(text, where);
     for (size_t k = i; k < text.size(); ++k)
         if (text[k] < '0' || text[k] > '9')
-            throw InvalidIntegerError(text);
+            throw InvalidIntegerError(text, where);
     errno = 0;
     long long v = std::strtoll(s, nullptr, 10);
     if (errno == ERANGE || v < INT_MIN || v > INT_MAX)
-        throw InvalidIntegerError(text);
+        throw InvalidIntegerError(text, where);
     return static_cast<int>(v);
 }
 
 // MaxRepetitions is optional: absent or empty walks with GET-NEXT, as 0 does.
-int toRepetitions(const std::string& text) {
+int toRepetitions(const std::string& text, const std::string& where) {
     if (text.empty())
         return 0;
-    const int n = toInt(text);
+    const int n = toInt(text, where);
     if (n < 0)
-        throw std::invalid_argument("MaxRepetitions " + text +
-                                    ": the repetitions of a GETBULK cannot be negative");
+        throw std::invalid_argument(where + ": the repetitions of a GETBULK cannot be negative (" +
+                                    text + ")");
     return n;
 }
 
-uint16_t toPort(const std::string& text) {
-    return static_cast<uint16_t>(toInt(text));
+uint16_t toPort(const std::string& text, const std::string& where = {}) {
+    return static_cast<uint16_t>(toInt(text, where));
 }
-NxVersion toVersion(const std::string& text) {
-    return static_cast<NxVersion>(toInt(text));
+NxVersion toVersion(const std::string& text, const std::string& where = {}) {
+    return static_cast<NxVersion>(toInt(text, where));
 }
 
 // A switch matches when its two characters occur anywhere in the argument; its value is what
@@ -73,37 +95,39 @@ void given(const std::string& value, std::string& text, bool& flag) {
     flag = true;
 }
 
-void applyConfigFile(const platform::IniFile& ini, LaunchParameters& lp) {
+void applyConfigFile(const std::string& path, LaunchParameters& lp) {
+    const platform::IniFile ini = platform::IniFile::load(path);
     auto key = [&](const char* name) { return ini.readString(kConfigSection, name); };
+    auto at = [&](const char* name) { return path + ", [" + kConfigSection + "] " + name; };
     std::string v = key("AgentPort");
-    SessionDevice.port = toPort(v);
+    SessionDevice.port = toPort(v, at("AgentPort"));
     lp.port = std::to_string(SessionDevice.port);
 
     lp.version = key("Version");
-    SessionSecurity.version = toVersion(lp.version);
+    SessionSecurity.version = toVersion(lp.version, at("Version"));
 
     if (v = key("ContextName"); !v.empty())
         SessionScope.contextName = v;
     given(v, lp.contextName, lp.contextNameGiven);
     SessionScope.contextEngineID = lp.contextEngineID = key("ContextEngineID");
 
-    SessionSecurity.securityModel = toInt(key("SecurityModel"));
+    SessionSecurity.securityModel = toInt(key("SecurityModel"), at("SecurityModel"));
     lp.securityModel = std::to_string(SessionSecurity.securityModel);
 
     // The file counts level and protocols from 0; the settings from 1.
     if (v = key("SecurityLevel"); v != "0") {
-        SessionSecurity.securityLevel = NxSecurityLevel(toInt(v) + 1);
+        SessionSecurity.securityLevel = NxSecurityLevel(toInt(v, at("SecurityLevel")) + 1);
         lp.securityLevel = std::to_string(SessionSecurity.securityLevel);
         lp.levelGiven = true;
     }
     SessionSecurity.securityName = lp.securityName = key("SecurityName");
     if (v = key("AuthProtocol"); v != "0") {
-        SessionSecurity.authProtocol = NxAuthProtocol(toInt(v) + 1);
+        SessionSecurity.authProtocol = NxAuthProtocol(toInt(v, at("AuthProtocol")) + 1);
         lp.authProtocol = std::to_string(SessionSecurity.authProtocol);
         lp.authProtocolGiven = true;
     }
     if (v = key("PrivProtocol"); v != "0") {
-        SessionSecurity.privProtocol = NxPrivProtocol(toInt(v) + 1);
+        SessionSecurity.privProtocol = NxPrivProtocol(toInt(v, at("PrivProtocol")) + 1);
         lp.privProtocol = std::to_string(SessionSecurity.privProtocol);
         lp.privProtocolGiven = true;
     }
@@ -113,13 +137,17 @@ void applyConfigFile(const platform::IniFile& ini, LaunchParameters& lp) {
     if (v = key("PrivPassword"); !v.empty())
         SessionSecurity.privPassword = v;
     given(v, lp.privPassword, lp.privPasswordGiven);
-    SessionDevice.maxRepetitions = toRepetitions(key("MaxRepetitions"));
+    SessionDevice.maxRepetitions = toRepetitions(key("MaxRepetitions"), at("MaxRepetitions"));
 }
 
 // The switches that only count once the version is 3.
 void applyVersion3Switch(const std::string& arg, LaunchParameters& lp) {
     std::string v;
+    // The launcher passes the port and the model texts even when nothing set them; an empty
+    // one leaves the setting as it is.
     if (match(arg, "/t", v)) {
+        if (v.empty())
+            return;
         SessionDevice.port = toPort(v);
         lp.port = std::to_string(SessionDevice.port);
     } else if (match(arg, "/c", v)) {
@@ -128,6 +156,8 @@ void applyVersion3Switch(const std::string& arg, LaunchParameters& lp) {
     } else if (match(arg, "/d", v)) {
         SessionScope.contextEngineID = lp.contextEngineID = v;
     } else if (match(arg, "/m", v)) {
+        if (v.empty())
+            return;
         SessionSecurity.securityModel = toInt(v);
         lp.securityModel = std::to_string(SessionSecurity.securityModel);
     } else if (match(arg, "/l", v)) {
@@ -161,13 +191,34 @@ void applyVersion3Switch(const std::string& arg, LaunchParameters& lp) {
 
 }  // namespace
 
+void HideSecretSwitches(int argc, char** argv) {
+    // The order in which the module tests the switches: the first that occurs applies.
+    static const char* const kOrder[] = {"/I", "/R", "/W", "/v", "/t", "/c", "/d",
+                                         "/m", "/l", "/n", "/A", "/P", "/a", "/p"};
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        for (const char* sw : kOrder) {
+            const size_t at = arg.find(sw);
+            if (at == std::string::npos)
+                continue;
+            if (std::strchr("RWAP", sw[1])) {
+                char* value = argv[i] + at + 2;
+                const size_t length = std::strlen(value);
+                std::memset(value, 0, length);
+                std::memset(value, '*', std::min<size_t>(length, 3));
+            }
+            break;
+        }
+    }
+}
+
 std::string HelpPathValueName() {
     return ExpandVendorOid("vendorMib.11.70.6");
 }
 
 StartupDirectories ReadStartupDirectories() {
     StartupDirectories d;
-    if (auto help = platform::Registry::openKey(kHelpPathKey, true)) {
+    if (auto help = platform::Registry::openKey(kHelpPathKey, true, &d.settingsProblem)) {
         d.helpPathOpened = true;
         std::string path = help->readString(HelpPathValueName());
         // The value names the help file (a 12-character name); its folder holds the catalogues.
@@ -196,7 +247,7 @@ void ApplyArguments(const std::vector<std::string>& args, const std::string& con
         std::error_code ec;
         lp.fileFound = std::filesystem::is_regular_file(cfg, ec);
         if (lp.fileFound)
-            applyConfigFile(platform::IniFile::load(cfg), lp);
+            applyConfigFile(cfg, lp);
 
         if (match(arg, "/R", v)) {
             SessionSecurity.readCommunity = lp.readCommunity = v;

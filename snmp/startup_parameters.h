@@ -23,11 +23,12 @@ struct LaunchParameters {
     bool privPasswordGiven = false;
 };
 
-// A number that is not a decimal integer, as the host's integer conversion reports it.
+// A number that is not a decimal integer, as the host's integer conversion reports it, after
+// where it was found (a configuration file and its key) when that is known. Bytes that cannot
+// be shown (a NUL would cut the text short) are written as \xHH.
 class InvalidIntegerError : public std::runtime_error {
 public:
-    explicit InvalidIntegerError(const std::string& text)
-        : std::runtime_error("'" + text + "' is not a valid integer value") {}
+    explicit InvalidIntegerError(const std::string& text, const std::string& where = {});
 };
 
 // Where the registry says the message catalogues and the configuration files are.
@@ -35,6 +36,7 @@ struct StartupDirectories {
     bool helpPathOpened = false;  // the HelpPath key could be opened (menu visibility hangs on it)
     std::string messageDirectory;
     std::string configDirectory;
+    std::string settingsProblem;  // the settings file could not take the HelpPath key: why
 };
 StartupDirectories ReadStartupDirectories();
 
@@ -53,6 +55,11 @@ StartupResult ParseStartupParameters(const std::vector<std::string>& args,
 // The command-line and configuration-file part alone, with a known configuration directory.
 void ApplyArguments(const std::vector<std::string>& args, const std::string& configDirectory,
                     LaunchParameters& params);
+
+// Overwrites the values of the switches that carry communities and pass phrases (/R, /W, /A,
+// /P, where the module would apply them) in the process's own argument vector, which every
+// user of the host can read: "/Rsecret" becomes "/R***". Call it once the arguments are copied.
+void HideSecretSwitches(int argc, char** argv);
 
 // The HelpPath value name: the dotted form of vendorMib.11.70.6.
 std::string HelpPathValueName();

@@ -22,6 +22,7 @@ struct SwitchRule {
     int min, max, excluded;  // numbers: the range, and a value in it that is no code
     const char* valueName;
     const char* meaning;
+    const char* refusal = nullptr;  // the catalogue's text for a number out of range
 };
 
 // In the order the module tests them: of the switches whose two characters occur in an
@@ -41,9 +42,13 @@ constexpr SwitchRule kSwitches[] = {
     {"/n", true, SwitchValue::Text, 0, 0, -1, "USER", "user name"},
     {"/A", true, SwitchValue::Secret, 0, 0, -1, "PHRASE", "authentication pass phrase"},
     {"/P", true, SwitchValue::Secret, 0, 0, -1, "PHRASE", "privacy pass phrase"},
-    {"/a", true, SwitchValue::Number, 1, 3, -1, "CODE",
-     "authentication protocol: 1 none, 2 HMAC-MD5, 3 HMAC-SHA"},
-    {"/p", true, SwitchValue::Number, 1, 2, -1, "CODE", "privacy protocol: 1 none, 2 DES"},
+    {"/a", true, SwitchValue::Number, 1, 7, -1, "CODE",
+     "authentication protocol: 1 none, 2 HMAC-MD5, 3 HMAC-SHA, 4 HMAC-SHA-224, 5 HMAC-SHA-256, "
+     "6 HMAC-SHA-384, 7 HMAC-SHA-512",
+     "(SNMPv3USM) Unsupported AuthProtocol!"},
+    {"/p", true, SwitchValue::Number, 1, 5, -1, "CODE",
+     "privacy protocol: 1 none, 2 DES, 3 AES-128, 4 AES-192, 5 AES-256",
+     "(SNMPv3USM) Unsupported PrivProtocol!"},
 };
 
 struct OptionRule {
@@ -111,8 +116,9 @@ void checkSwitch(const std::string& arg) {
             break;
         case SwitchValue::Number:
             if (!decimal(value, rule->max, n) || n < rule->min || n == rule->excluded)
-                throw UsageError(std::string(rule->name) + " takes the " + rule->meaning +
-                                 ", not '" + value + "'");
+                throw UsageError((rule->refusal ? std::string(rule->refusal) + " " : "") +
+                                 rule->name + " takes the " + rule->meaning + ", not '" + value +
+                                 "'");
             break;
         case SwitchValue::Text:
         case SwitchValue::Secret:

@@ -30,8 +30,8 @@ struct ValueForm {
 // What a set takes for each syntax; a syntax missing here is read only in its value's own form.
 constexpr ValueForm kForms[] = {
     {syn_integer, "signed 32-bit decimal"},
-    {syn_bitstr, "hexadecimal digits, two an octet"},
-    {syn_octetstr, "hexadecimal digits, two an octet"},
+    {syn_bitstr, "hexadecimal digits, two an octet (blanks only between octets)"},
+    {syn_octetstr, "hexadecimal digits, two an octet (blanks only between octets)"},
     {syn_objectid, "dotted numeric OID"},
     {syn_ipaddress, "dotted IPv4 address a.b.c.d"},
     {syn_counter, "unsigned 32-bit decimal"},
@@ -39,7 +39,9 @@ constexpr ValueForm kForms[] = {
     {syn_timeticks, "hundredths of a second, or H:MM:SS.hh after \"N days, \""},
     {syn_counter64, "unsigned 64-bit decimal"},
     {syn_macaddress, "12 hexadecimal digits"},
-    {syn_datetime, "y-m-d,h:m:s.d with \",+h:m\" or \",-h:m\" after it for the UTC offset"},
+    {syn_datetime,
+     "y-m-d,h:m:s.d, a date and time that exist, with \",+h:m\" or \",-h:m\" after it for the "
+     "UTC offset"},
     {syn_displaystr, "text, sent as it is"},
     {syn_ipv6address, "32 hexadecimal digits"},
 };
@@ -95,6 +97,45 @@ bool isHex(const std::string& s, size_t digits) {
     return digits == 0 || n == digits;
 }
 
+// Whole octets: every group of digits between blanks has an even length, so no digit is left
+// to be paired with a guess.
+bool isOctets(const std::string& s) {
+    if (!isHex(s, 0))
+        return false;
+    size_t run = 0;
+    for (char c : s + " ") {
+        if (c != ' ') {
+            ++run;
+            continue;
+        }
+        if (run % 2)
+            return false;
+        run = 0;
+    }
+    return true;
+}
+
+// A date and time of RFC 2579's DateAndTime that exists: month, day of that month, hours,
+// minutes, seconds (60 for a leap second), deciseconds and an offset of at most 13:59.
+bool isRealDateTime(const std::string& s) {
+    static const std::regex form(
+        R"((\d{1,5})-(\d{1,2})-(\d{1,2}),(\d{1,2}):(\d{1,2}):(\d{1,2})\.(\d)(,[+-](\d{1,2}):(\d{1,2}))?)");
+    std::smatch m;
+    if (!std::regex_match(s, m, form))
+        return false;
+    auto n = [&](int i) { return std::stoi(m[i].str()); };
+    const int year = n(1), month = n(2), day = n(3);
+    if (year > 65535 || month < 1 || month > 12 || day < 1)
+        return false;
+    static const int kDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    if (day > kDays[month - 1] || (month == 2 && day == 29 && !leap))
+        return false;
+    if (n(4) > 23 || n(5) > 59 || n(6) > 60)
+        return false;
+    return !m[8].matched || (n(9) <= 13 && n(10) <= 59);
+}
+
 std::string checkedText(uint32_t syntax, const std::string& text) {
     switch (syntax) {
         case syn_integer:
@@ -122,7 +163,7 @@ std::string checkedText(uint32_t syntax, const std::string& text) {
         }
         case syn_bitstr:
         case syn_octetstr:
-            if (isHex(text, 0))
+            if (isOctets(text))
                 return text;
             break;
         case syn_macaddress:
@@ -145,12 +186,10 @@ std::string checkedText(uint32_t syntax, const std::string& text) {
                 return text;
             break;
         }
-        case syn_datetime: {
-            static const std::regex form(R"(\d+-\d+-\d+,\d+:\d+:\d+\.\d+(,[+-]\d+:\d+)?)");
-            if (std::regex_match(text, form))
+        case syn_datetime:
+            if (isRealDateTime(text))
                 return text;
             break;
-        }
         case syn_displaystr:
             return text;
         default:

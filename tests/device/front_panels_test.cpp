@@ -203,6 +203,17 @@ TEST_F(StackViewTest, RefreshReadsAgainAndReplacesThePanels) {
     EXPECT_TRUE(WaitForLeds());
 }
 
+TEST_F(StackViewTest, DiscoveryThatLosesRequestsTwiceStillReadsEveryUnit) {
+    // Four requests and their retries are lost inside the port information walk of twelve
+    // units: more than the tries one row has, so each row has its own.
+    Start("stack.img", {"--models", "5020,5020,5020,5020,5020,5020,5020,5020,5020,5020,5020,5020",
+                        "--drop-at", "40,41,100,101,200,201,300,301"});
+    EXPECT_EQ(AppState().stackingText, "enabled");
+    EXPECT_EQ(AppState().units.size(), 12u);
+    EXPECT_EQ(view->UnitCount(), 12);
+    EXPECT_EQ(window->findChild<ListView*>("PortInfoListView")->RowCount(), 12 * 31);
+}
+
 TEST_F(StackViewTest, FiveUnitsAreCountedForTheTallLayout) {
     Start("stack.img", {"--models", "5020,4030,4020,5010F,5020F"});
     EXPECT_EQ(view->UnitCount(), 5);

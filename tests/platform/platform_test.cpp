@@ -1,4 +1,7 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -50,6 +53,72 @@ TEST(RegistryTest, KeysAreSectionsOfTheSettingsFile) {
     unsetenv("QSX_REGISTRY");
 }
 
+TEST(RegistryTest, AddingAKeyKeepsEverythingElseOfTheFile) {
+    qsxtest::TempDir dir;
+    const std::string path = dir.file("registry.ini");
+    setenv("QSX_REGISTRY", path.c_str(), 1);
+    const std::string kept =
+        "\xEF\xBB\xBF; the site's defaults\r\n[SOFTWARE\\Karvel\\Modules\\QSX-5020]\r\n"
+        "DefaultReadCommunity=site-read\r\nDefaultReadCommunity=second\r\nno equals sign\r\n"
+        "# another comment\r\n";
+    qsxtest::writeFile(path, kept);
+    chmod(path.c_str(), 0600);
+    ASSERT_TRUE(Registry::openKey("\\SOFTWARE\\Karvel\\Modules\\HelpPath", true));
+    EXPECT_EQ(qsxtest::readFile(path), kept + "[SOFTWARE\\Karvel\\Modules\\HelpPath]\r\n");
+    struct stat st {};
+    ASSERT_EQ(stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+    EXPECT_EQ(Registry::openKey("\\SOFTWARE\\Karvel\\Modules\\QSX-5020")
+                  ->readString("DefaultReadCommunity"),
+              "site-read");
+
+    // A link stays a link; the file it points to gets the key.
+    const std::string target = dir.file("real.ini"), link = dir.file("link.ini");
+    qsxtest::writeFile(target, "[a]\nx=1\n");
+    chmod(target.c_str(), 0640);
+    std::filesystem::create_symlink(target, link);
+    setenv("QSX_REGISTRY", link.c_str(), 1);
+    ASSERT_TRUE(Registry::openKey("\\b", true));
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(qsxtest::readFile(target), "[a]\nx=1\n[b]\n");
+    ASSERT_EQ(stat(target.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+
+    // A new file is the user's alone.
+    const std::string fresh = dir.file("new/registry.ini");
+    setenv("QSX_REGISTRY", fresh.c_str(), 1);
+    ASSERT_TRUE(Registry::openKey("\\c", true));
+    ASSERT_EQ(stat(fresh.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+        EXPECT_EQ(entry.path().string().find(".ini."), std::string::npos) << entry.path();
+    unsetenv("QSX_REGISTRY");
+}
+
+TEST(RegistryTest, AFileThatIsNotSettingsIsReportedAndLeftAsItIs) {
+    qsxtest::TempDir dir;
+    const std::string path = dir.file("registry.ini");
+    setenv("QSX_REGISTRY", path.c_str(), 1);
+    const struct {
+        std::string text;
+        const char* why;
+    } cases[] = {
+        {"[a]\nx=1\n" + std::string("bin\0ary", 7) + "\n" + std::string(8000, 'z'),
+         "line 3 holds a NUL byte"},
+        {"[a]\nx=1\n[unclosed\ny=2\n", "the section header in line 3 has no \"]\""},
+    };
+    for (const auto& c : cases) {
+        qsxtest::writeFile(path, c.text);
+        std::string problem;
+        EXPECT_FALSE(Registry::openKey("\\SOFTWARE\\Karvel\\Modules\\HelpPath", true, &problem));
+        EXPECT_EQ(qsxtest::readFile(path), c.text);
+        EXPECT_EQ(problem, "The settings file " + path + " cannot be read as settings (" + c.why +
+                               ") and was left as it is; the key SOFTWARE\\Karvel\\Modules\\"
+                               "HelpPath was not added.");
+    }
+    unsetenv("QSX_REGISTRY");
+}
+
 // Started programs run on their own: the test looks for what they leave.
 bool waitForFile(const std::string& path, int milliseconds) {
     for (int waited = 0; waited < milliseconds; waited += 20) {
@@ -71,6 +140,31 @@ TEST(ProgramStart, StartsWithoutAShellAndTellsWhenItCannot) {
     EXPECT_TRUE(waitForFile(dir.file("a b; touch x"), 5000));
     EXPECT_FALSE(std::filesystem::exists(dir.file("x")));
     EXPECT_FALSE(qsx::platform::ProgramStarter::current().start(dir.file("no-such-program"), {}));
+}
+
+TEST(ProgramStart, SecretsReachTheProgramThroughAPipeAndNeverItsCommandLine) {
+    qsxtest::TempDir dir;
+    const std::string out = dir.file("seen");
+    // The program writes what it read from the pipe, then its own command line.
+    const std::string script = "cat <&\"$QSX_SECRETS_FD\" > " + out + ".tmp; tr '\\0' ' ' " +
+                               "< /proc/$$/cmdline >> " + out + ".tmp; mv " + out + ".tmp " + out;
+    ASSERT_TRUE(qsx::platform::ProgramStarter::current().start(
+        "sh", {"-c", script}, {"/Rread community", "/Aauth-phrase"}));
+    ASSERT_TRUE(waitForFile(out, 5000));
+    const std::string seen = qsxtest::readFile(out);
+    EXPECT_EQ(seen.substr(0, 31), std::string("/Rread community\0/Aauth-phrase\0", 31));
+    EXPECT_EQ(seen.find("auth-phrase", 31), std::string::npos) << seen;
+
+    // The receiving side reads them once and forgets where they were.
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    ASSERT_EQ(write(fds[1], "/Rone\0/Ptwo\0/Wcut", 17), 17);
+    close(fds[1]);
+    setenv(qsx::platform::kSecretsVariable, std::to_string(fds[0]).c_str(), 1);
+    EXPECT_EQ(qsx::platform::TakeInheritedSecrets(), (std::vector<std::string>{"/Rone", "/Ptwo"}));
+    EXPECT_EQ(std::getenv(qsx::platform::kSecretsVariable), nullptr);
+    EXPECT_EQ(fcntl(fds[0], F_GETFD), -1);  // closed
+    EXPECT_TRUE(qsx::platform::TakeInheritedSecrets().empty());
 }
 
 }  // namespace

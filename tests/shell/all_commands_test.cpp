@@ -143,8 +143,8 @@ TEST_F(AllCommandsTest, EverySiblingCommandHandsOverTheSessionAndItsTag) {
         const std::string tag = e.target;
         const LaunchCommand c = BuildLaunchCommand(tag, lp, version2c);
         EXPECT_EQ(c.module, tag.substr(2, tag.find('_') - 2));
-        EXPECT_EQ(c.arguments,
-                  (std::vector<std::string>{"/I127.0.0.1", "/Rravelo", "/Wtembord", tag}));
+        EXPECT_EQ(c.arguments, (std::vector<std::string>{"/I127.0.0.1", tag}));
+        EXPECT_EQ(c.secrets, (std::vector<std::string>{"/Rravelo", "/Wtembord"}));
         ++modules;
     }
     EXPECT_EQ(modules, 25);  // the views of the launcher's table

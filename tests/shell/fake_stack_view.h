@@ -29,6 +29,8 @@ struct StackScript {
     bool slowRead = false;
     // Waits in the discovery, processing events, until the read has ended or the view stops.
     bool waitInDiscovery = false;
+    // The discovery says the stack could not be read.
+    bool discoveryFails = false;
     std::vector<std::string> calls;
     int lateCallbacks = 0;
     int count(const std::string& call) const {
@@ -48,11 +50,11 @@ public:
         : host_(host), script_(std::move(script)) {}
     ~FakeStackView() override { NxSNMPRequest2Controls::Close(read_); }
 
-    void DiscoverUnits() override {
+    bool DiscoverUnits() override {
         script_->calls.push_back("DiscoverUnits");
         qsx::generic::AppState().stackingText = script_->stackingText;
         if (!script_->slowRead)
-            return;
+            return !script_->discoveryFails;
         NxSNMPRequest2Controls::Close(read_);
         read_ = new NxSNMPRequest2Edits(host_.window);
         read_->Request.varList = NxSNMPVarList(kFakeUnitTable, MVT_FMV, 1);
@@ -65,6 +67,7 @@ public:
         read_->Get();
         while (script_->waitInDiscovery && read_ && read_->Busy && !stopped_)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        return !script_->discoveryFails;
     }
     void ReadStackMode() override {
         script_->calls.push_back("ReadStackMode");

@@ -19,13 +19,15 @@ class RecordingStarter : public ProgramStarter {
 public:
     RecordingStarter() { install(this); }
     ~RecordingStarter() override { install(nullptr); }
-    bool start(const std::string& p, const std::vector<std::string>& a) override {
+    bool start(const std::string& p, const std::vector<std::string>& a,
+               const std::vector<std::string>& s) override {
         program = p;
         arguments = a;
+        secrets = s;
         return true;
     }
     std::string program;
-    std::vector<std::string> arguments;
+    std::vector<std::string> arguments, secrets;
 };
 
 constexpr char kConsoleKey[] =
@@ -50,6 +52,7 @@ struct Case {
     std::string program;
     std::vector<std::string> arguments;
     std::string status;
+    std::vector<std::string> secrets = {"/Rravelo", "/Wtembord"};
 };
 
 std::vector<Case> cases() {
@@ -64,7 +67,8 @@ std::vector<Case> cases() {
     v3.authProtocolGiven = true;
     v3.authPassword = "md5authpass";
     v3.authPasswordGiven = true;
-    const std::vector<std::string> common = {"/I10.90.90.90", "/Rravelo", "/Wtembord"};
+    // Communities and pass phrases are no part of the command line: they go through a pipe.
+    const std::vector<std::string> common = {"/I10.90.90.90"};
     auto with = [&](std::vector<std::string> more) {
         std::vector<std::string> all = common;
         all.insert(all.end(), more.begin(), more.end());
@@ -84,10 +88,15 @@ std::vector<Case> cases() {
         {"no console", "", "/TBridge_Port", v2c(), version2c, "Bridge", with({"/TBridge_Port"}),
          "No Path!"},
         // v3 from the switches: level, protocol and pass phrase follow; no context name.
-        {"v3", kConsoleKey, "/TMIB_Info", v3, version3, "MIB",
-         with(
-             {"/TMIB_Info", "/t161", "/v3", "/d", "/m3", "/nadmin", "/l3", "/a2", "/Amd5authpass"}),
-         ""},
+        {"v3",
+         kConsoleKey,
+         "/TMIB_Info",
+         v3,
+         version3,
+         "MIB",
+         with({"/TMIB_Info", "/t161", "/v3", "/d", "/m3", "/nadmin", "/l3", "/a2"}),
+         "",
+         {"/Rravelo", "/Wtembord", "/Amd5authpass"}},
     };
 }
 
@@ -101,6 +110,7 @@ TEST(Launcher, BuildsTheCommandLineThePartsDescribe) {
         EXPECT_EQ(cmd.program, c.program);
         EXPECT_EQ(cmd.arguments, c.arguments);
         EXPECT_EQ(cmd.status, c.status);
+        EXPECT_EQ(cmd.secrets, c.secrets);
     }
 }
 
@@ -114,6 +124,7 @@ TEST(Launcher, StartsTheSiblingAndTellsWithoutCredentials) {
     LaunchModule("/TMIB_ARP", v2c());
     EXPECT_EQ(starter.program, "MIB");
     EXPECT_EQ(starter.arguments.back(), "/TMIB_ARP");
+    EXPECT_EQ(starter.secrets, (std::vector<std::string>{"/Rravelo", "/Wtembord"}));
     EXPECT_EQ(shown, "No Path! Starting MIB /TMIB_ARP ...");
     EXPECT_EQ(shown.find("ravelo"), std::string::npos);
     AppState().report = nullptr;

@@ -220,6 +220,17 @@ TEST_F(MainFormTest, StartupReadsTheSwitchAndAppliesTheMenuRules) {
     EXPECT_TRUE(closeAndWait(form));
 }
 
+TEST_F(MainFormTest, ReachesTheSwitchAtSnmpV3WithSha256AndAes128) {
+    qsxtest::UseV3User("sha256aes", levelAuthPriv, authSHA256, "sha256authpass", privAES128,
+                       "aesprivpass");
+    TMainForm* form = start();
+    EXPECT_EQ(label(form, "ST_RmonState"), "enabled");
+    EXPECT_NE(panel0(form).find("(NxSNMP++) Ok!"), std::string::npos) << panel0(form);
+    EXPECT_TRUE(prompts.shown.empty());
+    EXPECT_TRUE(form->Menu().Action("VACM1")->isEnabled());
+    EXPECT_TRUE(closeAndWait(form));
+}
+
 TEST_F(MainFormTest, FindCommandRunsPowerTableFromPartOfItsName) {
     TMainForm* form = start();
     QString opened;
@@ -268,6 +279,24 @@ TEST_F(MainFormTest, RefreshPanelAsksFirstAndRebuildsOnOk) {
                                         "DiscardPanels", "BuildPanels"}));
     EXPECT_FALSE(form->FirstBuild());
     EXPECT_EQ(form->ClientSize(), client);
+    EXPECT_TRUE(closeAndWait(form));
+}
+
+TEST_F(MainFormTest, StackThatWasNotReadIsNotDrawnAndRefreshPanelTriesAgain) {
+    script->discoveryFails = true;
+    TMainForm* form = start();
+    EXPECT_EQ(script->calls, std::vector<std::string>{"DiscoverUnits"});
+    EXPECT_EQ(form->UnitCount(), 0);
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_EQ(prompts.shown[0].text, TMainForm::kDiscoveryFailedText);
+    EXPECT_EQ(prompts.shown[0].owner, form);
+
+    script->discoveryFails = false;
+    prompts.answer = true;
+    form->Menu().Action("RefreshPanel2")->trigger();
+    EXPECT_EQ(script->calls, (std::vector<std::string>{"DiscoverUnits", "DiscoverUnits",
+                                                       "DiscardPanels", "BuildPanels"}));
+    EXPECT_EQ(prompts.shown.size(), 2u);  // the confirmation only
     EXPECT_TRUE(closeAndWait(form));
 }
 

@@ -239,6 +239,51 @@ TEST_F(MisbehavingAgentTest, LateAnswerAfterTimeOutDoesNotReachTheNextExchange) 
     EXPECT_EQ(second.code, 0);
 }
 
+// A next row lost with its retry is asked again, three times for each row; a first read is not.
+TEST_F(MisbehavingAgentTest, ALostRowIsAskedAgainBeforeTheWalkFails) {
+    const ScriptStep lost{ScriptStep::Silence};
+    const std::vector<ScriptStep> lostOnce{lost, lost};
+    auto script = [](std::initializer_list<std::vector<ScriptStep>> parts) {
+        std::vector<ScriptStep> s;
+        for (const auto& p : parts)
+            s.insert(s.end(), p.begin(), p.end());
+        return s;
+    };
+    const std::vector<Case> walks = {
+        {"one row lost", script({{row(1)}, lostOnce, {row(2), endOfTable()}}), 2, 0},
+        {"a row lost three times",
+         script({{row(1)}, lostOnce, lostOnce, lostOnce, {row(2), endOfTable()}}), 2, 0},
+        {"four rows lost, one after another",
+         script({{row(1)},
+                 lostOnce,
+                 {row(2)},
+                 lostOnce,
+                 {row(3)},
+                 lostOnce,
+                 {row(4)},
+                 lostOnce,
+                 {row(5), endOfTable()}}),
+         5, 0},
+        {"a row lost four times", script({{row(1)}, lostOnce, lostOnce, lostOnce, lostOnce}), 1,
+         -405},
+        {"first read lost", script({lostOnce, {row(1), endOfTable()}}), 0, -405},
+    };
+    for (bool async : {false, true}) {
+        for (const Case& c : walks) {
+            ScriptedAgent agent;
+            ASSERT_TRUE(agent.start(c.script));
+            use(agent);
+            NxSNMPRequest r;
+            r.timeout = 20;
+            r.varList = NxSNMPVarList(kTable, MVT_FMV, 0);
+            Outcome o = async ? walkAsync(r) : walkSync(r);
+            const std::string what = std::string(c.name) + (async ? " (async)" : " (sync)");
+            EXPECT_EQ(o.rows, c.rows) << what;
+            EXPECT_EQ(o.code, c.code) << what << ": " << o.message;
+        }
+    }
+}
+
 TEST_F(MisbehavingAgentTest, DestroyedRequestNeverHearsItsAnswer) {
     // The answer comes well after the destructor's six-second wait, and the test then listens
     // on until well after the answer came; a slow machine only moves the answer later.

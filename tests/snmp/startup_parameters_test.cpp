@@ -130,34 +130,51 @@ TEST_F(StartupParametersTest, FileValuesAndLaunchTexts) {
 }
 
 TEST_F(StartupParametersTest, NumbersThatAreNotNumbersStopTheStart) {
+    // A refused key of the configuration file is named with its file; a byte that cannot be
+    // shown does not cut the text short.
+    const std::string cfg = dir.path() + "/10.0.0.1.cfg, [Program Information] ";
     struct Bad {
-        const char* cfg;
+        std::string cfg;
         std::vector<std::string> args;
-        const char* message;
+        std::string message;
     } cases[] = {
-        {nullptr, {"/I10.0.0.1", "/vthree"}, "'three' is not a valid integer value"},
-        {nullptr, {"/I10.0.0.1", "/v3", "/t"}, "'' is not a valid integer value"},
-        {nullptr, {"/I10.0.0.1", "/v99999999999"}, "'99999999999' is not a valid integer value"},
+        {"", {"/I10.0.0.1", "/vthree"}, "'three' is not a valid integer value"},
+        {"", {"/I10.0.0.1", "/v3", "/tx"}, "'x' is not a valid integer value"},
+        {"", {"/I10.0.0.1", "/v99999999999"}, "'99999999999' is not a valid integer value"},
         {"[Program Information]\nVersion=3\n",
          {"/I10.0.0.1", "/Rx"},
-         "'' is not a valid integer value"},
+         cfg + "AgentPort: '' is not a valid integer value"},
         {"[Program Information]\nAgentPort=16x1\n",
          {"/I10.0.0.1", "/Rx"},
-         "'16x1' is not a valid integer value"},
+         cfg + "AgentPort: '16x1' is not a valid integer value"},
+        {std::string("[Program Information]\nAgentPort=161\nVersion=1\nSecurityModel=3") + '\0' +
+             "x\n",
+         {"/I10.0.0.1", "/Rx"},
+         cfg + "SecurityModel: '3\\x00x' is not a valid integer value"},
     };
     for (const Bad& b : cases) {
         ResetSessionSettings();
         std::filesystem::remove(dir.file("10.0.0.1.cfg"));
-        if (b.cfg)
+        if (!b.cfg.empty())
             qsxtest::writeFile(dir.file("10.0.0.1.cfg"), b.cfg);
         LaunchParameters lp;
         try {
             ApplyArguments(b.args, dir.path() + "/", lp);
             ADD_FAILURE() << b.message;
         } catch (const InvalidIntegerError& e) {
-            EXPECT_STREQ(e.what(), b.message);
+            EXPECT_EQ(e.what(), b.message);
         }
     }
+    std::filesystem::remove(dir.file("10.0.0.1.cfg"));
+
+    // The launcher passes the port and model texts even when empty: they change nothing.
+    ResetSessionSettings();
+    LaunchParameters lp;
+    ApplyArguments({"/I10.0.0.1", "/v3", "/t1161", "/m3", "/t", "/m"}, dir.path() + "/", lp);
+    EXPECT_EQ(SessionDevice.port, 1161);
+    EXPECT_EQ(SessionSecurity.securityModel, 3);
+    EXPECT_EQ(lp.port, "1161");
+    EXPECT_EQ(lp.securityModel, "3");
 }
 
 TEST_F(StartupParametersTest, MaxRepetitionsOfTheFileChoosesGetBulk) {
@@ -174,8 +191,7 @@ TEST_F(StartupParametersTest, MaxRepetitionsOfTheFileChoosesGetBulk) {
         {"maxrepetitions = 25 \n", 25, ""},
         {"MaxRepetitions=0\n", 0, ""},
         {"MaxRepetitions=many\n", -1, "'many' is not a valid integer value"},
-        {"MaxRepetitions=-5\n", -1,
-         "MaxRepetitions -5: the repetitions of a GETBULK cannot be negative"},
+        {"MaxRepetitions=-5\n", -1, "the repetitions of a GETBULK cannot be negative (-5)"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.line);
@@ -187,7 +203,10 @@ TEST_F(StartupParametersTest, MaxRepetitionsOfTheFileChoosesGetBulk) {
             EXPECT_EQ(SessionDevice.maxRepetitions, r.repetitions);
         } catch (const std::exception& e) {
             EXPECT_EQ(r.repetitions, -1);
-            EXPECT_STREQ(e.what(), r.message);
+            // The file and key, then what is wrong.
+            EXPECT_EQ(
+                std::string(e.what()),
+                dir.file("10.0.0.1.cfg") + ", [Program Information] MaxRepetitions: " + r.message);
         }
     }
 }

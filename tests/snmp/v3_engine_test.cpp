@@ -1,16 +1,22 @@
 // SNMPv3 on the user-interface thread: the agent's engine is discovered without blocking, a
 // silent agent times out as at every other version, a failed discovery is remembered for the
-// time-out period, and an exchange whose session closes still hears of it.
+// time-out period, an exchange whose session is replaced still hears of it, and requests with
+// other time-outs share the user's session.
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
 
 #include "snmp/errors.h"
 #include "snmp/request.h"
 #include "snmp/syntax.h"
 #include "tests/support/session_settings.h"
 #include "tests/support/snmpd_agent.h"
+#include "tests/support/switchsim.h"
 #include "tests/support/wait.h"
 
 using namespace qsx::snmp;
@@ -100,7 +106,7 @@ TEST(V3EngineTest, SilentAgentTimesOutThroughTheCallbackAndIsNotProbedAgainAtOnc
     EXPECT_EQ(host.received(), 4);
 }
 
-TEST(V3EngineTest, ExchangeOfAClosedSessionEndsWithItsOwnCallback) {
+TEST(V3EngineTest, ExchangeOfAReplacedSessionEndsWithItsOwnOutcome) {
     SnmpdAgent agent;
     ASSERT_TRUE(agent.start()) << agent.output();
     qsxtest::UseLoopbackAgent(agent.port());
@@ -109,17 +115,93 @@ TEST(V3EngineTest, ExchangeOfAClosedSessionEndsWithItsOwnCallback) {
     old.varList = NxSNMPVarList(kName, SVT_SV, 0);
     Outcome a;
     old.GetAsync(record(a), true);
-    // The same user with other pass phrases replaces the session the first exchange is on.
+    // The same user with other pass phrases replaces the session the first exchange waits on;
+    // the closing of a session is the engine's business and never reaches a caller.
     qsxtest::UseV3User("md5des", levelAuthPriv, authMD5, "otherauthpass", privDES, "desprivpass");
     NxSNMPRequest replaced;
     replaced.varList = NxSNMPVarList(kName, SVT_SV, 0);
     Outcome b;
     replaced.GetAsync(record(b), true);
     ASSERT_TRUE(qsxtest::waitUntil([&] { return a.called && b.called; }, 8000));
-    EXPECT_EQ(a.error.code, -408);
-    EXPECT_EQ(a.error.message, "(SNMPClass) Closing session with outstanding requests!");
+    EXPECT_EQ(a.error.code, -308);  // it went out with the pass phrases now in force
     EXPECT_EQ(b.error.code, -308);  // wrong pass phrase: authentication failure
     EXPECT_EQ(old.pending, 0);
+
+    // A missing user name is refused before anything is sent.
+    qsxtest::UseV3User("", levelAuthPriv, authMD5, "md5authpass", privDES, "desprivpass");
+    NxSNMPRequest nameless;
+    nameless.varList = NxSNMPVarList(kName, SVT_SV, 0);
+    try {
+        nameless.Get(true);
+        ADD_FAILURE();
+    } catch (const NxSNMPException& e) {
+        EXPECT_STREQ(e.what(), "(SNMPv3USM) Unknown SecurityName!");
+    }
+}
+
+// A dialog's walk while the front panels poll with their own, longer time-out: at v3 both go
+// through the one session of the user, and the walk reads every row.
+TEST(V3EngineTest, WalkReadsEveryRowWhilePanelsPollWithAnotherTimeout) {
+    const NxSNMPVarDesc kPortInfo[] = {
+        {"1.3.6.1.2.1.2.2.1.1", "Index", syn_integer, acc_readonly},
+        {"1.3.6.1.2.1.2.2.1.2", "Description", syn_displaystr, acc_readonly},
+        {nullptr},
+    };
+    qsxtest::SwitchSim sim;
+    ASSERT_TRUE(sim.start(qsxtest::simImage("stack.img"), {"--delay-ms", "20"})) << sim.output();
+    const auto rows = sim.run("snmpwalk", qsxtest::kV2cRead, {"-Oqv", "1.3.6.1.2.1.2.2.1.1"});
+    const size_t expected = static_cast<size_t>(std::count(rows.out.begin(), rows.out.end(), '\n'));
+    ASSERT_GT(expected, 50u);
+    qsxtest::UseLoopbackAgent(sim.port());
+    qsxtest::UseV3User("md5des", levelAuthPriv, authMD5, "md5authpass", privDES, "desprivpass");
+
+    std::vector<std::unique_ptr<NxSNMPRequest>> panels;
+    int polls = 0, pollFailures = 0;
+    std::function<void(NxSNMPRequest&)> poll = [&](NxSNMPRequest& panel) {
+        panel.GetAsync(
+            [&](const NxSNMPError& e, NxSNMPVarList&) {
+                ++polls;
+                pollFailures += e.code != 0;
+                poll(panel);
+            },
+            true);
+    };
+    for (int i = 0; i < 3; ++i) {
+        panels.push_back(std::make_unique<NxSNMPRequest>());
+        panels.back()->timeout = 300;  // the LED polls' three seconds
+        panels.back()->varList = NxSNMPVarList(kName, SVT_SV, 0);
+        poll(*panels.back());
+    }
+    NxSNMPRequest walk;
+    walk.varList = NxSNMPVarList(kPortInfo, MVT_FMV, 1);
+    size_t read = 0;
+    Outcome end;
+    std::function<void(const NxSNMPError&, NxSNMPVarList&)> row = [&](const NxSNMPError& e,
+                                                                      NxSNMPVarList&) {
+        if (e.code == 0 && !e.finished) {
+            ++read;
+            walk.GetAsync(row, false);
+        } else {
+            end.called = true;
+            end.error = e;
+        }
+    };
+    walk.GetAsync(row, true);
+    ASSERT_TRUE(qsxtest::waitUntil([&] { return end.called; }, 60000));
+    EXPECT_EQ(end.error.code, 0) << end.error.message;
+    EXPECT_EQ(read, expected);
+    EXPECT_GT(polls, 3);
+    EXPECT_EQ(pollFailures, 0);
+    for (auto& p : panels)
+        p->alive = false;
+    qsxtest::waitUntil(
+        [&] {
+            for (auto& p : panels)
+                if (p->pending)
+                    return false;
+            return true;
+        },
+        5000);
 }
 
 }  // namespace
