@@ -10,6 +10,7 @@
 #include "binding/request2edits.h"
 #include "dialogs/pattern/edit_sub_dialog.h"
 #include "dialogs/pattern/row_status.h"
+#include "platform/prompts.h"
 
 namespace qsx::dialogs {
 
@@ -146,7 +147,17 @@ bool TableDialog::removeSelected(const RowRemoval& removal) {
             warn(removal.noRowMessage);
         return false;
     }
-    if (tableBusy() && !(removal.stopWalk && waitIdle())) {
+    if (tableBusy() && !removal.stopWalk) {
+        warn(removal.busyMessage);
+        return false;
+    }
+    // The question names the row, and Enter keeps it.
+    if (!platform::Prompts::current().confirm(
+            platform::applicationCaption(),
+            "Are you sure to delete it?\n\n" + table->RowName(selectedRow()), this,
+            platform::DefaultAnswer::No))
+        return false;
+    if (tableBusy() && !waitIdle()) {
         warn(removal.busyMessage);
         return false;
     }

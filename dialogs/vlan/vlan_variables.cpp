@@ -66,9 +66,12 @@ const NxSNMPVarDesc kPortVlan[] = {
 const NxSNMPVarDesc kStatic[] = {
     {"1.3.6.1.2.1.17.7.1.4.2.1.2", "VLAN ID", syn_guage, acc_notaccess},
     {"1.3.6.1.2.1.17.7.1.4.3.1.1", "VLAN Name", syn_displaystr, acc_readwrite},
-    {"1.3.6.1.2.1.17.7.1.4.3.1.2", "Egress Ports", syn_bitstr, acc_readwrite},
-    {"1.3.6.1.2.1.17.7.1.4.3.1.3", "Forbidden Egress Ports", syn_bitstr, acc_readwrite},
-    {"1.3.6.1.2.1.17.7.1.4.3.1.4", "Untagged Ports", syn_bitstr, acc_readwrite},
+    {"1.3.6.1.2.1.17.7.1.4.3.1.2", "Egress Ports", syn_bitstr, acc_readwrite, nullptr,
+     kPortListConvention},
+    {"1.3.6.1.2.1.17.7.1.4.3.1.3", "Forbidden Egress Ports", syn_bitstr, acc_readwrite, nullptr,
+     kPortListConvention},
+    {"1.3.6.1.2.1.17.7.1.4.3.1.4", "Untagged Ports", syn_bitstr, acc_readwrite, nullptr,
+     kPortListConvention},
     {"1.3.6.1.2.1.17.7.1.4.3.1.5", "Status", syn_integer, acc_readwrite, &RowStatusFull},
     {},
 };
@@ -107,7 +110,8 @@ const NxSNMPVarDesc kProtocol[] = {
 
 const NxSNMPVarDesc kGuest[] = {
     {"vendorMib.12.30.1.1", "Guest VLAN Name", syn_displaystr, acc_readwrite},
-    {"vendorMib.12.30.1.2", "Guest VLAN Port", syn_bitstr, acc_readwrite},
+    {"vendorMib.12.30.1.2", "Guest VLAN Port", syn_bitstr, acc_readwrite, nullptr,
+     kPortListConvention},
     {},
 };
 
@@ -121,9 +125,12 @@ const NxSNMPVarDesc kDouble[] = {
     {"vendorMib.12.28.3.1.1.1", "Double VLAN SP VID Index", syn_integer, acc_notaccess},
     {"vendorMib.12.28.3.1.1.2", "Double VLAN Name", syn_displaystr, acc_readwrite},
     {"vendorMib.12.28.3.1.1.3", "Double VLAN TP ID", syn_octetstr, acc_readwrite},
-    {"vendorMib.12.28.3.1.1.4", "Double VLAN UplinkPorts", syn_bitstr, acc_readwrite},
-    {"vendorMib.12.28.3.1.1.5", "Double VLAN AccessPorts", syn_bitstr, acc_readwrite},
-    {"vendorMib.12.28.3.1.1.6", "Double VLAN UnknowPorts", syn_bitstr, acc_readonly},
+    {"vendorMib.12.28.3.1.1.4", "Double VLAN UplinkPorts", syn_bitstr, acc_readwrite, nullptr,
+     kPortListConvention},
+    {"vendorMib.12.28.3.1.1.5", "Double VLAN AccessPorts", syn_bitstr, acc_readwrite, nullptr,
+     kPortListConvention},
+    {"vendorMib.12.28.3.1.1.6", "Double VLAN UnknowPorts", syn_bitstr, acc_readonly, nullptr,
+     kPortListConvention},
     {"vendorMib.12.28.3.1.1.9", "Double VLAN Status", syn_integer, acc_readwrite, &catalog::RS},
     {},
 };
