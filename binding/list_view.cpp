@@ -113,9 +113,10 @@ ListView::ListView(QWidget* parent)
     QLineEdit* filter = FilterBox();
     filter->installEventFilter(this);
     connect(filter, &QLineEdit::textChanged, this, [this](const QString& text) {
-        // A selected row the filter hides is no longer selected, and no other row is instead.
-        const int selected = SelectedRow();
-        if (selected >= 0 && !proxy_->Matches(selected, text))
+        // A selected (or current) row the filter hides is no longer selected, and no other row
+        // is instead: the view would select the next one.
+        const int current = RowOf(currentIndex());
+        if (current >= 0 && !proxy_->Matches(current, text))
             selectionModel()->clear();
         proxy_->SetFilterText(text);
         showCount();
@@ -408,6 +409,14 @@ void ListView::Copy() const {
 
 void ListView::SaveCsv() {
     SaveCsvAs(window(), TableRows(*this, false));
+}
+
+QSize ListView::minimumSizeHint() const {
+    QSize hint = QTreeView::minimumSizeHint();
+    const int bar = this->bar()->minimumSizeHint().width() + 2 * frameWidth() +
+                    verticalScrollBar()->sizeHint().width();
+    hint.setWidth(std::max(hint.width(), bar));
+    return hint;
 }
 
 void ListView::keyPressEvent(QKeyEvent* event) {

@@ -120,6 +120,9 @@ public:
     QComboBox* AutoRefreshChooser() const;
     AutoRefresh* AutoRefreshTimer() const { return autoRefresh_; }
 
+    // Never narrower than the bar above the captions needs.
+    QSize minimumSizeHint() const override;
+
 signals:
     void AutoRefreshDue();
 

@@ -20,7 +20,9 @@ ListViewBar::ListViewBar(QWidget* parent) : QWidget(parent) {
     edtFilter->setObjectName("edtFilter");
     edtFilter->setPlaceholderText("Ctrl+F");
     edtFilter->setClearButtonEnabled(true);
-    edtFilter->setMaximumWidth(edtFilter->fontMetrics().averageCharWidth() * 32);
+    const int character = edtFilter->fontMetrics().averageCharWidth();
+    edtFilter->setMinimumWidth(character * 10);
+    edtFilter->setMaximumWidth(character * 32);
     label->setBuddy(edtFilter);
     lblCount = new QLabel(this);
     lblCount->setObjectName("lblCount");
@@ -40,8 +42,11 @@ ListViewBar::ListViewBar(QWidget* parent) : QWidget(parent) {
     row->addWidget(lblStale);
     row->addWidget(lblAutoRefresh);
     row->addWidget(cbAutoRefresh);
-    lblCount->hide();
-    lblStale->hide();
+    // The notes may be cut where the table is narrow; the controls may not.
+    for (QLabel* note : {lblCount, lblStale}) {
+        note->setMinimumWidth(1);
+        note->hide();
+    }
     OfferAutoRefresh(false);
 }
 

@@ -235,6 +235,14 @@ TEST_F(ListViewOrderTest, FilterLeavesTheRowsHoldingItsText) {
     std::vector<std::pair<int, bool>> events;
     view.SetSelectItemHandler(
         [&](ListView*, int row, bool selected) { events.emplace_back(row, selected); });
+    // The current row, not selected, filtered out: no other row becomes selected instead.
+    view.selectionModel()->setCurrentIndex(view.model()->index(2, 0),
+                                           QItemSelectionModel::NoUpdate);
+    view.SetFilterText("10.0.0");
+    EXPECT_EQ(view.SelectedRow(), -1);
+    EXPECT_TRUE(events.empty());
+    view.SetFilterText("");
+
     view.SelectRow(2);
     QTest::keyClick(&view, Qt::Key_F, Qt::ControlModifier);
     EXPECT_TRUE(view.FilterBox()->hasFocus());
