@@ -76,6 +76,10 @@ public:
         if (auto* label = first<QLabel>(b))
             label->setText(QStringOf(text));
     }
+    void Clear(const NxControlBinding& b) const override {
+        if (auto* label = first<QLabel>(b))
+            label->clear();
+    }
 
 protected:
     bool TakeText(const NxControlBinding& b, std::string& text) const override {
@@ -93,6 +97,10 @@ public:
               const std::string&) const override {
         if (auto* edit = first<QLineEdit>(b))
             edit->setText(QStringOf(text));
+    }
+    void Clear(const NxControlBinding& b) const override {
+        if (auto* edit = first<QLineEdit>(b))
+            edit->clear();
     }
     bool IsEmpty(const NxControlBinding& b) const override {
         auto* edit = first<QLineEdit>(b);
@@ -127,6 +135,11 @@ public:
                 return;  // the window let go of its edits
         ShowInEdits(edits, b.Syntax, text, raw);
     }
+    void Clear(const NxControlBinding& b) const override {
+        for (QLineEdit* e : editsOf(b))
+            if (e)
+                e->clear();
+    }
     bool IsEmpty(const NxControlBinding& b) const override {
         for (QLineEdit* e : editsOf(b))
             if (e && !e->text().isEmpty())
@@ -149,6 +162,10 @@ protected:
 // boolean syntax.
 class CheckBoxAdapter : public NxControlAdapter {
 public:
+    void Clear(const NxControlBinding& b) const override {
+        if (auto* box = first<QCheckBox>(b))
+            box->setChecked(false);
+    }
     void Show(const NxControlBinding& b, const NxOptionList* options, const std::string& text,
               const std::string&) const override {
         auto* box = first<QCheckBox>(b);
@@ -189,6 +206,11 @@ public:
 // One check box per bit position of the value.
 class CheckBoxBits : public NxControlAdapter {
 public:
+    void Clear(const NxControlBinding& b) const override {
+        for (const auto& control : b.Controls)
+            if (auto* box = qobject_cast<QCheckBox*>(control.data()))
+                box->setChecked(false);
+    }
     void Show(const NxControlBinding& b, const NxOptionList*, const std::string&,
               const std::string& raw) const override {
         for (size_t i = 0; i < b.Bits.size(); ++i) {
@@ -222,6 +244,10 @@ public:
         if (combo && options)
             SelectIn(*options, *combo, text);
     }
+    void Clear(const NxControlBinding& b) const override {
+        if (auto* combo = first<QComboBox>(b))
+            combo->setCurrentIndex(-1);
+    }
     bool IsEmpty(const NxControlBinding& b) const override {
         auto* combo = first<QComboBox>(b);
         return combo && combo->currentIndex() < 0;
@@ -247,6 +273,10 @@ public:
         auto* group = first<RadioGroup>(b);
         if (group && options)
             SelectIn(*options, *group, text);
+    }
+    void Clear(const NxControlBinding& b) const override {
+        if (auto* group = first<RadioGroup>(b))
+            group->SetItemIndex(-1);
     }
     bool IsEmpty(const NxControlBinding& b) const override {
         auto* group = first<RadioGroup>(b);

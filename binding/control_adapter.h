@@ -37,6 +37,8 @@ public:
                       std::string& raw) const = 0;
     // Whether the controls hold no value at all (an empty edit, a choice with no selection).
     virtual bool IsEmpty(const NxControlBinding&) const { return false; }
+    // Empties the controls: no text, no choice, no box ticked.
+    virtual void Clear(const NxControlBinding& b) const = 0;
 };
 
 namespace qsx::binding {

@@ -1,10 +1,8 @@
 #include "binding/request2controls.h"
 
 #include <QCoreApplication>
-#include <QLabel>
-#include <QPlainTextEdit>
-#include <QStatusBar>
 #include <QTimer>
+#include <QWidget>
 #include <set>
 
 #include "binding/qt_text.h"
@@ -56,6 +54,7 @@ NxSNMPRequest2Controls::~NxSNMPRequest2Controls() {
     // binding, so these are only there when a binding is deleted directly).
     OnGetDone = {};
     OnSetDone = {};
+    OnIdle = {};
     Request.alive = false;
     Request.Abandon();
     Busy = false;
@@ -70,6 +69,7 @@ void NxSNMPRequest2Controls::Close(NxSNMPRequest2Controls*& binding) {
     b->Request.alive = false;
     b->OnGetDone = {};
     b->OnSetDone = {};
+    b->OnIdle = {};
     if (!b->Busy) {
         delete b;
         return;
@@ -87,65 +87,20 @@ void NxSNMPRequest2Controls::Release() {
     delete this;
 }
 
-bool NxSNMPRequest2Controls::HasTarget() const {
-    return targetKind_ == TargetKind::Place ? static_cast<bool>(place_) : !target_.isNull();
-}
-
-void NxSNMPRequest2Controls::SetMessageTarget(QPlainTextEdit* memo) {
-    place_ = {};
-    target_ = memo;
-    targetKind_ = memo ? TargetKind::Memo : TargetKind::None;
-}
-
-void NxSNMPRequest2Controls::SetMessageTarget(QStatusBar* statusBar) {
-    place_ = {};
-    target_ = statusBar;
-    targetKind_ = statusBar ? TargetKind::StatusBar : TargetKind::None;
-}
-
-void NxSNMPRequest2Controls::SetMessageTarget(QLabel* statusPanel) {
-    place_ = {};
-    target_ = statusPanel;
-    targetKind_ = statusPanel ? TargetKind::StatusPanel : TargetKind::None;
-    if (statusPanel)
-        statusPanel->setTextFormat(Qt::PlainText);
-}
-
-void NxSNMPRequest2Controls::SetMessageTarget(ReportPlace place) {
-    target_ = nullptr;
-    place_ = std::move(place);
-    targetKind_ = place_ ? TargetKind::Place : TargetKind::None;
+void NxSNMPRequest2Controls::SetMessageTarget(qsx::binding::MessageTarget target) {
+    target_ = std::move(target);
 }
 
 void NxSNMPRequest2Controls::Report(const std::string& message) {
-    if (!HasTarget())
-        return;
-    const std::string text = FormatReport(LastOperation, message, Request.varList.displayName);
-    if (targetKind_ == TargetKind::Place) {
-        place_(text);
-        return;
-    }
-    const QString line = QStringOf(text);
-    switch (targetKind_) {
-        case TargetKind::Memo:
-            static_cast<QPlainTextEdit*>(target_.data())->appendPlainText(line);
-            break;
-        case TargetKind::StatusBar:
-            static_cast<QStatusBar*>(target_.data())->showMessage(line);
-            break;
-        case TargetKind::StatusPanel:
-            static_cast<QLabel*>(target_.data())->setText(line);
-            break;
-        case TargetKind::None:
-        case TargetKind::Place:
-            break;
-    }
+    if (target_)
+        target_.Show(FormatReport(LastOperation, message, Request.varList.displayName),
+                     message != successMessage());
 }
 
 void NxSNMPRequest2Controls::ReportError(qsx::snmp::ReportKind operation,
                                          const std::string& message) {
     LastOperation = operation;
-    if (HasTarget()) {
+    if (target_) {
         Report(message);
         return;
     }
@@ -214,6 +169,24 @@ void NxSNMPRequest2Controls::Get() {
 }
 
 void NxSNMPRequest2Controls::OnGetCompletion(const NxSNMPError& result) {
+    const std::weak_ptr<int> life = life_;
+    HandleGetCompletion(result);
+    TellIdle(life, result);
+}
+
+void NxSNMPRequest2Controls::OnSetCompletion(const NxSNMPError& result) {
+    const std::weak_ptr<int> life = life_;
+    HandleSetCompletion(result);
+    TellIdle(life, result);
+}
+
+// Every asynchronous cycle ends here, however it ended, unless the binding went with it.
+void NxSNMPRequest2Controls::TellIdle(const std::weak_ptr<int>& life, const NxSNMPError& result) {
+    if (!life.expired() && !Busy && !closing_)
+        OnIdle(this, result);
+}
+
+void NxSNMPRequest2Controls::HandleGetCompletion(const NxSNMPError& result) {
     if (closing_)
         return Release();
     if (EndedInError(result, qsx::snmp::reportRead))
@@ -307,7 +280,7 @@ bool NxSNMPRequest2Controls::EndedInError(const NxSNMPError& result,
     return true;
 }
 
-void NxSNMPRequest2Controls::OnSetCompletion(const NxSNMPError& result) {
+void NxSNMPRequest2Controls::HandleSetCompletion(const NxSNMPError& result) {
     if (closing_)
         return Release();
     if (EndedInError(result, qsx::snmp::reportWrite))

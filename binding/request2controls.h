@@ -9,12 +9,10 @@
 #include <memory>
 #include <string>
 
+#include "binding/message_target.h"
 #include "snmp/errors.h"
 #include "snmp/request.h"
 
-class QLabel;
-class QPlainTextEdit;
-class QStatusBar;
 class QWidget;
 class NxSNMPRequest2Controls;
 
@@ -55,14 +53,10 @@ public:
     NxSNMPRequest2Controls(const NxSNMPRequest2Controls&) = delete;
     NxSNMPRequest2Controls& operator=(const NxSNMPRequest2Controls&) = delete;
 
-    // Where report lines go: a memo appends them, a status bar shows them as its simple text,
-    // a label plays the status bar's first panel, a report place takes each line (the main
-    // window's status panel, reached through its state). Each call replaces the target.
-    using ReportPlace = std::function<void(const std::string& line)>;
-    void SetMessageTarget(QPlainTextEdit* memo);
-    void SetMessageTarget(QStatusBar* statusBar);
-    void SetMessageTarget(QLabel* statusPanel);
-    void SetMessageTarget(ReportPlace place);
+    // Where report lines go (a memo, a status bar, its first panel, or a report place, which
+    // also hears whether the line tells of a failure). Each call replaces the target.
+    using ReportPlace = qsx::binding::MessageTarget::Place;
+    void SetMessageTarget(qsx::binding::MessageTarget target);
     // Puts the report line of the last operation with this message on the target, if any.
     void Report(const std::string& message);
 
@@ -89,6 +83,8 @@ public:
     NxSNMPRequest Request;
     NxBindingClosure OnGetDone;
     NxBindingClosure OnSetDone;
+    // After every asynchronous cycle that has ended, successfully or not, once Busy is clear.
+    NxBindingClosure OnIdle;
     NxCycleMode Asynchronous = NxCycleMode::Asynchronous;
     bool Busy = false;
     QPointer<QWidget> Owner;
@@ -113,12 +109,11 @@ protected:
     void ReportError(qsx::snmp::ReportKind operation, const std::string& message);
 
 private:
-    enum class TargetKind { None, Memo, StatusBar, StatusPanel, Place };
-
-    bool HasTarget() const;
-
     void OnGetCompletion(const NxSNMPError& result);
     void OnSetCompletion(const NxSNMPError& result);
+    void HandleGetCompletion(const NxSNMPError& result);
+    void HandleSetCompletion(const NxSNMPError& result);
+    void TellIdle(const std::weak_ptr<int>& life, const NxSNMPError& result);
     NxSNMPCompletion GetCompletion();
     bool Accepted();
     void ShowIfAccepted();
@@ -128,9 +123,7 @@ private:
     // Deletes a binding closed while busy, now that its exchange has ended.
     void Release();
 
-    QPointer<QObject> target_;
-    ReportPlace place_;
-    TargetKind targetKind_ = TargetKind::None;
+    qsx::binding::MessageTarget target_;
     std::string condition_;
     bool closing_ = false;
     std::shared_ptr<int> life_ = std::make_shared<int>(0);  // expires with the binding

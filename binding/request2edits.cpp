@@ -261,6 +261,22 @@ bool NxSNMPRequest2Edits::IsEmpty(int item) const {
     return bound;
 }
 
+int NxSNMPRequest2Edits::ItemOfControl(const QWidget* control) const {
+    if (!control)
+        return -1;
+    for (const NxControlBinding& b : Bindings)
+        for (const auto& c : b.Controls)
+            if (c.data() == control)
+                return b.VarPosition;
+    return -1;
+}
+
+void NxSNMPRequest2Edits::ClearControls(const std::vector<int>& items) {
+    for (const NxControlBinding& b : Bindings)
+        if (items.empty() || std::find(items.begin(), items.end(), b.VarPosition) != items.end())
+            b.Adapter->Clear(b);
+}
+
 void NxSNMPRequest2Edits::TakeValues(int item) {
     NxSNMPVarList& list = Request.varList;
     for (int i = 0; i < list.Count(); ++i) {

@@ -55,6 +55,9 @@ public:
     void ShowValues(int item);
     // From the controls into the variable list; -1 for all variables.
     void TakeValues(int item);
+    // Empties the controls bound to the items (all bound controls when none are given): no
+    // text, no choice, no box ticked.
+    void ClearControls(const std::vector<int>& items = {});
 
     void BuildColumns();
     void AddRow();
@@ -73,6 +76,8 @@ public:
     bool AutoRefreshAlways = false;
     // Whether every control bound to the item holds no value (an empty edit, no choice).
     bool IsEmpty(int item) const;
+    // The item the control is bound to, or -1.
+    int ItemOfControl(const QWidget* control) const;
 
     QPointer<qsx::binding::ListView> TableView;
     std::vector<NxControlBinding> Bindings;

@@ -1,6 +1,7 @@
 // Generic dialogs of the "Layer 2 Management" menu.
 #include "catalog/generic_definitions.h"
 #include "catalog/option_lists.h"
+#include "catalog/shared_columns.h"
 #include "catalog/stack_tables.h"
 
 namespace qsx::catalog {
@@ -39,12 +40,12 @@ static const NxSNMPVarDesc kJumboFrameCtrl1[] = {
 static const NxSNMPVarDesc kPortControl1[] = {
     {"vendorMib.11.70.6.2.3.2.1.1", "Port Index", syn_integer, acc_notaccess},
     {"vendorMib.11.70.6.2.3.2.1.2", "Medium Type", syn_integer, acc_notaccess, &MediumTypeOptions},
-    {"vendorMib.11.70.6.2.3.2.1.3", "Unit Index", syn_integer, acc_readonly},
-    {"vendorMib.11.70.6.2.3.2.1.4", "Admin State", syn_integer, acc_readwrite, &ODE},
-    {"vendorMib.11.70.6.2.3.2.1.5", "Nway State", syn_integer, acc_readwrite, &NwayStateOptions},
-    {"vendorMib.11.70.6.2.3.2.1.6", "Flow Control State", syn_integer, acc_readwrite, &ODE},
-    {"vendorMib.11.70.6.2.3.2.1.7", "Lock State", syn_integer, acc_readwrite, &ODE},
-    {"vendorMib.11.70.6.2.3.2.1.8", "MAC Notify State", syn_integer, acc_readwrite, &ODE},
+    kPortControlUnit,
+    kPortControlAdmin,
+    kPortControlNway,
+    kPortControlFlow,
+    kPortControlLock,
+    kPortControlMacNotify,
     {},
 };
 

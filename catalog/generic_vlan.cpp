@@ -1,5 +1,6 @@
 // Generic dialogs of the "VLAN" menu: 802.1p priorities and the 802.1Q forwarding databases.
 #include "catalog/generic_definitions.h"
+#include "catalog/shared_columns.h"
 #include "snmp/option_list.h"
 
 namespace qsx::catalog {
@@ -13,28 +14,28 @@ namespace {
 using enum GenericMode;
 
 const NxSNMPVarDesc kDefaultUserPrioritiesofEachPort1[] = {
-    {"1.3.6.1.2.1.17.1.4.1.1", "Port Number", syn_integer, acc_notaccess},
+    kBridgePortNumber,
     {"1.3.6.1.2.1.17.6.1.2.1.1.1", "Default User Priority", syn_integer, acc_readwrite},
     {"1.3.6.1.2.1.17.6.1.2.1.1.2", "Port Num Traffic Classes", syn_integer, acc_readonly},
     {},
 };
 
 const NxSNMPVarDesc kRegeneratedUserPriorities1[] = {
-    {"1.3.6.1.2.1.17.1.4.1.1", "Port Number", syn_integer, acc_notaccess},
+    kBridgePortNumber,
     {"1.3.6.1.2.1.17.6.1.2.2.1.1", "User Priority", syn_integer, acc_notaccess},
     {"1.3.6.1.2.1.17.6.1.2.2.1.2", "Regenerated User Priority", syn_integer, acc_readwrite},
     {},
 };
 
 const NxSNMPVarDesc kUserPrioritiesToTrafficClass1[] = {
-    {"1.3.6.1.2.1.17.1.4.1.1", "Port Number", syn_integer, acc_notaccess},
+    kBridgePortNumber,
     {"1.3.6.1.2.1.17.6.1.2.3.1.1", "Traffic Class Priority", syn_integer, acc_notaccess},
     {"1.3.6.1.2.1.17.6.1.2.3.1.2", "Mapped Traffic Class", syn_integer, acc_readwrite},
     {},
 };
 
 const NxSNMPVarDesc kPortOutboundAccessPriorities1[] = {
-    {"1.3.6.1.2.1.17.1.4.1.1", "Port Number", syn_integer, acc_notaccess},
+    kBridgePortNumber,
     {"1.3.6.1.2.1.17.6.1.2.2.1.2", "Regenerated User Priority", syn_integer, acc_notaccess},
     {"1.3.6.1.2.1.17.6.1.2.4.1.1", "Port Outbound Access Priority", syn_integer, acc_readonly},
     {},

@@ -10,8 +10,19 @@ enum class MenuAction : uint8_t {
     Module,    // starts a sibling module; target: the view tag ("/TMIB_Info")
     Generic,   // opens the generic dialog; target: the definition's name (catalog/generic_*.cpp)
     Dialog,    // opens a dedicated dialog; target: its class ("TSummerTimeForm")
-    Command,   // a window command; target: "RefreshPanel", "Help" or "About"
+    Command,   // a window command; target: "RefreshPanel", "Help", "About", "FindCommand" or
+               // "Messages"
     NoAction,  // a handler that does nothing
+};
+
+// What the main window does around a command besides opening its window: before it opens, or
+// after it has closed.
+enum class MenuRule : uint8_t {
+    None,
+    ReadStpVersion,           // the spanning tree version read again into the main window
+    ApplyRmonRule,            // the RMON state read again; the RMON views follow it
+    ApplyAuthenticationRule,  // the 802.1X state read again; the authentication entries follow it
+    ReadStackMode,            // the equipment mode read again
 };
 
 struct MenuEntry {
@@ -22,6 +33,9 @@ struct MenuEntry {
     MenuAction action = MenuAction::Submenu;
     const char* target = nullptr;
     const char* captionPrefix = nullptr;  // Dialog: the caption before the device address
+    // Generic: the rules around its dialog (a dedicated dialog's are in its feature's index).
+    MenuRule before = MenuRule::None;
+    MenuRule after = MenuRule::None;
 };
 
 }  // namespace qsx::catalog

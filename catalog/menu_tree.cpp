@@ -11,7 +11,8 @@ constexpr bool kShown = false;
 
 }  // namespace
 
-// Each entry: depth, name, caption, designed hidden, action, target, dialog caption prefix.
+// Each entry: depth, name, caption, designed hidden, action, target, dialog caption prefix,
+// and for a generic dialog the rules before it opens and after it closes.
 // A Generic entry's target is its own name, the name of its definition.
 const std::vector<MenuEntry>& MainMenuEntries() {
     static const std::vector<MenuEntry> entries = {
@@ -100,7 +101,8 @@ const std::vector<MenuEntry>& MainMenuEntries() {
         {1, "RefreshPanel2", "Refresh Panel", kShown, Command, "RefreshPanel"},
 
         {0, "Menu_RMON", "RMON"},
-        {1, "RMONSetting1", "RMON Control", kShown, Generic, "RMONSetting1"},
+        {1, "RMONSetting1", "RMON Control", kShown, Generic, "RMONSetting1", nullptr,
+         MenuRule::None, MenuRule::ApplyRmonRule},
         {1, "Statistics1", "Statistics", kShown, Module, "/TRmon_Statistics"},
         {1, "History1", "History", kShown, Module, "/TRmon_History"},
         {1, "AlarmEvent1", "Alarm/Event", kShown, Module, "/TRmon_AlarmEvent"},
@@ -127,7 +129,8 @@ const std::vector<MenuEntry>& MainMenuEntries() {
          "MSTP Port State Information: "},
         {2, "PortMSTPInformation1", "Port MSTP Information", kShown, Generic,
          "PortMSTPInformation1"},
-        {2, "PortTable", "STP Port Table", kHidden, Generic, "PortTable"},
+        {2, "PortTable", "STP Port Table", kHidden, Generic, "PortTable", nullptr,
+         MenuRule::ReadStpVersion},
         {1, "TransparentBridge1", "Transparent Bridge"},
         {2, "ForwardingTable1", "Forwarding Table", kShown, Module, "/TBridge_Forwarding"},
         {2, "StaticTable1", "Static Table", kHidden, Module, "/TBridge_StaticFilter"},
@@ -219,7 +222,8 @@ const std::vector<MenuEntry>& MainMenuEntries() {
         {0, "SecurityManagement1", "Security Management"},
         {1, "Auth1", "Authentication Mode Setting", kShown, Generic, "Auth1"},
         {1, "N8021X1", "802.1X"},
-        {2, "Configuration2", "Configuration", kShown, Generic, "Configuration2"},
+        {2, "Configuration2", "Configuration", kShown, Generic, "Configuration2", nullptr,
+         MenuRule::None, MenuRule::ApplyAuthenticationRule},
         {2, "PAEPortTable1", "Port Table", kShown, Generic, "PAEPortTable1"},
         {2, "PortAuthenticationConfiguration1", "Port Configuration", kShown, Generic,
          "PortAuthenticationConfiguration1"},
@@ -462,6 +466,8 @@ const std::vector<MenuEntry>& MainMenuEntries() {
         {1, "Help2", "Help", kShown, Command, "Help"},
         // Ours: a search over every command by its name (Ctrl+K).
         {1, "FindCommand1", "Find Command...", kShown, Command, "FindCommand"},
+        // Ours: every report of the session, failures marked (also a click on the status bar).
+        {1, "Messages1", "Messages...", kShown, Command, "Messages"},
         {1, "About1", "About", kShown, Command, "About"},
         {1, "Test", "Test", kHidden},
     };

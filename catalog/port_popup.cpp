@@ -1,6 +1,7 @@
 #include "catalog/port_popup.h"
 
 #include "catalog/option_lists.h"
+#include "catalog/shared_columns.h"
 
 namespace qsx::catalog {
 
@@ -14,26 +15,18 @@ using enum GenericMode;
 
 // PortInformation2 "Port Information", one row of vendorMib.11.70.6.2.3.1.1
 const NxSNMPVarDesc kPortInformation2[] = {
-    {"vendorMib.11.70.6.2.3.1.1.3", "Port Info Unit ID", syn_integer, acc_readonly},
-    {"vendorMib.11.70.6.2.3.1.1.4", "Port Info Type", syn_integer, acc_readonly,
-     &PortInfoTypeOptions},
-    {"vendorMib.11.70.6.2.3.1.1.5", "Port Info Link Status", syn_integer, acc_readonly,
-     &LinkStatusOptions},
-    {"vendorMib.11.70.6.2.3.1.1.6", "Port Info Nway Status", syn_integer, acc_readonly,
-     &NwayStatusOptions},
-    {"vendorMib.11.70.6.2.3.1.1.7", "Port Info Error Disable Reason", syn_integer, acc_readonly,
-     &ErrorDisableReasonOptions},
-    {},
+    kPortInfoUnit,       kPortInfoType,         kPortInfoLinkStatus,
+    kPortInfoNwayStatus, kPortInfoErrorDisable, {},
 };
 
 // PortConfiguration1 "Port Configuration", one row of vendorMib.11.70.6.2.3.2.1
 const NxSNMPVarDesc kPortConfiguration1[] = {
-    {"vendorMib.11.70.6.2.3.2.1.3", "Unit Index", syn_integer, acc_readonly},
-    {"vendorMib.11.70.6.2.3.2.1.4", "Admin State", syn_integer, acc_readwrite, &ODE},
-    {"vendorMib.11.70.6.2.3.2.1.5", "Nway State", syn_integer, acc_readwrite, &NwayStateOptions},
-    {"vendorMib.11.70.6.2.3.2.1.6", "Flow Control State", syn_integer, acc_readwrite, &ODE},
-    {"vendorMib.11.70.6.2.3.2.1.7", "Lock State", syn_integer, acc_readwrite, &ODE},
-    {"vendorMib.11.70.6.2.3.2.1.8", "MAC Notify State", syn_integer, acc_readwrite, &ODE},
+    kPortControlUnit,
+    kPortControlAdmin,
+    kPortControlNway,
+    kPortControlFlow,
+    kPortControlLock,
+    kPortControlMacNotify,
     {},
 };
 

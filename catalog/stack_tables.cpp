@@ -1,6 +1,7 @@
 #include "catalog/stack_tables.h"
 
 #include "catalog/option_lists.h"
+#include "catalog/shared_columns.h"
 #include "snmp/option_list.h"
 #include "snmp/syntax.h"
 
@@ -31,19 +32,8 @@ const NxSNMPVarDesc UnitTable[] = {
 };
 
 const NxSNMPVarDesc PortInfoTable[] = {
-    {"vendorMib.11.70.6.2.3.1.1.1", "Port Index", syn_integer, acc_notaccess},
-    {"vendorMib.11.70.6.2.3.1.1.2", "Port Info Medium Type", syn_integer, acc_notaccess,
-     &MediumTypeOptions},
-    {"vendorMib.11.70.6.2.3.1.1.3", "Port Info Unit ID", syn_integer, acc_readonly},
-    {"vendorMib.11.70.6.2.3.1.1.4", "Port Info Type", syn_integer, acc_readonly,
-     &PortInfoTypeOptions},
-    {"vendorMib.11.70.6.2.3.1.1.5", "Port Info Link Status", syn_integer, acc_readonly,
-     &LinkStatusOptions},
-    {"vendorMib.11.70.6.2.3.1.1.6", "Port Info Nway Status", syn_integer, acc_readonly,
-     &NwayStatusOptions},
-    {"vendorMib.11.70.6.2.3.1.1.7", "Port Info Error Disable Reason", syn_integer, acc_readonly,
-     &ErrorDisableReasonOptions},
-    {},
+    kPortInfoIndex,      kPortInfoMedium,     kPortInfoUnit,         kPortInfoType,
+    kPortInfoLinkStatus, kPortInfoNwayStatus, kPortInfoErrorDisable, {},
 };
 
 const NxSNMPVarDesc EquipmentMode[] = {
@@ -51,9 +41,9 @@ const NxSNMPVarDesc EquipmentMode[] = {
     {},
 };
 
+// An LED string is octets: a dark port's colour octet is 0, which a display string would end at.
 const NxSNMPVarDesc StackLedStatus[] = {
-    {"vendorMib.12.11.1.9.4.1.5", "Management Front Panel Led Status", syn_displaystr,
-     acc_readonly},
+    {"vendorMib.12.11.1.9.4.1.5", "Management Front Panel Led Status", syn_octetstr, acc_readonly},
     {},
 };
 
@@ -63,8 +53,7 @@ const NxSNMPVarDesc StandaloneLedStatus[] = {
 };
 
 const NxSNMPVarDesc PortLinkStatus[] = {
-    {"vendorMib.11.70.6.2.3.1.1.5", "Port Info Link Status", syn_integer, acc_readonly,
-     &LinkStatusOptions},
+    kPortInfoLinkStatus,
     {},
 };
 

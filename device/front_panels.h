@@ -24,6 +24,7 @@ public:
     ~FrontPanels() override;
 
     void DiscoverUnits() override;
+    void ReadStackMode() override;
     void DiscardPanels() override;
     void BuildPanels() override;
     int UnitCount() const override { return unitCount_; }
@@ -48,6 +49,8 @@ private:
     // The button becomes its panel's Tab stop.
     void MakeTabStop(PortButton* button);
     QWidget* Container();
+    QSize ClientSize() const;
+    void SetClientSize(QSize size);
 
     StackHost host_;
     StackDiscovery discovery_;

@@ -30,6 +30,8 @@ public:
     void Discover();
     // Reads the unit table again (for dialogs that find the unit list empty).
     void ReadUnits();
+    // Reads the equipment mode alone again.
+    void ReadStackMode();
     // Ends a wait in progress and lets the bindings go: the main window is closing.
     void Stop();
 

@@ -3,6 +3,7 @@
 // the front panels implement it.
 #pragma once
 
+#include <QSize>
 #include <functional>
 #include <memory>
 #include <string>
@@ -15,10 +16,15 @@ namespace qsx::device {
 
 // What the stack view needs of the main window.
 struct StackHost {
-    QWidget* window = nullptr;         // its client size follows the panels
+    QWidget* window = nullptr;         // the owner of the hidden controls and the bindings
     QScrollArea* scrollBox = nullptr;  // the panels' parent
     int statusBarHeight = 20;          // part of the client height arithmetic
     QMenu* portMenu = nullptr;         // the popup attached to every port button
+    // The client area's size, which follows the panels: the window decides how it is given
+    // (within the screen, the panels scrolling when they do not fit). Without these the window
+    // itself is given the size.
+    std::function<QSize()> clientSize;
+    std::function<void(QSize size)> setClientSize;
 };
 
 class StackView {
@@ -27,6 +33,8 @@ public:
     // Creates (once) and reads the start-up bindings in order: unit table, port information,
     // equipment mode. Failures go to the report place with their fixed texts.
     virtual void DiscoverUnits() = 0;
+    // Reads the equipment mode again (a dialog may have changed it); a failure is reported.
+    virtual void ReadStackMode() = 0;
     // Closes every panel of the last build and forgets its port buttons.
     virtual void DiscardPanels() = 0;
     // Builds, places and starts one panel per present unit.

@@ -3,14 +3,7 @@
 #include <QDialog>
 #include <memory>
 
-#include "dialogs/vlan/double_vlan_form.h"
-#include "dialogs/vlan/double_vlan_state_form.h"
-#include "dialogs/vlan/guest_vlan_form.h"
-#include "dialogs/vlan/protocol_vlan_form.h"
-#include "dialogs/vlan/vlan_current_table_form.h"
-#include "dialogs/vlan/vlan_general_info_form.h"
-#include "dialogs/vlan/vlan_port_information_form.h"
-#include "dialogs/vlan/vlan_static_form.h"
+#include "dialogs/vlan/vlan_index.h"
 #include "generic/main_window_state.h"
 #include "platform/prompts.h"
 
@@ -18,47 +11,37 @@ namespace qsx::dialogs {
 
 namespace {
 
-template <typename Dialog>
-QDialog* make(QWidget* parent) {
-    return new Dialog(parent);
-}
-
-struct DialogEntry {
-    const char* className;
-    QDialog* (*create)(QWidget* parent);
-};
-
-// Every dedicated dialog, by the class name the menu data gives.
-const DialogEntry kDialogs[] = {
-    {"TVLanGeneralInfoForm", &make<TVLanGeneralInfoForm>},
-    {"TVLanPortInfomationForm", &make<TVLanPortInfomationForm>},
-    {"TVlanStaticForm", &make<TVlanStaticForm>},
-    {"TVLanCurrentTableForm", &make<TVLanCurrentTableForm>},
-    {"TProtocolVlanForm", &make<TProtocolVlanForm>},
-    {"TGuestVlanForm", &make<TGuestVlanForm>},
-    {"TDoubleVLANForm", &make<TDoubleVLANForm>},
-    {"TDVStateForm", &make<TDVStateForm>},
-};
-
-const DialogEntry* find(const std::string& className) {
-    for (const auto& entry : kDialogs)
-        if (className == entry.className)
-            return &entry;
-    return nullptr;
+// The features' indexes, one line a feature.
+std::vector<const DialogEntry*> joined() {
+    std::vector<const DialogEntry*> all;
+    for (const std::vector<DialogEntry>* index : {&vlan::VlanDialogs()})
+        for (const DialogEntry& entry : *index)
+            all.push_back(&entry);
+    return all;
 }
 
 }  // namespace
 
-bool HasDialog(const std::string& className) {
-    return find(className) != nullptr;
+const std::vector<const DialogEntry*>& AllDialogs() {
+    static const std::vector<const DialogEntry*> all = joined();
+    return all;
+}
+
+const DialogEntry* FindDialog(const std::string& className) {
+    for (const DialogEntry* entry : AllDialogs())
+        if (className == entry->className)
+            return entry;
+    return nullptr;
 }
 
 QDialog* CreateDialog(const std::string& className, QWidget* parent) {
-    const DialogEntry* entry = find(className);
+    const DialogEntry* entry = FindDialog(className);
     return entry ? entry->create(parent) : nullptr;
 }
 
 bool OpenDialog(const std::string& className, const std::string& captionPrefix, QWidget* parent) {
+    if (!FindDialog(className))
+        return false;
     std::unique_ptr<QDialog> dialog;
     try {
         dialog.reset(CreateDialog(className, parent));
@@ -68,8 +51,6 @@ bool OpenDialog(const std::string& className, const std::string& captionPrefix, 
                                              platform::applicationCaption(), e.what(), parent);
         return true;
     }
-    if (!dialog)
-        return false;
     // Set last: it stays whatever caption the dialog gave itself.
     dialog->setWindowTitle(
         QString::fromStdString(captionPrefix + generic::AppState().deviceAddress));

@@ -1,19 +1,26 @@
-// Opening a dedicated dialog by its class name, as the menu data names it ("TVlanStaticForm").
+// The dedicated dialogs of every feature, found by the class name the menu data gives
+// ("TVlanStaticForm"), and opened the menu's way.
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "dialogs/pattern/dialog_entry.h"
 
 class QDialog;
 class QWidget;
 
 namespace qsx::dialogs {
 
-// Whether a dedicated dialog of that class exists.
-bool HasDialog(const std::string& className);
+// Every feature's index, joined.
+const std::vector<const DialogEntry*>& AllDialogs();
+// The entry of the class, or nullptr when no such dialog is built.
+const DialogEntry* FindDialog(const std::string& className);
 // Creates the dialog (nullptr for an unknown class); the caller owns it.
 QDialog* CreateDialog(const std::string& className, QWidget* parent);
 // The menu's way: creates the dialog over parent, captions it with the prefix and the device
-// address, shows it modally and deletes it when it closes. False for an unknown class.
+// address, shows it modally and deletes it when it closes. A dialog that cannot be built says
+// why in a message box. False for an unknown class.
 bool OpenDialog(const std::string& className, const std::string& captionPrefix, QWidget* parent);
 
 }  // namespace qsx::dialogs

@@ -6,6 +6,7 @@
 
 #include "catalog/generic_definitions.h"
 #include "catalog/menu_tree.h"
+#include "dialogs/dialog_factory.h"
 #include "shell/launcher.h"
 #include "snmp/option_list.h"
 #include "snmp/syntax.h"
@@ -154,6 +155,26 @@ QJsonObject definition(const generic::GenericDefinition& d) {
     return o;
 }
 
+// Whether the entry's target is built: its dialog or definition exists, its sibling program
+// was found beside this one.
+bool available(const catalog::MenuEntry& e) {
+    switch (e.action) {
+        case catalog::MenuAction::Generic:
+            return catalog::FindGenericDefinition(e.target) != nullptr;
+        case catalog::MenuAction::Dialog:
+            return dialogs::FindDialog(e.target) != nullptr;
+        case catalog::MenuAction::Module:
+            return FindSiblingProgram(catalog::ModuleOfTag(e.target)).find('/') !=
+                   std::string::npos;
+        case catalog::MenuAction::Command:
+            return true;
+        case catalog::MenuAction::Submenu:
+        case catalog::MenuAction::NoAction:
+            break;
+    }
+    return false;
+}
+
 QJsonArray entries(const std::vector<catalog::MenuEntry>& menu) {
     QJsonArray out;
     std::vector<QString> path;
@@ -166,8 +187,10 @@ QJsonArray entries(const std::vector<catalog::MenuEntry>& menu) {
                       {"caption", text(e.caption)},
                       {"visible", !e.hidden},
                       {"action", actionName(e.action)}};
-        if (e.target)
+        if (e.target) {
             o["target"] = text(e.target);
+            o["available"] = available(e);
+        }
         if (e.action == catalog::MenuAction::Module && e.target) {
             // Where the launcher finds the sibling by its module name from this program's
             // folder; the bare name when it is left to the search path.

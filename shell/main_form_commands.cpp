@@ -25,7 +25,9 @@ void TMainForm::WireCommands() {
     menu_->Wire(
         qsx::catalog::MenuAction::Dialog,
         [this](const qsx::catalog::MenuEntry& entry) { OpenDedicatedDialog(entry); },
-        [](const qsx::catalog::MenuEntry& entry) { return qsx::dialogs::HasDialog(entry.target); });
+        [](const qsx::catalog::MenuEntry& entry) {
+            return qsx::dialogs::FindDialog(entry.target) != nullptr;
+        });
     portMenu_->Wire(qsx::catalog::MenuAction::Generic,
                     [this](const qsx::catalog::MenuEntry& entry) { OpenPortEditor(entry); });
 }
@@ -41,44 +43,61 @@ std::string TMainForm::RefreshStatusText(StatusText which) {
     }
 }
 
-void TMainForm::OpenGenericDialog(const qsx::catalog::MenuEntry& entry) {
-    const qsx::generic::GenericDefinition* definition =
-        qsx::catalog::FindGenericDefinition(entry.target);
+void TMainForm::ApplyMenuRule(catalog::MenuRule rule) {
+    switch (rule) {
+        case catalog::MenuRule::None:
+            break;
+        case catalog::MenuRule::ReadStpVersion:
+            RefreshStatusText(StatusText::StpVersion);
+            break;
+        case catalog::MenuRule::ApplyRmonRule:
+            ApplyRmonRule(*menu_, RefreshStatusText(StatusText::RmonState));
+            break;
+        case catalog::MenuRule::ApplyAuthenticationRule:
+            ApplyAuthenticationRule(*menu_, RefreshStatusText(StatusText::AuthenticationControl));
+            break;
+        case catalog::MenuRule::ReadStackMode:
+            if (stack_) {
+                try {
+                    stack_->ReadStackMode();
+                } catch (const std::exception& e) {
+                    Report(e.what());
+                }
+            }
+            break;
+    }
+}
+
+void TMainForm::OpenGenericDialog(const catalog::MenuEntry& entry) {
+    const generic::GenericDefinition* definition = catalog::FindGenericDefinition(entry.target);
     if (!definition) {
         Report(std::string("No dialog is defined for ") + entry.name);
         return;
     }
-    const std::string name = entry.name;
-    // The spanning tree's port table shows the version's own columns.
-    if (name == "PortTable")
-        qsx::generic::AppState().stpVersionText = RefreshStatusText(StatusText::StpVersion);
+    ApplyMenuRule(entry.before);
     try {
-        std::unique_ptr<qsx::generic::TConfigForm> dialog =
-            qsx::generic::CreateGenericDialog(*definition, this);
+        std::unique_ptr<generic::TConfigForm> dialog =
+            generic::CreateGenericDialog(*definition, this);
         RunModal(dialog.get());
     } catch (const std::exception& e) {
         Report(e.what());
     }
-    // RMON or 802.1X may have been switched on or off: the entries that depend on them follow.
-    if (name == "RMONSetting1")
-        ApplyRmonRule(*menu_, RefreshStatusText(StatusText::RmonState));
-    if (name == "Configuration2")
-        ApplyAuthenticationRule(*menu_, RefreshStatusText(StatusText::AuthenticationControl));
+    ApplyMenuRule(entry.after);
 }
 
-void TMainForm::OpenDedicatedDialog(const qsx::catalog::MenuEntry& entry) {
-    const std::string name = entry.name;
-    // The spanning tree's control dialog reads and writes the version text.
-    if (name == "Information2")
-        qsx::generic::AppState().stpVersionText = RefreshStatusText(StatusText::StpVersion);
+void TMainForm::OpenDedicatedDialog(const catalog::MenuEntry& entry) {
+    const dialogs::DialogEntry* dialog = dialogs::FindDialog(entry.target);
+    if (!dialog)
+        return;
+    ApplyMenuRule(dialog->before);
     RunModal([&] {
         try {
-            qsx::dialogs::OpenDialog(entry.target, entry.captionPrefix ? entry.captionPrefix : "",
-                                     this);
+            dialogs::OpenDialog(entry.target, entry.captionPrefix ? entry.captionPrefix : "", this);
         } catch (const std::exception& e) {
             Report(e.what());
         }
     });
+    ApplyMenuRule(dialog->after);
 }
 
 void TMainForm::OpenPortEditor(const qsx::catalog::MenuEntry& entry) {

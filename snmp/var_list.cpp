@@ -63,7 +63,7 @@ bool NxSNMPVarList::IsHiddenColumn(int i) const {
 
 // IMPLIED applies to the last index of a table only.
 bool NxSNMPVarList::IsImpliedKey(int i) const {
-    return (Item(i).access & acc_implied) && i == keyCount - 1;
+    return (Item(i).access & acc_implied) != 0;
 }
 
 int NxSNMPVarList::VisibleColumnCount() const {

@@ -1,16 +1,9 @@
 #include "dialogs/pattern/dedicated_dialog.h"
 
-#include <QCheckBox>
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStatusBar>
 #include <algorithm>
 
 #include "binding/list_view.h"
-#include "binding/qt_text.h"
 #include "binding/request2edits.h"
 #include "device/port_selector.h"
 #include "dialogs/pattern/port_list_binding.h"
@@ -50,6 +43,9 @@ DedicatedDialog::~DedicatedDialog() {
 }
 
 void DedicatedDialog::finishCreation() {
+    if (finished_)
+        return;
+    finished_ = true;
     if (generic::AppState().largeFonts)
         resize(static_cast<int>(width() * kLargeFonts), static_cast<int>(height() * kLargeFonts));
     wireButton("btnRefresh", &DedicatedDialog::onRefresh);
@@ -59,7 +55,20 @@ void DedicatedDialog::finishCreation() {
     wireButton("btnDelete", &DedicatedDialog::onDelete);
     if (QPushButton* close = button("btnClose"))
         connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    // Its edit sub-dialogs, made in its constructor, are finished with it.
+    for (DedicatedDialog* sub : findChildren<DedicatedDialog*>(Qt::FindDirectChildrenOnly))
+        sub->finishCreation();
     updateButtons();
+}
+
+void DedicatedDialog::showEvent(QShowEvent* event) {
+    finishCreation();
+    QDialog::showEvent(event);
+}
+
+void DedicatedDialog::updateButtons() {
+    shapeButtons();
+    dialogButtons();
 }
 
 QPushButton* DedicatedDialog::button(const char* name) const {
@@ -85,43 +94,19 @@ void DedicatedDialog::wireButton(const char* name, void (DedicatedDialog::*handl
                 [this, handler] { handle([&] { (this->*handler)(); }); });
 }
 
-NxSNMPRequest2Edits* DedicatedDialog::addBinding(const NxSNMPVarDesc* table, uint8_t itemType,
-                                                 int keyCount, NxCycleMode mode) {
+NxSNMPRequest2Edits* DedicatedDialog::addBinding(const VarTable& table, NxCycleMode mode) {
     auto* binding = new NxSNMPRequest2Edits(this);
     bindings_.push_back(binding);
-    binding->Request.varList = NxSNMPVarList(table, itemType, keyCount);
+    binding->Request.varList = NxSNMPVarList(table.rows, table.itemType, table.keyCount);
     binding->Asynchronous = mode;
-    applyTarget(binding);
+    binding->SetMessageTarget(target_);
     return binding;
 }
 
-void DedicatedDialog::applyTarget(NxSNMPRequest2Controls* binding) {
-    if (memo_)
-        binding->SetMessageTarget(memo_.data());
-    else if (statusBar_)
-        binding->SetMessageTarget(statusBar_.data());
-    else if (statusPanel_)
-        binding->SetMessageTarget(statusPanel_.data());
-}
-
-void DedicatedDialog::setMessageTarget(QPlainTextEdit* memo) {
-    memo_ = memo;
+void DedicatedDialog::setMessageTarget(binding::MessageTarget target) {
+    target_ = std::move(target);
     for (auto* b : bindings_)
-        applyTarget(b);
-}
-
-void DedicatedDialog::setMessageTarget(QStatusBar* statusBar) {
-    statusBar_ = statusBar;
-    for (auto* b : bindings_)
-        applyTarget(b);
-}
-
-void DedicatedDialog::setMessageTarget(QLabel* statusPanel) {
-    statusPanel_ = statusPanel;
-    if (statusPanel)
-        statusPanel->setTextFormat(Qt::PlainText);
-    for (auto* b : bindings_)
-        applyTarget(b);
+        b->SetMessageTarget(target_);
 }
 
 bool DedicatedDialog::attempt(NxSNMPRequest2Controls* binding, const std::function<void()>& step) {
@@ -135,18 +120,12 @@ bool DedicatedDialog::attempt(NxSNMPRequest2Controls* binding, const std::functi
 }
 
 void DedicatedDialog::showFailure(NxSNMPRequest2Controls* binding, const std::string& message) {
-    const bool target = memo_ || statusBar_ || statusPanel_;
-    if (!target) {
+    if (!target_)
         warn(message);
-    } else if (failureStyle == FailureStyle::Report && binding) {
+    else if (failureStyle == FailureStyle::Report && binding)
         binding->Report(message);
-    } else if (memo_) {
-        memo_->appendPlainText(binding::QStringOf(message));
-    } else if (statusBar_) {
-        statusBar_->showMessage(binding::QStringOf(message));
-    } else {
-        statusPanel_->setText(binding::QStringOf(message));
-    }
+    else
+        target_.Show(message, true);
 }
 
 bool DedicatedDialog::read(NxSNMPRequest2Controls* binding) {
@@ -204,30 +183,6 @@ TStackingPortUitForm* DedicatedDialog::addPortSelector(QWidget* host, NxSNMPRequ
     BindPortSelector(*binding, item, *selector, bits);
     selectors_.emplace_back(selector);
     return selector;
-}
-
-void DedicatedDialog::clearPorts() {
-    for (auto& selector : selectors_)
-        if (selector)
-            selector->ClearAll();
-}
-
-void ClearBoundControls(const NxSNMPRequest2Edits& binding, std::initializer_list<int> items) {
-    const bool all = std::find(items.begin(), items.end(), -1) != items.end();
-    for (const NxControlBinding& b : binding.Bindings) {
-        if (!all && std::find(items.begin(), items.end(), b.VarPosition) == items.end())
-            continue;
-        for (const auto& control : b.Controls) {
-            if (auto* edit = qobject_cast<QLineEdit*>(control.data()))
-                edit->clear();
-            else if (auto* label = qobject_cast<QLabel*>(control.data()))
-                label->clear();
-            else if (auto* combo = qobject_cast<QComboBox*>(control.data()))
-                combo->setCurrentIndex(-1);
-            else if (auto* box = qobject_cast<QCheckBox*>(control.data()))
-                box->setChecked(false);
-        }
-    }
 }
 
 }  // namespace qsx::dialogs

@@ -3,6 +3,8 @@
 // catch to the dialog's message target, writes with the save-exclude-set-restore protocol,
 // fills its port selectors from the stack, applies the large-fonts rule, and wires the
 // buttons named btnRefresh, btnSet, btnAdd, btnEdit, btnDelete and btnClose to its handlers.
+// The last two happen by themselves: when the index creates the dialog, or at the latest when
+// it is first shown.
 #pragma once
 
 #include <QDialog>
@@ -14,14 +16,12 @@
 #include <vector>
 
 #include "binding/access_guard.h"
+#include "binding/message_target.h"
 #include "binding/request2controls.h"
-#include "snmp/variable.h"
+#include "dialogs/pattern/var_table.h"
 
 class NxSNMPRequest2Edits;
-class QLabel;
-class QPlainTextEdit;
 class QPushButton;
-class QStatusBar;
 class TStackingPortUitForm;
 
 namespace qsx::dialogs {
@@ -39,6 +39,14 @@ class DedicatedDialog : public QDialog {
 public:
     explicit DedicatedDialog(QWidget* parent);
     ~DedicatedDialog() override;
+
+    // The last step of construction, once: the large-fonts rule on the designed size, the
+    // buttons wired, their first state. The index's Create runs it; showing the dialog does
+    // when nothing did.
+    void finishCreation();
+    // The one place that decides which buttons are enabled and shown: the rule of the
+    // dialog's shape, then what the dialog adds to it.
+    void updateButtons();
 
     // Runs one step of a handler; a failure's message goes where the dialog shows failures.
     // False when the step failed.
@@ -62,22 +70,20 @@ public:
     bool anyBusy() const;
 
 protected:
-    // The last step of construction: the large-fonts rule on the designed size, the buttons
-    // wired, their first state.
-    void finishCreation();
     // A binding over this dialog with a list loaded from the table; the dialog owns it and
-    // lets it go when it closes. It reports to the message target named before.
-    NxSNMPRequest2Edits* addBinding(const NxSNMPVarDesc* table, uint8_t itemType, int keyCount,
+    // lets it go when it closes. It reports to the dialog's message target.
+    NxSNMPRequest2Edits* addBinding(const VarTable& table,
                                     NxCycleMode mode = NxCycleMode::Asynchronous);
-    void setMessageTarget(QPlainTextEdit* memo);
-    void setMessageTarget(QStatusBar* statusBar);
-    void setMessageTarget(QLabel* statusPanel);
+    // Where the dialog's bindings report and its handlers' failures are shown: a memo, a
+    // status bar or its first panel. Without one, failures go to a message box.
+    void setMessageTarget(binding::MessageTarget target);
     // A port selector filled from the stack, placed in host and bound to the item.
     TStackingPortUitForm* addPortSelector(QWidget* host, NxSNMPRequest2Edits* binding, int item);
-    // Unticks every box of every port selector.
-    void clearPorts();
-    // The one place that decides which buttons are enabled and shown.
-    virtual void updateButtons() {}
+    // The rule of the dialog's shape, and what the dialog adds to it (it may restrict what its
+    // shape enables, never replace the rule).
+    virtual void shapeButtons() {}
+    virtual void dialogButtons() {}
+    void showEvent(QShowEvent* event) override;
     // This window's button of that name (not a sub-dialog's), or nullptr.
     QPushButton* button(const char* name) const;
     // Runs a handler of a user's action, then updateButtons; a failure it did not expect goes
@@ -93,16 +99,11 @@ protected:
 
 private:
     void wireButton(const char* name, void (DedicatedDialog::*handler)());
-    void applyTarget(NxSNMPRequest2Controls* binding);
 
     std::vector<NxSNMPRequest2Controls*> bindings_;
     std::vector<QPointer<TStackingPortUitForm>> selectors_;
-    QPointer<QPlainTextEdit> memo_;
-    QPointer<QStatusBar> statusBar_;
-    QPointer<QLabel> statusPanel_;
+    binding::MessageTarget target_;
+    bool finished_ = false;
 };
-
-// Empties the controls bound to the items (all for -1): edits and labels, choices, boxes.
-void ClearBoundControls(const NxSNMPRequest2Edits& binding, std::initializer_list<int> items);
 
 }  // namespace qsx::dialogs

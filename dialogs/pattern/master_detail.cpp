@@ -37,14 +37,11 @@ bool nothingRead(const NxSNMPRequest2Edits& detail) {
 }  // namespace
 
 DetailPoller::DetailPoller(DedicatedDialog& dialog, NxSNMPRequest2Edits& detail,
-                           const NxSNMPVarDesc* columns, uint8_t itemType, int keyCount,
-                           QComboBox& interval, QPlainTextEdit* memo)
+                           const VarTable& columns, QComboBox& interval, QPlainTextEdit* memo)
     : QObject(&dialog),
       dialog_(dialog),
       detail_(detail),
       columns_(columns),
-      itemType_(itemType),
-      keyCount_(keyCount),
       interval_(&interval),
       memo_(memo) {
     detail_.Asynchronous = NxCycleMode::Synchronous;
@@ -71,7 +68,7 @@ int DetailPoller::IntervalOf(const QString& text) {
 }
 
 void DetailPoller::rowClicked(const std::string& caption) {
-    detail_.Request.varList = NxSNMPVarList(columns_, itemType_, keyCount_);
+    detail_.Request.varList = NxSNMPVarList(columns_.rows, columns_.itemType, columns_.keyCount);
     detail_.Request.varList.AppendInstance(caption);
     rowChosen_ = true;
     readDetail();
@@ -93,7 +90,7 @@ void DetailPoller::readDetail() {
         return;
     if (memo_)
         memo_->appendPlainText(kNothingRead);
-    ClearBoundControls(detail_, {-1});
+    detail_.ClearControls();
 }
 
 }  // namespace qsx::dialogs

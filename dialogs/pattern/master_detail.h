@@ -7,7 +7,7 @@
 #include <QTimer>
 #include <string>
 
-#include "snmp/variable.h"
+#include "dialogs/pattern/var_table.h"
 
 class NxSNMPRequest2Edits;
 class QComboBox;
@@ -22,8 +22,8 @@ class DetailPoller : public QObject {
 
 public:
     // The combo box gets the interval items; the memo hears when a read finds nothing.
-    DetailPoller(DedicatedDialog& dialog, NxSNMPRequest2Edits& detail, const NxSNMPVarDesc* columns,
-                 uint8_t itemType, int keyCount, QComboBox& interval, QPlainTextEdit* memo);
+    DetailPoller(DedicatedDialog& dialog, NxSNMPRequest2Edits& detail, const VarTable& columns,
+                 QComboBox& interval, QPlainTextEdit* memo);
 
     // The row with this caption was clicked: the detail list is reloaded for its instance,
     // read, and polled every 5 seconds.
@@ -39,9 +39,7 @@ private:
 
     DedicatedDialog& dialog_;
     NxSNMPRequest2Edits& detail_;
-    const NxSNMPVarDesc* columns_;
-    uint8_t itemType_;
-    int keyCount_;
+    const VarTable& columns_;
     QPointer<QComboBox> interval_;
     QPointer<QPlainTextEdit> memo_;
     bool rowChosen_ = false;  // nothing to poll before a row is clicked

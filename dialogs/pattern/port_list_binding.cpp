@@ -23,6 +23,9 @@ public:
               std::string& raw) const override {
         return binding::CheckBoxBitsAdapter().Take(b, options, raw);
     }
+    void Clear(const NxControlBinding& b) const override {
+        binding::CheckBoxBitsAdapter().Clear(b);
+    }
 
 private:
     static int maxBit(const NxControlBinding& b) {

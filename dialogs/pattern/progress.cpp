@@ -9,15 +9,6 @@ namespace qsx::dialogs {
 
 namespace {
 
-const ProgressStep kSteps[] = {
-    {"TSpanningTreeAlgorithmForm", "To enable STP may take a long time. Do you want to go on?",
-     "Enable STP Progress", "Enable STP is doing...", 30},
-    {"TDVStateForm", "Config Double VLAN need to reset system config, Are you sure?",
-     "Set Double VLAN State", "Change Double VLAN State is doing...", 30},
-    {"TSTP_Info", nullptr, "Set STP Progress", "Change STP Version is doing...", 30},
-    {"TMultiConfigControlEditForm", nullptr, "Set Config", "Active Config is doing...", 15},
-};
-
 class StandardErrorWindow : public ProgressWindow {
 public:
     void run(QWidget*, const std::string& caption, const std::string& prompt, int) override {
@@ -29,13 +20,6 @@ StandardErrorWindow kDefault;
 ProgressWindow* installed = nullptr;
 
 }  // namespace
-
-const ProgressStep* ProgressStepOf(const std::string& dialog) {
-    for (const auto& step : kSteps)
-        if (dialog == step.dialog)
-            return &step;
-    return nullptr;
-}
 
 ProgressWindow& ProgressWindow::current() {
     return installed ? *installed : kDefault;

@@ -1,7 +1,7 @@
 // Writes that keep the switch busy for a while: the dialog asks first where it must, sends the
-// write, then shows the timed progress window for a number of one-second ticks. The steps are
-// data; the window itself belongs to the shell, which installs it (ProgressWindow::install),
-// as the program installs its message boxes.
+// write, then shows the timed progress window for a number of one-second ticks. Each step is
+// data of its dialog's feature, named in the feature's index; the window itself belongs to the
+// shell, which installs it (ProgressWindow::install), as the program installs its message boxes.
 #pragma once
 
 #include <string>
@@ -11,15 +11,11 @@ class QWidget;
 namespace qsx::dialogs {
 
 struct ProgressStep {
-    const char* dialog;    // the dialog class that runs it
     const char* question;  // asked first (nullptr: none); the write goes ahead on yes
     const char* caption;
     const char* prompt;
     int ticks;
 };
-
-// The step of the dialog class, or nullptr.
-const ProgressStep* ProgressStepOf(const std::string& dialog);
 
 class ProgressWindow {
 public:

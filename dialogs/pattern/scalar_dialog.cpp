@@ -4,8 +4,8 @@
 
 namespace qsx::dialogs {
 
-NxSNMPRequest2Edits* ScalarDialog::setupGroup(const NxSNMPVarDesc* table, NxCycleMode mode) {
-    group = addBinding(table, SVT_SV, 0, mode);
+NxSNMPRequest2Edits* ScalarDialog::setupGroup(const VarTable& table, NxCycleMode mode) {
+    group = addBinding(table, mode);
     return group;
 }
 

@@ -14,7 +14,7 @@ public:
 
 protected:
     // The group's binding (SVT_SV, no keys).
-    NxSNMPRequest2Edits* setupGroup(const NxSNMPVarDesc* table,
+    NxSNMPRequest2Edits* setupGroup(const VarTable& table,
                                     NxCycleMode mode = NxCycleMode::Asynchronous);
     // Refresh: read unless a read is under way.
     void onRefresh() override;

@@ -5,28 +5,22 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 
 #include "binding/list_view.h"
 #include "binding/request2edits.h"
 #include "dialogs/pattern/edit_sub_dialog.h"
 #include "dialogs/pattern/row_status.h"
 #include "platform/prompts.h"
+#include "snmp/var_list.h"
 
 namespace qsx::dialogs {
 
-namespace {
-
-constexpr int kIdlePollMs = 20;
-
-}  // namespace
-
-NxSNMPRequest2Edits* TableDialog::setupTable(binding::ListView* listView,
-                                             const NxSNMPVarDesc* columns, uint8_t itemType,
-                                             int keyCount, QLabel* rowCounter,
-                                             bool disableUntilSelected) {
+NxSNMPRequest2Edits* TableDialog::setupTable(binding::ListView* listView, const VarTable& columns,
+                                             QLabel* rowCounter, bool disableUntilSelected) {
     view = listView;
     rowCounter_ = rowCounter;
-    table = addBinding(columns, itemType, keyCount);
+    table = addBinding(columns);
     // The dialog's handler first: the binding keeps it and fills the controls after it.
     view->SetSelectItemHandler([this](binding::ListView*, int row, bool selected) {
         if (selected)
@@ -93,7 +87,7 @@ void TableDialog::tableRead() {
     updateButtons();
 }
 
-void TableDialog::updateButtons() {
+void TableDialog::shapeButtons() {
     const bool row = selectedRow() >= 0;
     if (QPushButton* edit = button("btnEdit"))
         edit->setEnabled(row && ready);
@@ -125,20 +119,21 @@ void TableDialog::addInSubDialog(EditSubDialog& sub, const QString& caption) {
     clearSelection();
 }
 
-bool TableDialog::waitIdle() {
+bool TableDialog::stopWalkAndWait() {
     table->Request.alive = false;
     // Only a click waits here, never a completion: the walk's own completion must run.
     if (!table->Busy || NxSNMPRequest::InCompletion())
         return !table->Busy;
     QEventLoop loop;
-    QTimer poll;
-    connect(&poll, &QTimer::timeout, &loop, [this, &loop] {
-        if (!table->Busy)
-            loop.quit();
-    });
-    poll.start(kIdlePollMs);
+    table->OnIdle = NxBindingClosure(
+        &loop, [&loop](NxSNMPRequest2Controls*, const NxSNMPError&) { loop.quit(); });
+    // The exchange under way ends by its answer or by its own time-out and retries.
+    const auto& request = table->Request;
+    const int limitMs = static_cast<int>(request.timeout) * 10 * (request.retries + 1) + 1000;
+    QTimer::singleShot(limitMs, &loop, &QEventLoop::quit);
     loop.exec();
-    return true;
+    table->OnIdle = {};
+    return !table->Busy;
 }
 
 bool TableDialog::removeSelected(const RowRemoval& removal) {
@@ -157,13 +152,20 @@ bool TableDialog::removeSelected(const RowRemoval& removal) {
             "Are you sure to delete it?\n\n" + table->RowName(selectedRow()), this,
             platform::DefaultAnswer::No))
         return false;
-    if (tableBusy() && !waitIdle()) {
+    if (tableBusy() && !stopWalkAndWait()) {
         warn(removal.busyMessage);
         return false;
     }
+    const NxSNMPVarList& list = table->Request.varList;
+    const int statusItem = table->ItemOfControl(removal.status);
     const bool written = write(table, [&](AccessGuard& guard) {
-        for (int item : removal.excluded)
-            guard.Exclude(item);
+        for (int item = 0; item < list.Count(); ++item) {
+            const bool key = list.Item(item).access & acc_notaccess;
+            const bool carried = std::find(removal.carried.begin(), removal.carried.end(), item) !=
+                                 removal.carried.end();
+            if (!key && !carried && item != statusItem)
+                guard.Exclude(item);
+        }
         if (removal.status && removal.statusList)
             SelectRemove(*removal.statusList, *removal.status);
     });

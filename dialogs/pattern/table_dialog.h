@@ -1,7 +1,7 @@
 // The table dialog: one MIB table in a list view with Refresh, Edit, Add, Delete and Close,
 // a row counter, the ready flag of an asynchronous walk, and the row operations of the table
-// shapes: edit and add through an edit sub-dialog, or with the controls under the list view
-// (the inline form), and delete through the row-status column.
+// shapes: edit and add through an edit sub-dialog (here), or with the controls under the list
+// view (InlineTableDialog), and delete through the row-status column.
 #pragma once
 
 #include <QPointer>
@@ -38,8 +38,8 @@ public:
 protected:
     // The table's binding over the view (hidden columns first), the row counter following the
     // view. disableUntilSelected: the bound controls stay disabled while no row is selected.
-    NxSNMPRequest2Edits* setupTable(binding::ListView* listView, const NxSNMPVarDesc* columns,
-                                    uint8_t itemType, int keyCount, QLabel* rowCounter = nullptr,
+    NxSNMPRequest2Edits* setupTable(binding::ListView* listView, const VarTable& columns,
+                                    QLabel* rowCounter = nullptr,
                                     bool disableUntilSelected = false);
     void clearSelection();
 
@@ -50,7 +50,7 @@ protected:
     // A walk has ended (successfully or not).
     virtual void tableRead();
     // Edit needs a selected row and a finished walk, Delete a selected row.
-    void updateButtons() override;
+    void shapeButtons() override;
 
     // Refresh: ignored while a walk runs (or answered with busyRefreshMessage), otherwise the
     // continue flag set, a walk, and no row selected.
@@ -63,28 +63,30 @@ protected:
     void editInSubDialog(EditSubDialog& sub, const QString& caption = {});
     void addInSubDialog(EditSubDialog& sub, const QString& caption = {});
 
-    // Delete of the selected row through its status column; the items listed do not go with
-    // the remove value. A success is followed by a walk. False when nothing was written.
+    // Delete of the selected row through its status column. The keys and the status go out;
+    // every other column stays out unless the dialog names it as carried. A success is
+    // followed by a walk. False when nothing was written.
     struct RowRemoval {
-        QComboBox* status = nullptr;
+        QComboBox* status = nullptr;  // bound to the table's status column
         const NxOptionList* statusList = nullptr;
-        std::vector<int> excluded;
+        std::vector<int> carried;  // value columns that go with the remove value
         const char* noRowMessage = "Choose the item first.";  // nullptr: stop silently
         const char* busyMessage = "Get data not complete";
         bool stopWalk = false;  // stop a running walk and wait for it instead of refusing
     };
     bool removeSelected(const RowRemoval& removal);
 
-    // Inline form: whether a listed row has the caption and, for a table of two keys, the
-    // first sub-item.
+    // Whether a listed row has the caption and, for a table of two keys, the first sub-item.
     bool hasRow(const QString& caption, const QString* firstSubItem = nullptr) const;
+    // Stops a running walk and waits for its exchange under way to end; false when it did not
+    // end within the request's own time limits.
+    bool stopWalkAndWait();
 
     NxSNMPRequest2Edits* table = nullptr;
     binding::ListView* view = nullptr;
     bool ready = false;
 
 private:
-    bool waitIdle();
     void showRowCount();
 
     QPointer<QLabel> rowCounter_;

@@ -1,5 +1,6 @@
 #include "dialogs/vlan/double_vlan_form.h"
 
+#include <QPushButton>
 #include <QTabWidget>
 
 #include "binding/request2edits.h"
@@ -21,11 +22,11 @@ constexpr char kCannotConfig[] = ", you can't config!";
 }  // namespace
 
 TDoubleVLANForm::TDoubleVLANForm(QWidget* parent)
-    : TableDialog(parent), ui(std::make_unique<Ui::TDoubleVLANForm>()) {
+    : InlineTableDialog(parent), ui(std::make_unique<Ui::TDoubleVLANForm>()) {
     ui->setupUi(this);
     setMessageTarget(ui->Memo1);
     failureStyle = FailureStyle::Report;
-    setupTable(ui->ListView1, kDouble, MVT_UMV, 1, ui->ST_Count);
+    setupTable(ui->ListView1, DoubleVlans, ui->ST_Count);
     table->BindFormatted(kDoubleId, "%i", {ui->ED_Id});
     table->BindFormatted(kDoubleName, "%s", {ui->ED_Name});
     table->BindFormatted(kTpid, "%s{l4}", {ui->ED_Tpid});
@@ -33,11 +34,14 @@ TDoubleVLANForm::TDoubleVLANForm(QWidget* parent)
     addPortSelector(ui->AccessHost, table, kAccessPorts);
     addPortSelector(ui->UnknownHost, table, kUnknownPorts)->SetReadOnly(true);
     table->BindComboBox(kDoubleStatus, ui->CB_Status);
+    form.keyEdits = {ui->ED_Id};
+    form.status = ui->CB_Status;
+    form.statusList = &qsx::catalog::RS;
+    form.busyMessage = nullptr;
     readTable();
-    globalState = addBinding(kDoubleState, SVT_SV, 0, NxCycleMode::Synchronous);
+    globalState = addBinding(DoubleVlanState, NxCycleMode::Synchronous);
     globalState->BindControl(0, ui->lbState);
     readState();
-    finishCreation();
 }
 
 TDoubleVLANForm::~TDoubleVLANForm() = default;
@@ -71,38 +75,24 @@ bool TDoubleVLANForm::canWrite() const {
     return state_ == State::Enabled && !tableBusy();
 }
 
-void TDoubleVLANForm::updateButtons() {
-    const bool row = selectedRow() >= 0;
-    ui->btnSet->setEnabled(canWrite() && row);
-    ui->btnDelete->setEnabled(canWrite() && row);
-    ui->btnAdd->setEnabled(canWrite() && !row);
-    ui->ED_Id->setEnabled(state_ == State::Enabled && !row);
+// Rows change only while the double VLAN state is enabled, and never during a walk.
+void TDoubleVLANForm::dialogButtons() {
+    if (!canWrite())
+        for (QPushButton* b : {ui->btnSet, ui->btnAdd, ui->btnDelete})
+            b->setEnabled(false);
+    if (state_ != State::Enabled)
+        ui->ED_Id->setEnabled(false);
 }
 
-void TDoubleVLANForm::selectionLeft() {
-    if (state_ == State::Enabled) {
-        ClearBoundControls(*table, {kDoubleId, kDoubleName, kTpid, kDoubleStatus});
-        clearPorts();
-    }
-    updateButtons();
-}
-
-void TDoubleVLANForm::onSet() {
-    if (!canWrite() || selectedRow() < 0 || !table->ConstraintManager.CheckEdits())
-        return;
-    if (write(table))
-        readTable();
-}
-
-void TDoubleVLANForm::onAdd() {
-    if (!canWrite() || !table->ConstraintManager.CheckEdits())
-        return;
-    SelectCreate(qsx::catalog::RS, *ui->CB_Status);
-    if (write(table))
-        readTable();
+bool TDoubleVLANForm::validate(Action action) {
+    if (!canWrite())
+        return false;
+    if (action == Action::Add)
+        SelectCreate(qsx::catalog::RS, *ui->CB_Status);
+    return InlineTableDialog::validate(action);
 }
 
 void TDoubleVLANForm::onDelete() {
     if (canWrite())
-        removeSelected({ui->CB_Status, &qsx::catalog::RS, {}});
+        InlineTableDialog::onDelete();
 }

@@ -5,13 +5,13 @@
 
 #include <memory>
 
-#include "dialogs/pattern/table_dialog.h"
+#include "dialogs/pattern/inline_table_dialog.h"
 
 namespace Ui {
 class TDoubleVLANForm;
 }
 
-class TDoubleVLANForm : public qsx::dialogs::TableDialog {
+class TDoubleVLANForm : public qsx::dialogs::InlineTableDialog {
     Q_OBJECT
 
 public:
@@ -19,14 +19,13 @@ public:
     ~TDoubleVLANForm() override;
 
 protected:
-    void onSet() override;
-    void onAdd() override;
+    bool validate(Action action) override;
     void onDelete() override;
-    void selectionLeft() override;
-    void updateButtons() override;
+    void dialogButtons() override;
 
 private:
     enum class State { Unknown, Enabled, Disabled, Other };
+
     void readState();
     bool canWrite() const;
 

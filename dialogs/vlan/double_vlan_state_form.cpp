@@ -15,9 +15,8 @@ TDVStateForm::TDVStateForm(QWidget* parent)
     auto* panel = new QLabel(this);
     ui->StatusBar1->addWidget(panel, 1);
     setMessageTarget(panel);
-    setupGroup(vlan::kDoubleState);
+    setupGroup(vlan::DoubleVlanState);
     group->BindComboBox(0, ui->GlobalState);
-    finishCreation();
     read(group);
 }
 
@@ -26,7 +25,7 @@ TDVStateForm::~TDVStateForm() = default;
 void TDVStateForm::onSet() {
     if (group->Busy || !checkEdits())
         return;
-    const ProgressStep& step = *ProgressStepOf("TDVStateForm");
+    const ProgressStep& step = vlan::DoubleVlanStateProgress;
     if (!ConfirmProgress(step, this) || !write(group))
         return;
     ShowProgress(step, this);

@@ -21,14 +21,13 @@ TGuestVlanForm::TGuestVlanForm(QWidget* parent)
     auto* panel = new QLabel(this);
     ui->StatusBar1->addWidget(panel, 1);
     setMessageTarget(panel);
-    setupGroup(vlan::kGuest, NxCycleMode::Synchronous);
+    setupGroup(vlan::GuestVlan, NxCycleMode::Synchronous);
     group->Request.timeout = kTimeout;
     group->BindFormatted(vlan::kGuestName, "%s", {ui->ED_Name});
     addPortSelector(ui->PortHost, group, vlan::kGuestPorts);
-    deleteState = addBinding(vlan::kGuestDelete, SVT_SV, 0, NxCycleMode::Synchronous);
+    deleteState = addBinding(vlan::GuestVlanDelete, NxCycleMode::Synchronous);
     deleteState->Request.timeout = kTimeout;
     deleteState->BindComboBox(0, ui->DeleteState);
-    finishCreation();
     read(group);
 }
 

@@ -4,13 +4,13 @@
 
 #include <memory>
 
-#include "dialogs/pattern/table_dialog.h"
+#include "dialogs/pattern/inline_table_dialog.h"
 
 namespace Ui {
 class TProtocolVlanForm;
 }
 
-class TProtocolVlanForm : public qsx::dialogs::TableDialog {
+class TProtocolVlanForm : public qsx::dialogs::InlineTableDialog {
     Q_OBJECT
 
 public:
@@ -18,14 +18,10 @@ public:
     ~TProtocolVlanForm() override;
 
 protected:
-    void onAdd() override;
-    void onDelete() override;
-    void selectionLeft() override;
-    void updateButtons() override;
+    bool validate(Action action) override;
+    void leaveOut(Action action, qsx::dialogs::AccessGuard& access) override;
+    void dialogButtons() override;
 
 private:
-    bool validateNew();
-    void leaveOutUnused(qsx::dialogs::AccessGuard& access);
-
     std::unique_ptr<Ui::TProtocolVlanForm> ui;
 };

@@ -13,12 +13,11 @@ TVLanCurrentTableForm::TVLanCurrentTableForm(QWidget* parent)
     ui->setupUi(this);
     setMessageTarget(ui->Memo1);
     failureStyle = FailureStyle::Report;
-    setupTable(ui->ListView1, kCurrent, MVT_UMV, 2, ui->ST_Count);
+    setupTable(ui->ListView1, CurrentVlans, ui->ST_Count);
     addPortSelector(ui->EgressHost, table, kCurrentEgress)->SetReadOnly(true);
     addPortSelector(ui->UntaggedHost, table, kCurrentUntagged)->SetReadOnly(true);
-    deletes = addBinding(kNumDeletes, SVT_SV, 0);
+    deletes = addBinding(VlanDeletes);
     deletes->BindControl(0, ui->ST_NumDeletes);
-    finishCreation();
     read(deletes);
     readTable();
 }
@@ -34,5 +33,6 @@ void TVLanCurrentTableForm::onRefresh() {
 }
 
 void TVLanCurrentTableForm::selectionLeft() {
-    clearPorts();
+    table->ClearControls({kCurrentEgress, kCurrentUntagged});
+    TableDialog::selectionLeft();
 }

@@ -11,13 +11,12 @@ TVLanGeneralInfoForm::TVLanGeneralInfoForm(QWidget* parent)
     ui->setupUi(this);
     setMessageTarget(ui->Memo1);
     failureStyle = FailureStyle::Report;
-    setupGroup(vlan::kBase);
+    setupGroup(vlan::VlanBase);
     group->BindControl(vlan::kVersion, ui->ST_Version);
     group->BindControl(vlan::kMaxVlanId, ui->ST_MaxVlanId);
     group->BindControl(vlan::kMaxSupported, ui->ST_MaxSupported);
     group->BindControl(vlan::kCurrentNum, ui->ST_CurrentNum);
     group->BindComboBox(vlan::kBaseGvrp, ui->GvrpStatus);
-    finishCreation();
     read(group);
 }
 

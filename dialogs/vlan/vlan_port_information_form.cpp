@@ -19,19 +19,18 @@ TVLanPortInfomationForm::TVLanPortInfomationForm(QWidget* parent)
     setMessageTarget(ui->Memo1);
     failureStyle = FailureStyle::Report;
     busyRefreshMessage = kBusy;
-    setupTable(ui->ListView1, vlan::kPortVlan, MVT_FMV, 1, ui->ST_Count, true);
+    setupTable(ui->ListView1, vlan::PortVlans, ui->ST_Count, true);
     table->BindFormatted(vlan::kPvid, "%i{}", {ui->ED_Pvid});
     table->BindComboBox(vlan::kFrameTypes, ui->FrameTypes);
     table->BindComboBox(vlan::kIngress, ui->IngressFiltering);
     table->BindComboBox(vlan::kPortGvrp, ui->GvrpStatus);
-    finishCreation();
     readTable();
     ui->ED_Pvid->clear();
 }
 
 TVLanPortInfomationForm::~TVLanPortInfomationForm() = default;
 
-void TVLanPortInfomationForm::updateButtons() {
+void TVLanPortInfomationForm::dialogButtons() {
     ui->btnSet->setEnabled(selectedRow() >= 0);
 }
 

@@ -21,7 +21,7 @@ public:
 protected:
     void onSet() override;
     void tableRead() override;
-    void updateButtons() override;
+    void dialogButtons() override;
 
 private:
     std::unique_ptr<Ui::TVLanPortInfomationForm> ui;

@@ -4,13 +4,13 @@
 
 #include <memory>
 
-#include "dialogs/pattern/table_dialog.h"
+#include "dialogs/pattern/inline_table_dialog.h"
 
 namespace Ui {
 class TVlanStaticForm;
 }
 
-class TVlanStaticForm : public qsx::dialogs::TableDialog {
+class TVlanStaticForm : public qsx::dialogs::InlineTableDialog {
     Q_OBJECT
 
 public:
@@ -20,14 +20,11 @@ public:
 protected:
     void onRefresh() override;
     void onSet() override;
-    void onAdd() override;
-    void onDelete() override;
-    void selectionLeft() override;
-    void updateButtons() override;
+    bool validate(Action action) override;
+    void leaveOut(Action action, qsx::dialogs::AccessGuard& access) override;
+    void dialogButtons() override;
 
 private:
-    void clearTexts();
-
     std::unique_ptr<Ui::TVlanStaticForm> ui;
     NxSNMPRequest2Edits* nextFree = nullptr;
 };

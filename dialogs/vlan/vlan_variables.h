@@ -1,27 +1,29 @@
-// The variables of the VLAN dialogs: descriptor tables (each ended by an empty record), their
-// option lists, and the position of each item in its list.
+// The variables of the VLAN dialogs: their descriptor tables with the kind of list each is
+// loaded as, the position of each item in its list, and the option lists the dialogs choose
+// entries of.
 #pragma once
 
+#include "dialogs/pattern/progress.h"
+#include "dialogs/pattern/var_table.h"
 #include "snmp/option_list.h"
-#include "snmp/variable.h"
 
 namespace qsx::dialogs::vlan {
 
 // dot1qBase, a scalar group.
-extern const NxSNMPVarDesc kBase[];
+extern const VarTable VlanBase;
 enum BaseItem { kVersion, kMaxVlanId, kMaxSupported, kCurrentNum, kBaseGvrp };
 
-// dot1qPortVlanTable by port number (MVT_FMV, one key).
-extern const NxSNMPVarDesc kPortVlan[];
+// dot1qPortVlanTable by port number.
+extern const VarTable PortVlans;
 enum PortVlanItem { kPortNumber, kPvid, kFrameTypes, kIngress, kPortGvrp, kFailed, kLastOrigin };
 
-// dot1qVlanStaticTable (MVT_UMV, one key) and the next free local VLAN index.
-extern const NxSNMPVarDesc kStatic[];
+// dot1qVlanStaticTable and the next free local VLAN index.
+extern const VarTable StaticVlans;
 enum StaticItem { kStaticId, kStaticName, kEgress, kForbidden, kUntagged, kStaticStatus };
-extern const NxSNMPVarDesc kNextFree[];
+extern const VarTable NextFreeVlan;
 
-// dot1qVlanCurrentTable (MVT_UMV, two keys) and the VLAN deletions counter.
-extern const NxSNMPVarDesc kCurrent[];
+// dot1qVlanCurrentTable and the VLAN deletions counter.
+extern const VarTable CurrentVlans;
 enum CurrentItem {
     kTimeMark,
     kCurrentIndex,
@@ -31,10 +33,10 @@ enum CurrentItem {
     kCurrentStatus,
     kCreationTime
 };
-extern const NxSNMPVarDesc kNumDeletes[];
+extern const VarTable VlanDeletes;
 
-// Protocol VLANs (MVT_UMV, one key).
-extern const NxSNMPVarDesc kProtocol[];
+// Protocol VLANs.
+extern const VarTable ProtocolVlans;
 enum ProtocolItem {
     kProtocolId,
     kProtocolName,
@@ -48,14 +50,14 @@ enum ProtocolItem {
 inline constexpr char kUserDefinedProtocol[] = "protocol-userDefined";
 
 // The guest VLAN: name and ports; the delete state in a list of its own.
-extern const NxSNMPVarDesc kGuest[];
+extern const VarTable GuestVlan;
 enum GuestItem { kGuestName, kGuestPorts };
-extern const NxSNMPVarDesc kGuestDelete[];
+extern const VarTable GuestVlanDelete;
 extern const NxOptionList GuestDeleteOptions;  // 1 none, 2 start
 inline constexpr int kGuestDeleteStart = 1;    // the position of "start"
 
-// Double VLANs (MVT_UMV, one key) and their global state.
-extern const NxSNMPVarDesc kDouble[];
+// Double VLANs and their global state, which takes the switch a while to change.
+extern const VarTable DoubleVlans;
 enum DoubleItem {
     kDoubleId,
     kDoubleName,
@@ -65,6 +67,7 @@ enum DoubleItem {
     kUnknownPorts,
     kDoubleStatus
 };
-extern const NxSNMPVarDesc kDoubleState[];
+extern const VarTable DoubleVlanState;
+extern const ProgressStep DoubleVlanStateProgress;
 
 }  // namespace qsx::dialogs::vlan

@@ -234,6 +234,57 @@ TEST(EditsBindingTest, SingleCheckBoxesAndChoices) {
     EXPECT_TRUE(bare.binding.Bindings.empty());
 }
 
+// Clearing empties every kind of bound control, and only those of the items named.
+TEST(EditsBindingTest, ClearingEmptiesEveryKindOfControl) {
+    QWidget window;
+    NxSNMPRequest2Edits binding(&window);
+    const NxSNMPVarDesc table[] = {
+        {"1.3.6.1.4.1.32473.1.1", "name", syn_displaystr, acc_readwrite},
+        {"1.3.6.1.4.1.32473.1.2", "note", syn_displaystr, acc_readonly},
+        {"1.3.6.1.4.1.32473.1.3", "admin", syn_integer, acc_readwrite, &kAdmin},
+        {"1.3.6.1.4.1.32473.1.4", "state", syn_integer, acc_readwrite, &kState},
+        {"1.3.6.1.4.1.32473.1.5", "address", syn_ipaddress, acc_readwrite},
+        {"1.3.6.1.4.1.32473.1.6", "ports", syn_bitstr, acc_readwrite},
+        {"1.3.6.1.4.1.32473.1.7", "mode", syn_integer, acc_readwrite, &kAdmin},
+        {nullptr},
+    };
+    binding.Request.varList = NxSNMPVarList(table, SVT_SV, 0);
+    const char* values[] = {"lab", "rack 2", "down", "enabled", "10.1.2.3", "C0", "testing"};
+    for (int i = 0; i < 7; ++i)
+        binding.Request.varList.Item(i).value = values[i];
+    QLineEdit name(&window);
+    QLabel note(&window);
+    QComboBox admin(&window);
+    QCheckBox state(&window);
+    auto address = makeEdits(window, 4);
+    QCheckBox port1(&window), port2(&window);
+    RadioGroup mode("Mode", &window);
+    binding.BindControl(0, &name);
+    binding.BindControl(1, &note);
+    binding.BindComboBox(2, &admin);
+    binding.BindControl(3, &state);
+    binding.BindFormatted(4, "%i{n0x255l3}%i{n0x255l3}%i{n0x255l3}%i{n0x255l3}", address);
+    binding.BindCheckBoxes(5, "0,1", {&port1, &port2});
+    binding.BindRadioGroup(6, &mode);
+    binding.ShowValues(-1);
+    ASSERT_TRUE(port1.isChecked() && port2.isChecked() && state.isChecked());
+    ASSERT_EQ(mode.ItemIndex(), 2);
+
+    binding.ClearControls({0, 5});
+    EXPECT_TRUE(name.text().isEmpty());
+    EXPECT_FALSE(port1.isChecked() || port2.isChecked());
+    EXPECT_EQ(note.text(), "rack 2");  // not named
+
+    binding.ClearControls();
+    EXPECT_TRUE(note.text().isEmpty());
+    EXPECT_EQ(admin.currentIndex(), -1);
+    EXPECT_FALSE(state.isChecked());
+    EXPECT_EQ(textsOf(address), (std::vector<std::string>{"", "", "", ""}));
+    EXPECT_EQ(mode.ItemIndex(), -1);
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(binding.IsEmpty(i), i == 0 || i == 2 || i == 4 || i == 6) << i;
+}
+
 TEST(EditsBindingTest, DisplayStringsAreReplacedAndOctetStringsKeepUnboundOctets) {
     OneVariable name(syn_displaystr, "a rather long name");
     QLineEdit edit(&name.window);

@@ -231,7 +231,8 @@ TEST(LedBinding, AFailedPollShowsEveryLedOffAndReportsOnce) {
         "0203"
         "0201");
     std::vector<std::string> reports;
-    leds.SetMessageTarget([&](const std::string& line) { reports.push_back(line); });
+    leds.SetMessageTarget(NxSNMPRequest2Controls::ReportPlace(
+        [&](const std::string& line, bool) { reports.push_back(line); }));
     leds.Start(10000);  // one poll now, the next long after the test
     QEventLoop loop;
     leds.OnGetDone =

@@ -17,6 +17,7 @@
 #include "snmp/option_list.h"
 #include "snmp/syntax.h"
 #include "snmp/vendor_oid.h"
+#include "tests/support/descriptor_checks.h"
 
 using namespace qsx::snmp;
 using namespace qsx::binding;
@@ -45,14 +46,8 @@ bool excused(const qsx::generic::GenericDefinition& d, const char* check) {
     return kKnownQuirks.count({d.name, check}) > 0;
 }
 
-constexpr uint32_t kKnownAccessBits =
-    acc_notaccess | acc_readwrite | acc_derived | acc_hidden | acc_implied;
-
 int countOf(const NxSNMPVarDesc* vars) {
-    int n = 0;
-    while (vars && vars[n].oid)
-        ++n;
-    return n;
+    return qsxtest::DescriptorCount(vars);
 }
 
 void checkStatus(const qsx::generic::GenericDefinition& d, const qsx::generic::GenericPage& p,
@@ -73,44 +68,12 @@ void checkPage(const qsx::generic::GenericDefinition& d, const qsx::generic::Gen
     ASSERT_NE(p.variables, nullptr) << d.name;
     EXPECT_NE(p.mode, qsx::generic::GenericMode::Pages) << d.name;
     const int n = countOf(p.variables);
-    EXPECT_GT(n, 0) << d.name;
-    EXPECT_LE(p.itemType, MVT_UMV) << d.name;
     const bool table = p.itemType == MVT_FMV || p.itemType == MVT_UMV;
     if (!excused(d, "mode")) {
         EXPECT_EQ(table, p.mode == qsx::generic::GenericMode::Table) << d.name;
     }
-    if (!excused(d, "keys")) {
-        EXPECT_GE(p.keyCount, 0) << d.name;
-        EXPECT_LE(p.keyCount, n) << d.name;
-        if (!table) {
-            EXPECT_EQ(p.keyCount, 0) << d.name;
-        }
-    }
-    std::set<std::string> oids;
-    for (int i = 0; i < n; ++i) {
-        const NxSNMPVarDesc& v = p.variables[i];
-        SCOPED_TRACE(v.label ? v.label : "(no label)");
-        std::vector<uint32_t> arcs;
-        const std::string oid = ExpandVendorOid(v.oid);
-        EXPECT_TRUE(ParseOid(oid, arcs) && arcs.size() >= 2) << d.name << " " << v.oid;
-        if (!excused(d, "unique")) {
-            EXPECT_TRUE(oids.insert(oid).second) << d.name << " repeats " << v.oid;
-        }
-        EXPECT_TRUE(v.label && *v.label) << d.name;
-        EXPECT_TRUE(IsKnownSyntax(v.syntax)) << d.name << " syntax " << v.syntax;
-        EXPECT_EQ(v.access & ~kKnownAccessBits, 0u) << d.name;
-        EXPECT_NE(v.access & (acc_notaccess | acc_readwrite), 0u) << d.name;
-        if (table && !excused(d, "key columns")) {
-            EXPECT_EQ(i < p.keyCount, (v.access & acc_notaccess) != 0)
-                << d.name << ": the not-accessible items are the keys";
-        }
-        if (v.access & acc_implied) {
-            EXPECT_EQ(i, p.keyCount - 1) << d.name << ": only the last key is implied";
-        }
-        if (v.options && !excused(d, "options")) {
-            EXPECT_GT(v.options->Count(), 0) << d.name;
-        }
-    }
+    qsxtest::CheckDescriptorTable(d.name, p.variables, p.itemType, p.keyCount,
+                                  [&](const char* check) { return excused(d, check); });
     checkStatus(d, p, p.addStatus, "add status");
     checkStatus(d, p, p.deleteStatus, "delete status");
     for (const auto& f : p.formats) {
@@ -199,7 +162,7 @@ void checkTree(const std::vector<MenuEntry>& entries, std::set<std::string>& nam
                 break;
             case MenuAction::Command:
                 EXPECT_TRUE(target == "RefreshPanel" || target == "Help" || target == "About" ||
-                            target == "FindCommand")
+                            target == "FindCommand" || target == "Messages")
                     << target;
                 break;
             case MenuAction::Generic:

@@ -39,6 +39,7 @@ const NxSNMPVarDesc kColumns[] = {
     {},
 };
 enum { kId, kName, kAdvertisement, kStatus };
+const VarTable kProtocols{"protocols", kColumns, MVT_UMV, 1};
 
 QPushButton* addButton(QWidget* dialog, QLayout* layout, const char* name) {
     auto* b = new QPushButton(name, dialog);
@@ -64,7 +65,7 @@ public:
             addButton(this, layout, name);
         resize(400, 250);
         setMessageTarget(memo);
-        setupTable(listView, kColumns, MVT_UMV, 1);
+        setupTable(listView, kProtocols);
         table->BindComboBox(kStatus, status);
         makeEditor();
         finishCreation();
@@ -72,10 +73,11 @@ public:
     }
     bool idle() const { return ready && !tableBusy(); }
     // Its buttons stay enabled, so that the handlers' own refusals show.
-    void updateButtons() override {}
+    void shapeButtons() override {}
 
+    // The default removal: the key and the remove value only.
     void onDelete() override {
-        RowRemoval removal{status, &RS, {kName, kAdvertisement}};
+        RowRemoval removal{status, &RS};
         removal.stopWalk = stopWalk;
         removeSelected(removal);
     }
@@ -213,7 +215,7 @@ TEST_F(PatternTest, FailingSubDialogSetLeavesEveryAccessAsItWas) {
     EXPECT_EQ(accessOf(list), before);
     EXPECT_TRUE(editor.isVisible());  // still open: the user may correct the name
     EXPECT_EQ(dialog.tableReads, reads);
-    EXPECT_TRUE(dialog.memo->toPlainText().endsWith("Wrong Length!"))
+    EXPECT_TRUE(dialog.memo->toPlainText().endsWith("Wrong Length! (Name)"))
         << dialog.memo->toPlainText().toStdString();
     const auto refused = sets();
     ASSERT_EQ(refused.size(), 1u);
@@ -271,6 +273,40 @@ TEST_F(PatternTest, ClosingDuringWalkReleasesTheBindingLater) {
     EXPECT_TRUE(waitUntil([] { return NxSNMPRequest2Controls::ClosingCount() == 0; }));
 }
 
+// A table dialog that adds to the button rule: the table's own rule still holds.
+class OwnButtons : public TableDialog {
+public:
+    OwnButtons() : TableDialog(nullptr) {
+        auto* layout = new QVBoxLayout(this);
+        listView = new ListView(this);
+        layout->addWidget(listView);
+        for (const char* name : {"btnRefresh", "btnEdit", "btnDelete", "btnClose"})
+            addButton(this, layout, name);
+        setupTable(listView, kProtocols);
+        readTable();
+    }
+    void dialogButtons() override { ++calls; }
+    ListView* listView;
+    int calls = 0;
+};
+
+TEST_F(PatternTest, TheTableRuleHoldsBesideADialogsOwnButtons) {
+    startSim({"--delay-ms", "100"});
+    OwnButtons dialog;
+    dialog.show();  // finished on first show: wired, the rule applied
+    auto* edit = dialog.findChild<QPushButton*>("btnEdit");
+    auto* remove = dialog.findChild<QPushButton*>("btnDelete");
+    EXPECT_GT(dialog.calls, 0);
+    EXPECT_FALSE(edit->isEnabled() || remove->isEnabled());
+    ASSERT_TRUE(waitUntil([&] { return dialog.listView->RowCount() >= 1; }));
+    dialog.listView->SelectRow(0);
+    EXPECT_FALSE(edit->isEnabled());  // the walk has not ended
+    EXPECT_TRUE(remove->isEnabled());
+    ASSERT_TRUE(waitUntil([&] { return dialog.isReady(); }));
+    dialog.listView->SelectRow(0);
+    EXPECT_TRUE(edit->isEnabled());
+}
+
 class Plain : public DedicatedDialog {
 public:
     Plain() : DedicatedDialog(nullptr) {
@@ -295,6 +331,8 @@ const NxSNMPVarDesc kPvid[] = {
     {"1.3.6.1.2.1.17.7.1.4.5.1.1", "Port VLAN ID", syn_guage, acc_readonly},
     {},
 };
+const VarTable kPortTable{"ports", kPorts, MVT_FMV, 1};
+const VarTable kPvidDetail{"PVID", kPvid, MVT_SV, 0};
 
 class PortDetail : public TableDialog {
 public:
@@ -308,10 +346,10 @@ public:
         layout->addWidget(interval);
         layout->addWidget(pvid);
         layout->addWidget(memo);
-        setupTable(listView, kPorts, MVT_FMV, 1);
-        NxSNMPRequest2Edits* detail = addBinding(kPvid, MVT_SV, 0);
+        setupTable(listView, kPortTable);
+        NxSNMPRequest2Edits* detail = addBinding(kPvidDetail);
         detail->BindControl(0, pvid);
-        poller = new DetailPoller(*this, *detail, kPvid, MVT_SV, 0, *interval, memo);
+        poller = new DetailPoller(*this, *detail, kPvidDetail, *interval, memo);
         finishCreation();
         readTable();
     }

@@ -136,7 +136,7 @@ TEST_F(VlanDialogs, EveryVlanCommandOfTheMenuOpensItsDialog) {
         });
         ASSERT_NE(entry, entries.end()) << name;
         EXPECT_NE(entry->captionPrefix, nullptr) << name;
-        EXPECT_TRUE(HasDialog(name)) << name;
+        EXPECT_NE(FindDialog(name), nullptr) << name;
     }
 }
 
@@ -218,6 +218,39 @@ TEST_F(VlanDialogs, StaticVlanCreatedAcrossUnitsAndDeleted) {
     EXPECT_EQ(get({kStatic + ".5.500"})[kStatic + ".5.500"], "noSuchInstance");
     ASSERT_TRUE(waitUntil([&] { return dialog->isReady(); }));
     EXPECT_EQ(child<QLabel>(*dialog, "ST_Count2")->text(), "4");
+}
+
+// Leaving a row empties the whole form, port selectors included: a VLAN added next starts
+// from no ports. A VLAN ID that is missing or no number is refused before anything is sent.
+TEST_F(VlanDialogs, StaticVlanAddedAfterLeavingARowTakesNoPortsOfIt) {
+    auto dialog = opened<TVlanStaticForm>();
+    auto* view = child<ListView>(*dialog, "LV_dot1qVlanStaticEntry");
+    view->SelectRow(rowOf(view, "1"));  // "default", with ports on every unit
+    ASSERT_TRUE(portBoxes(*dialog, "EgressHost")[0]->isChecked());
+    view->SelectRow(-1);
+    for (const char* host : {"EgressHost", "ForbiddenHost", "UntaggedHost"})
+        for (QCheckBox* box : portBoxes(*dialog, host))
+            ASSERT_FALSE(box->isChecked()) << host;
+    EXPECT_TRUE(child<QLineEdit>(*dialog, "ED_VLANID")->isEnabled());
+
+    for (const char* id : {"", "abc", "0", "4095"}) {
+        prompts.shown.clear();
+        child<QLineEdit>(*dialog, "ED_VLANID")->setText(id);
+        click(*dialog, "btnAdd");
+        EXPECT_EQ(shownTexts(),
+                  std::vector<std::string>{"Please input a VLAN ID between 1 and 4094."})
+            << id;
+    }
+    EXPECT_TRUE(sets().empty());
+
+    child<QLineEdit>(*dialog, "ED_VLANID")->setText("400");
+    child<QLineEdit>(*dialog, "ED_VLANName")->setText("lab4");
+    click(*dialog, "btnAdd");
+    ASSERT_EQ(sets().size(), 1u);
+    EXPECT_EQ(sets()[0], (RecordedSet{{kStatic + ".1.400", "HEX", hexOf("lab4")},
+                                      {kStatic + ".2.400", "HEX", portList({})},
+                                      {kStatic + ".4.400", "HEX", portList({})},
+                                      {kStatic + ".5.400", "INTEGER", "4"}}));
 }
 
 TEST_F(VlanDialogs, ProtocolVlanSendsWhatItsTypeUses) {

@@ -6,6 +6,7 @@
 #include <QJsonObject>
 
 #include "catalog/menu_tree.h"
+#include "dialogs/dialog_factory.h"
 #include "shell/command_list.h"
 
 using namespace qsx::catalog;
@@ -50,6 +51,18 @@ TEST(CommandList, EveryEntryWithItsDefinition) {
     EXPECT_FALSE(entryNamed(menu, "RefreshPanel1")["visible"].toBool());
     EXPECT_EQ(entryNamed(menu, "IfTable1")["target"].toString(), "/TMIB_IFTable");
     EXPECT_EQ(entryNamed(menu, "IfTable1")["module"].toString(), "MIB");
+
+    // Whether each target is built: a dedicated dialog by its feature's index.
+    EXPECT_TRUE(power["available"].toBool());
+    EXPECT_TRUE(entryNamed(menu, "StaticForm1")["available"].toBool());
+    for (const auto& v : menu) {
+        const QJsonObject o = v.toObject();
+        EXPECT_EQ(o.contains("available"), o.contains("target"))
+            << o["name"].toString().toStdString();
+        if (o["action"].toString() == "dialog")
+            EXPECT_EQ(o["available"].toBool(),
+                      qsx::dialogs::FindDialog(o["target"].toString().toStdString()) != nullptr);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "snmp/request.h"
 #include "snmp/var_list.h"
 #include "snmp/vendor_oid.h"
 
@@ -27,7 +28,7 @@ TEST(VarListTest, PredicatesFollowTheAccessBits) {
         {2, true, true, true, false, false},
         {3, false, true, false, true, false},  // writeonly alone is a hidden column
         {4, true, true, false, true, false},
-        {5, false, false, true, false, false},  // implied, but not the last key
+        {5, false, false, true, false, true},  // implied, though not the last key
     };
     for (const Row& r : rows) {
         EXPECT_EQ(list.IsReadable(r.i), r.readable) << r.i;
@@ -49,19 +50,25 @@ TEST(VarListTest, PredicatesFollowTheAccessBits) {
     EXPECT_FALSE(scalars.IsEditable(0));
 }
 
-TEST(VarListTest, OnlyTheLastKeyIsImplied) {
+// The IMPLIED bit marks a key wherever it stands; only the last key's place lets the index
+// coding drop the length arc.
+TEST(VarListTest, ImpliedBitAndItsPlaceInTheIndex) {
     const NxSNMPVarDesc keys[] = {
         {"1.3.6.1.6.3.12.1.2.1.1", "Name", syn_displaystr, acc_notaccess | acc_implied},
         {"1.3.6.1.6.3.12.1.2.1.2", "Other", syn_displaystr, acc_notaccess | acc_implied},
         {"1.3.6.1.6.3.12.1.2.1.3", "Value", syn_integer, acc_readonly},
         {nullptr},
     };
-    NxSNMPVarList two(keys, MVT_FMV, 2);
-    EXPECT_FALSE(two.IsImpliedKey(0));  // keeps its length arc
-    EXPECT_TRUE(two.IsImpliedKey(1));
-    NxSNMPVarList one(keys, MVT_FMV, 1);
-    EXPECT_TRUE(one.IsImpliedKey(0));
-    EXPECT_FALSE(one.IsImpliedKey(1));
+    NxSNMPRequest request;
+    request.varList = NxSNMPVarList(keys, MVT_FMV, 2);
+    EXPECT_TRUE(request.varList.IsImpliedKey(0));
+    EXPECT_TRUE(request.varList.IsImpliedKey(1));
+    EXPECT_FALSE(request.varList.IsImpliedKey(2));
+    request.varList.Item(0).value = "ab";
+    request.varList.Item(1).value = "cd";
+    EXPECT_EQ(request.EncodeRowIndex(), "2.97.98.99.100");  // the first key keeps its length arc
+    request.varList.keyCount = 1;
+    EXPECT_EQ(request.EncodeRowIndex(), "97.98");
 }
 
 TEST(VarListTest, LeadingDotsAreDropped) {

@@ -1,6 +1,6 @@
-// Every VLAN dialog opened against the simulated stack and saved as a picture (at 96 dots per
-// inch and with large fonts) into the folder QSX_GRAB_DIR names, for a person to look at;
-// skipped without it.
+// Every dedicated dialog of every index opened against the simulated stack and saved as a
+// picture (at 96 dots per inch and with large fonts) into the folder QSX_GRAB_DIR names, for a
+// person to look at; skipped without it.
 #include <QDialog>
 #include <QDir>
 #include <QPixmap>
@@ -14,9 +14,9 @@
 namespace qsxtest {
 namespace {
 
-class VlanScreens : public DialogTest {};
+class DialogScreens : public DialogTest {};
 
-TEST_F(VlanScreens, SavedForLooking) {
+TEST_F(DialogScreens, SavedForLooking) {
     const QString folder = qEnvironmentVariable("QSX_GRAB_DIR");
     if (folder.isEmpty())
         GTEST_SKIP() << "QSX_GRAB_DIR names no folder";
@@ -25,10 +25,9 @@ TEST_F(VlanScreens, SavedForLooking) {
     for (bool large : {false, true}) {
         qsx::generic::AppState().largeFonts = large;
         qsx::generic::AppState().scale = large ? 1.25f : 1.0f;
-        for (const char* name : {"TVLanGeneralInfoForm", "TVLanPortInfomationForm",
-                                 "TVlanStaticForm", "TVLanCurrentTableForm", "TProtocolVlanForm",
-                                 "TGuestVlanForm", "TDoubleVLANForm", "TDVStateForm"}) {
-            std::unique_ptr<QDialog> dialog(qsx::dialogs::CreateDialog(name, nullptr));
+        for (const qsx::dialogs::DialogEntry* entry : qsx::dialogs::AllDialogs()) {
+            const char* name = entry->className;
+            std::unique_ptr<QDialog> dialog(entry->create(nullptr));
             ASSERT_TRUE(dialog) << name;
             dialog->setWindowTitle(QString(name) + ": 127.0.0.1");
             dialog->show();
