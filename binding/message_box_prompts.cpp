@@ -33,9 +33,12 @@ void MessageBoxPrompts::message(platform::PromptKind kind, const std::string& ca
 }
 
 bool MessageBoxPrompts::confirm(const std::string& caption, const std::string& text,
-                                const QObject* owner) {
+                                const QObject* owner, platform::DefaultAnswer preset) {
+    const auto fallback =
+        preset == platform::DefaultAnswer::No ? QMessageBox::No : QMessageBox::Yes;
     return QMessageBox::question(parentOf(owner), QString::fromLocal8Bit(caption),
-                                 QString::fromLocal8Bit(text)) == QMessageBox::Yes;
+                                 QString::fromLocal8Bit(text), QMessageBox::Yes | QMessageBox::No,
+                                 fallback) == QMessageBox::Yes;
 }
 
 void MessageBoxPrompts::beep(int, int) {

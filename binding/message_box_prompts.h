@@ -11,7 +11,8 @@ public:
     void message(platform::PromptKind kind, const std::string& caption, const std::string& text,
                  const QObject* owner = nullptr) override;
     bool confirm(const std::string& caption, const std::string& text,
-                 const QObject* owner = nullptr) override;
+                 const QObject* owner = nullptr,
+                 platform::DefaultAnswer preset = platform::DefaultAnswer::Yes) override;
     void beep(int frequency, int milliseconds) override;
 };
 

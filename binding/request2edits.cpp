@@ -53,6 +53,7 @@ NxSNMPRequest2Edits::NxSNMPRequest2Edits(QWidget* owner)
 
 NxSNMPRequest2Edits::~NxSNMPRequest2Edits() {
     // The view outlives its binding in many windows: it gets its own handler back.
+    QObject::disconnect(autoRefresh_);
     if (TableView)
         TableView->SetSelectItemHandler(savedSelectHandler_);
 }
@@ -180,6 +181,21 @@ void NxSNMPRequest2Edits::BindListView(ListView* view, bool disableUntilSelected
     TableView = view;
     DisableUntilSelected = disableUntilSelected;
     BuildColumns();
+    // A table that only shows values may follow them on its own.
+    const NxSNMPVarList& list = Request.varList;
+    bool writes = false;
+    for (int i = 0; i < list.Count(); ++i)
+        writes = writes ||
+                 ((list.Item(i).access & acc_writeonly) && !(list.Item(i).access & acc_invalid));
+    view->SetAutoRefreshOffered(AutoRefreshAlways || !writes);
+    QObject::disconnect(autoRefresh_);
+    autoRefresh_ = QObject::connect(view, &ListView::AutoRefreshDue, view, [this] {
+        try {
+            ReadKeepingRows();
+        } catch (const std::exception& e) {
+            Report(e.what());
+        }
+    });
 }
 
 void NxSNMPRequest2Edits::Unbind(int item) {
@@ -297,6 +313,44 @@ void NxSNMPRequest2Edits::TakeValues(int item) {
     }
 }
 
+namespace {
+
+// How a column shows and orders the values of the item.
+ColumnKind kindOf(const NxSNMPVariable& v) {
+    if (v.reserved1 == kPortListConvention)
+        return ColumnKind::PortList;
+    if (v.options)
+        return ColumnKind::Text;  // option texts, and numbers the list does not name
+    switch (v.syntax) {
+        case syn_integer:
+        case syn_counter:
+        case syn_guage:
+        case syn_counter64:
+        case syn_uinteger:
+        case syn_double:
+        case syn_int8:
+        case syn_uint8:
+        case syn_int16:
+        case syn_uint16:
+            return ColumnKind::Number;
+        case syn_ipaddress:
+        case syn_objectid:
+            return ColumnKind::Address;
+        case syn_timeticks:
+            return ColumnKind::TimeTicks;
+        case syn_bitstr:
+        case syn_octetstr:
+        case syn_opaque:
+        case syn_macaddress:
+        case syn_ipv6address:
+            return ColumnKind::Hex;
+        default:
+            return ColumnKind::Text;
+    }
+}
+
+}  // namespace
+
 // Hidden columns (zero wide) come first, then the shown ones; each item keeps the column it
 // gets here for the rows to come, whatever access changes the dialog makes meanwhile.
 void NxSNMPRequest2Edits::BuildColumns() {
@@ -314,10 +368,43 @@ void NxSNMPRequest2Edits::BuildColumns() {
     for (bool hidden : {true, false})
         for (int i = 0; i < list.Count(); ++i)
             if (hidden ? list.IsHiddenColumn(i) : list.IsVisibleColumn(i)) {
-                if (build)
+                if (build) {
                     TableView->AddColumn(QStringOf(list.Item(i).label), hidden ? 0 : -1);
+                    TableView->SetColumnKind(column, kindOf(list.Item(i)));
+                }
                 columnOfItem_[static_cast<size_t>(i)] = column++;
             }
+    // A refresh finds the selected row again by its keys.
+    std::vector<int> keys;
+    for (int i = 0; list.IsTable() && i < list.keyCount && i < list.Count(); ++i)
+        if (columnOfItem_[static_cast<size_t>(i)] >= 0)
+            keys.push_back(columnOfItem_[static_cast<size_t>(i)]);
+    TableView->SetKeyColumns(keys);
+}
+
+int NxSNMPRequest2Edits::ColumnOf(int item) const {
+    return item >= 0 && static_cast<size_t>(item) < columnOfItem_.size()
+               ? columnOfItem_[static_cast<size_t>(item)]
+               : -1;
+}
+
+std::string NxSNMPRequest2Edits::RowName(int row) const {
+    if (!TableView || row < 0)
+        return {};
+    const NxSNMPVarList& list = Request.varList;
+    QStringList parts;
+    const int keys = list.IsTable() ? std::min(list.keyCount, list.Count()) : 0;
+    for (int i = 0; i < keys; ++i) {
+        const int column = ColumnOf(i);
+        if (column >= 0)
+            parts << QStringOf(list.Item(i).label).trimmed() + ": " +
+                         TableView->ShownText(row, column);
+    }
+    // A table without keys is named by its first shown column.
+    for (int c = 0; parts.isEmpty() && c < TableView->ColumnCount(); ++c)
+        if (TableView->IsColumnShown(c))
+            parts << TableView->Caption(c).trimmed() + ": " + TableView->ShownText(row, c);
+    return BytesOf(parts.join(", "));
 }
 
 void NxSNMPRequest2Edits::AddRow() {
@@ -357,11 +444,29 @@ void NxSNMPRequest2Edits::RowToVariables() {
     }
 }
 
+void NxSNMPRequest2Edits::ReadKeepingRows() {
+    if (Busy)
+        return;
+    keepRows_ = true;
+    try {
+        Get();
+    } catch (...) {
+        keepRows_ = false;
+        if (TableView)
+            TableView->AbandonReplace();
+        throw;
+    }
+    keepRows_ = false;
+}
+
 void NxSNMPRequest2Edits::PrepareGet() {
     if (!TableView)
         return;
     BuildColumns();
-    TableView->ClearRows();
+    if (keepRows_)
+        TableView->BeginReplace();
+    else
+        TableView->ClearRows();
 }
 
 void NxSNMPRequest2Edits::ShowResponse() {
@@ -374,8 +479,22 @@ void NxSNMPRequest2Edits::ShowResponse() {
 }
 
 void NxSNMPRequest2Edits::FinishGet() {
-    if (TableView && DisableUntilSelected && Request.varList.itemType == MVT_FMV)
+    // A walk stopped before its end keeps the rows it would have replaced.
+    if (TableView && Request.alive)
+        TableView->CommitReplace();
+    else if (TableView)
+        TableView->AbandonReplace(false);
+    if (TableView)
+        TableView->ShowAddedRows();
+    if (TableView && DisableUntilSelected && Request.varList.itemType == MVT_FMV &&
+        TableView->SelectedRow() < 0)
         EnableControls(false);
+}
+
+void NxSNMPRequest2Edits::ReportGetError(const NxSNMPError& result) {
+    if (TableView)
+        TableView->AbandonReplace();
+    NxSNMPRequest2Controls::ReportGetError(result);
 }
 
 void NxSNMPRequest2Edits::CollectForSet() {

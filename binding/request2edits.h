@@ -62,6 +62,18 @@ public:
     void BuildColumns();
     void AddRow();
     void RowToVariables();
+    // The list-view column of an item, -1 when it has none.
+    int ColumnOf(int item) const;
+    // The row as a confirmation names it: "Caption: value" of each key, joined by ", ".
+    std::string RowName(int row) const;
+
+    // A get that replaces the table's rows only once it has read them all: the rows, their
+    // order, the selected row and the scroll position stay meanwhile, and a failure leaves the
+    // rows marked stale. Without a table, a plain get. Ignored while a cycle runs.
+    void ReadKeepingRows();
+    // Offer the automatic refresh on the table (and a panel's counters) even where the list
+    // has values to write; otherwise only read-only tables offer it.
+    bool AutoRefreshAlways = false;
     // Whether every control bound to the item holds no value (an empty edit, no choice).
     bool IsEmpty(int item) const;
     // The item the control is bound to, or -1.
@@ -77,6 +89,7 @@ protected:
     void ShowResponse() override;
     void CollectForSet() override;
     void FinishGet() override;
+    void ReportGetError(const NxSNMPError& result) override;
     virtual void ListItemSelected(qsx::binding::ListView* sender, int row, bool selected);
 
 private:
@@ -90,4 +103,6 @@ private:
     qsx::binding::ListView::SelectHandler savedSelectHandler_;
     // The list-view column of each item, as the columns were built: hidden columns come first.
     std::vector<int> columnOfItem_;
+    bool keepRows_ = false;
+    QMetaObject::Connection autoRefresh_;
 };

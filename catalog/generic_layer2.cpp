@@ -176,7 +176,8 @@ static const NxSNMPVarDesc kIGMPInformation1[] = {
     {"vendorMib.11.70.6.2.11.5.1.1", "IGMP VLAN ID", syn_integer, acc_notaccess},
     {"vendorMib.11.70.6.2.11.5.1.2", "IGMP Group IP Address", syn_ipaddress, acc_notaccess},
     {"vendorMib.11.70.6.2.11.5.1.3", "IGMP MAC Address", syn_macaddress, acc_readonly},
-    {"vendorMib.11.70.6.2.11.5.1.4", "IGMP Port Map", syn_bitstr, acc_readonly},
+    {"vendorMib.11.70.6.2.11.5.1.4", "IGMP Port Map", syn_bitstr, acc_readonly, nullptr,
+     kPortListConvention},
     {"vendorMib.11.70.6.2.11.5.1.5", "IGMP IP Group Report Count", syn_integer, acc_readonly},
     {},
 };
@@ -244,7 +245,7 @@ static const NxSNMPVarDesc kEthernetRuleCPUFilter1[] = {
     {"vendorMib.12.9.5.1.1.6", "8021P", syn_integer, acc_readwrite},
     {"vendorMib.12.9.5.1.1.7", "Ethernet Type", syn_octetstr, acc_readwrite},
     {"vendorMib.12.9.5.1.1.8", "Permit", syn_integer, acc_readwrite, &PermitOptions},
-    {"vendorMib.12.9.5.1.1.9", "Port", syn_bitstr, acc_readwrite},
+    {"vendorMib.12.9.5.1.1.9", "Port", syn_bitstr, acc_readwrite, nullptr, kPortListConvention},
     {"vendorMib.12.9.5.1.1.10", "Time Range Name", syn_displaystr, acc_readwrite},
     {"vendorMib.12.9.5.1.1.11", "Row Status", syn_integer, acc_readwrite, &RS},
     {},
@@ -305,7 +306,7 @@ static const NxSNMPVarDesc kIPRuleCPUFilter1[] = {
     {"vendorMib.12.9.5.2.1.13", "Protocol ID", syn_integer, acc_readwrite},
     {"vendorMib.12.9.5.2.1.14", "User Mask", syn_octetstr, acc_readwrite},
     {"vendorMib.12.9.5.2.1.15", "Permit", syn_integer, acc_readwrite, &PermitOptions},
-    {"vendorMib.12.9.5.2.1.16", "Port", syn_bitstr, acc_readwrite},
+    {"vendorMib.12.9.5.2.1.16", "Port", syn_bitstr, acc_readwrite, nullptr, kPortListConvention},
     {"vendorMib.12.9.5.2.1.17", "Time Range Name", syn_displaystr, acc_readwrite},
     {"vendorMib.12.9.5.2.1.18", "Row Status", syn_integer, acc_readwrite, &RS},
     {},
@@ -333,7 +334,7 @@ static const NxSNMPVarDesc kPacketContentRuleCPUFilter1[] = {
     {"vendorMib.12.9.5.3.1.6", "Payload Offset [48-63]", syn_octetstr, acc_readwrite},
     {"vendorMib.12.9.5.3.1.7", "Payload Offset [64-79]", syn_octetstr, acc_readwrite},
     {"vendorMib.12.9.5.3.1.8", "Permit", syn_integer, acc_readwrite, &PermitOptions},
-    {"vendorMib.12.9.5.3.1.9", "Port", syn_bitstr, acc_readwrite},
+    {"vendorMib.12.9.5.3.1.9", "Port", syn_bitstr, acc_readwrite, nullptr, kPortListConvention},
     {"vendorMib.12.9.5.3.1.10", "Time Range Name", syn_displaystr, acc_readwrite},
     {"vendorMib.12.9.5.3.1.11", "Row Status", syn_integer, acc_readwrite, &RS},
     {},
@@ -358,7 +359,8 @@ static const NxSNMPVarDesc kAggregatorTable1[] = {
 // AggregatorPortList1 "Aggregator Port List", under vendorMib.12.4.1.1
 static const NxSNMPVarDesc kAggregatorPortList1[] = {
     {"vendorMib.12.4.1.1.1.1.1", "Index", syn_integer, acc_notaccess},
-    {"vendorMib.12.4.1.1.2.1.1", "Ports                ", syn_bitstr, acc_readonly},
+    {"vendorMib.12.4.1.1.2.1.1", "Ports                ", syn_bitstr, acc_readonly, nullptr,
+     kPortListConvention},
     {},
 };
 

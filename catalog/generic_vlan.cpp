@@ -78,8 +78,10 @@ const NxSNMPVarDesc kDatabaseinformation1[] = {
 const NxSNMPVarDesc kFilteringInformation1[] = {
     {"1.3.6.1.2.1.17.7.1.4.2.1.2", "VLAN ID", syn_guage, acc_notaccess},
     {"1.3.6.1.2.1.17.7.1.2.3.1.1", "Group Address", syn_macaddress, acc_notaccess},
-    {"1.3.6.1.2.1.17.7.1.2.3.1.2", "Egress Ports", syn_octetstr, acc_readonly},
-    {"1.3.6.1.2.1.17.7.1.2.3.1.3", "GMRP Learnt Ports", syn_octetstr, acc_readonly},
+    {"1.3.6.1.2.1.17.7.1.2.3.1.2", "Egress Ports", syn_octetstr, acc_readonly, nullptr,
+     kPortListConvention},
+    {"1.3.6.1.2.1.17.7.1.2.3.1.3", "GMRP Learnt Ports", syn_octetstr, acc_readonly, nullptr,
+     kPortListConvention},
     {},
 };
 

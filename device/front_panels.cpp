@@ -3,6 +3,7 @@
 #include <QMenu>
 #include <QScrollArea>
 #include <algorithm>
+#include <cstdlib>
 
 #include "device/front_panel.h"
 #include "device/models.h"
@@ -79,10 +80,59 @@ void FrontPanels::BuildPanel(int modelIndex, int unit) {
     for (PortButton* button : panel->Buttons()) {
         buttons_.push_back(button);
         QObject::connect(button, &PortButton::clicked, button, [this, button] { Press(button); });
+        QObject::connect(button, &PortButton::focused, button,
+                         [this, button] { MakeTabStop(button); });
+        QObject::connect(button, &PortButton::arrowPressed, button, [this, button](int key) {
+            if (PortButton* next = Neighbour(button, key)) {
+                next->setFocus(Qt::TabFocusReason);
+                host_.scrollBox->ensureWidgetVisible(next);
+            }
+        });
     }
     panel->StartPolling();
     Place(panel);
     panels_.push_back(panel);
+    // The first port shown is the panel's Tab stop until another takes the focus.
+    for (PortButton* button : panel->Buttons())
+        if (!button->isHidden()) {
+            MakeTabStop(button);
+            break;
+        }
+}
+
+void FrontPanels::MakeTabStop(PortButton* stop) {
+    for (PortButton* button : stop->parentWidget()->findChildren<PortButton*>())
+        button->setFocusPolicy(button == stop ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+PortButton* FrontPanels::Neighbour(const PortButton* from, int key) const {
+    QWidget* container = host_.scrollBox->widget();
+    auto centre = [container](const PortButton* b) {
+        return b->mapTo(container, b->rect().center());
+    };
+    const QPoint start = centre(from);
+    const QPoint direction = key == Qt::Key_Left    ? QPoint(-1, 0)
+                             : key == Qt::Key_Right ? QPoint(1, 0)
+                             : key == Qt::Key_Up    ? QPoint(0, -1)
+                                                    : QPoint(0, 1);
+    PortButton* best = nullptr;
+    long bestScore = 0;
+    for (const QPointer<PortButton>& b : buttons_) {
+        if (!b || b.data() == from || b->isHidden())
+            continue;
+        const QPoint d = centre(b) - start;
+        const long along = d.x() * direction.x() + d.y() * direction.y();
+        if (along <= 0)
+            continue;
+        // Off the line counts double: the next port in the row before one in the other row.
+        const long across = std::abs(d.x() * direction.y() - d.y() * direction.x());
+        const long score = along + 2 * across;
+        if (!best || score < bestScore) {
+            best = b;
+            bestScore = score;
+        }
+    }
+    return best;
 }
 
 QSize FrontPanels::ClientSize() const {
@@ -137,12 +187,28 @@ QWidget* FrontPanels::Container() {
 
 void FrontPanels::AttachPopup(PortButton* button) {
     QObject::disconnect(button, &PortButton::customContextMenuRequested, nullptr, nullptr);
+    QObject::disconnect(button, &PortButton::popupKeyPressed, nullptr, nullptr);
     QObject::connect(button, &PortButton::customContextMenuRequested, button,
-                     [this, button](const QPoint& at) {
-                         popupButton_ = button;
-                         if (host_.portMenu)
-                             host_.portMenu->popup(button->mapToGlobal(at));
-                     });
+                     [this, button](const QPoint& at) { OpenPopup(button, at, false); });
+    QObject::connect(button, &PortButton::popupKeyPressed, button,
+                     [this, button] { OpenPopup(button, QPoint(0, button->height()), true); });
+}
+
+// From the keyboard, the popup opens under the port with its first entry chosen, so that
+// Enter or the entry's letter runs it.
+void FrontPanels::OpenPopup(PortButton* button, const QPoint& at, bool byKeyboard) {
+    popupButton_ = button;
+    QMenu* menu = host_.portMenu;
+    if (!menu)
+        return;
+    menu->popup(button->mapToGlobal(at));
+    if (!byKeyboard)
+        return;
+    for (QAction* action : menu->actions())
+        if (action->isVisible() && action->isEnabled() && !action->isSeparator()) {
+            menu->setActiveAction(action);
+            break;
+        }
 }
 
 // At most one port button of all panels is down.

@@ -1,8 +1,11 @@
 // The stack view of the main window: the stack discovery, then one front panel per present
 // unit, placed one below the other in the scroll box, with their port buttons sharing one
-// selection and the port popup menu.
+// selection and the port popup menu. By keyboard, Tab reaches one port of each panel (the one
+// last focused there), the arrow keys move to the neighbouring port on that side, across
+// panels too, and the Menu key or Shift+F10 opens the popup under the focused port.
 #pragma once
 
+#include <QPoint>
 #include <QPointer>
 #include <memory>
 #include <vector>
@@ -40,6 +43,11 @@ private:
     void Place(FrontPanel* panel);
     void AttachPopup(PortButton* button);
     void Press(PortButton* button);
+    void OpenPopup(PortButton* button, const QPoint& at, bool byKeyboard);
+    // The port whose centre lies nearest on the side of the arrow key; none at the edge.
+    PortButton* Neighbour(const PortButton* from, int key) const;
+    // The button becomes its panel's Tab stop.
+    void MakeTabStop(PortButton* button);
     QWidget* Container();
     QSize ClientSize() const;
     void SetClientSize(QSize size);

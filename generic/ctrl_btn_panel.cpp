@@ -1,5 +1,6 @@
 #include "generic/ctrl_btn_panel.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -40,6 +41,16 @@ TCtrlBtnPanel::TCtrlBtnPanel(QWidget* parent) : QFrame(parent) {
     btnCheckAll = addButton("btnCheckAll", "Check All", "SelectAll.bmp");
     btnClearChecks = addButton("btnClearChecks", "Clear Checks", "SelectNone.bmp");
     btnClose = addButton("btnClose", "Close", "Close.bmp");
+    lblAutoRefresh = new QLabel("Auto Refresh", this);
+    lblAutoRefresh->setObjectName("lblAutoRefresh");
+    lblAutoRefresh->setAlignment(Qt::AlignCenter);
+    cbAutoRefresh = new QComboBox(this);
+    cbAutoRefresh->setObjectName("cbAutoRefresh");
+    lblAutoRefresh->setBuddy(cbAutoRefresh);
+    for (QWidget* w : std::initializer_list<QWidget*>{lblAutoRefresh, cbAutoRefresh}) {
+        w->hide();
+        items_.push_back(w);
+    }
     Relayout();
 }
 

@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <vector>
 
+class QComboBox;
 class QLabel;
 class QPushButton;
 
@@ -38,6 +39,9 @@ public:
     QPushButton* btnCheckAll;
     QPushButton* btnClearChecks;
     QPushButton* btnClose;
+    // The automatic refresh of a group that only shows values (counters); hidden otherwise.
+    QLabel* lblAutoRefresh;
+    QComboBox* cbAutoRefresh;
 
 private:
     QPushButton* addButton(const char* name, const char* caption, const char* bitmap);

@@ -340,6 +340,10 @@ void TEditsPanel::ArrangeCtrlBtn(TCtrlBtnPanel* c) {
     bool changeable = false;
     for (int i = 0; i < RowCount(); ++i)
         changeable = changeable || IsChangeable(i);
+    // A group that only shows values may follow them on its own.
+    const bool follows = !changeable || binding_->AutoRefreshAlways;
+    c->lblAutoRefresh->setVisible(follows);
+    c->cbAutoRefresh->setVisible(follows);
     if (!changeable) {
         c->btnSet->hide();
         c->btnCheckAll->hide();

@@ -1,5 +1,6 @@
 #include "generic/list_view_panel.h"
 
+#include <QComboBox>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QLabel>
@@ -22,23 +23,6 @@ constexpr int kPixelsPerCharacter = 8;
 constexpr int kMostWidth = 450;
 constexpr int kHeight = 350;
 
-// What a secret shows instead of itself: the same whatever its length.
-QString masked(const QString& text) {
-    return text.isEmpty() ? text : QString(8, QChar('*'));
-}
-
-// Cells of a secret column: the mask, within the list's grid.
-class MaskDelegate : public binding::ListViewGridDelegate {
-public:
-    using binding::ListViewGridDelegate::ListViewGridDelegate;
-
-protected:
-    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
-        QStyledItemDelegate::initStyleOption(option, index);
-        option->text = masked(option->text);
-    }
-};
-
 }  // namespace
 
 TListViewPanel::TListViewPanel(NxSNMPRequest2Edits* binding, QWidget* parent)
@@ -55,25 +39,11 @@ TListViewPanel::TListViewPanel(NxSNMPRequest2Edits* binding, QWidget* parent)
         emit StateChanged();
     });
     binding_->BindListView(ListView1, false);
-    hideZeroWidthColumns();
-    connect(ListView1->header(), &QHeaderView::sectionResized, this,
-            [this](int column, int, int size) {
-                if (size == 0)
-                    ListView1->setColumnHidden(column, true);
-            });
     ListView1->viewport()->installEventFilter(this);
     QAbstractItemModel* model = ListView1->model();
     for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
         connect(model, signal, this, &TListViewPanel::StateChanged);
     connect(model, &QAbstractItemModel::modelReset, this, &TListViewPanel::StateChanged);
-}
-
-// Hidden columns carry values the rows need but nobody reads: they are not dragged open.
-void TListViewPanel::hideZeroWidthColumns() {
-    QHeaderView* header = ListView1->header();
-    for (int c = 0; c < header->count(); ++c)
-        if (header->sectionSize(c) == 0)
-            ListView1->setColumnHidden(c, true);
 }
 
 void TListViewPanel::ArrangeCtrlBtn(TCtrlBtnPanel* c) {
@@ -88,6 +58,9 @@ void TListViewPanel::ArrangeCtrlBtn(TCtrlBtnPanel* c) {
     c->btnCheckAll->hide();
     c->btnClearChecks->hide();
     c->btnClose->show();
+    // The table's automatic refresh stands above its columns.
+    c->lblAutoRefresh->hide();
+    c->cbAutoRefresh->hide();
     bool changeable = false;
     for (int i = 0; Editor && i < Editor->RowCount(); ++i)
         changeable = changeable || Editor->IsChangeable(i);
@@ -118,30 +91,13 @@ QList<QWidget*> TListViewPanel::FocusChain() const {
 }
 
 int TListViewPanel::ColumnOfItem(int item) const {
-    // As the binding builds them: the hidden columns in list order, then the shown ones.
-    const NxSNMPVarList& list = binding_->Request.varList;
-    int column = 0;
-    for (bool hidden : {true, false})
-        for (int i = 0; i < list.Count(); ++i)
-            if (hidden ? list.IsHiddenColumn(i) : list.IsVisibleColumn(i)) {
-                if (i == item)
-                    return column;
-                ++column;
-            }
-    return -1;
+    return binding_->ColumnOf(item);
 }
 
 void TListViewPanel::SetSecretItem(int item) {
     const int column = ColumnOfItem(item);
-    if (column < 0)
-        return;
-    secretColumns_.insert(column);
-    ListView1->setItemDelegateForColumn(column, new MaskDelegate(ListView1));
-}
-
-QString TListViewPanel::cellText(int row, int column) const {
-    const QString text = ListView1->Text(row, column);
-    return secretColumns_.count(column) ? masked(text) : text;
+    if (column >= 0)
+        ListView1->SetColumnKind(column, binding::ColumnKind::Secret);
 }
 
 QStringList TListViewPanel::captions() const {
@@ -159,26 +115,34 @@ QString TListViewPanel::RowHint(int row) const {
         longest = std::max(longest, caption.size());
     QString hint;
     for (int c = 0; c < list.size(); ++c)
-        hint += list[c] + QString(longest - list[c].size(), QChar('\t')) + "  " + cellText(row, c) +
-                "\n";
+        hint += list[c] + QString(longest - list[c].size(), QChar('\t')) + "  " +
+                ListView1->ShownText(row, c) + "\n";
     return hint;
 }
 
 QString TListViewPanel::RowHintTable(int row) const {
     const QStringList list = captions();
     QString table = "<table cellspacing=\"0\" cellpadding=\"1\">";
-    for (int c = 0; c < list.size(); ++c)
-        table += "<tr><td>" + list[c].toHtmlEscaped() + "</td><td>&nbsp;&nbsp;" +
-                 cellText(row, c).toHtmlEscaped() + "</td></tr>";
+    for (int c = 0; c < list.size(); ++c) {
+        QString value = ListView1->ShownText(row, c).toHtmlEscaped();
+        // A port list's octets under its ports.
+        const QString raw = ListView1->Text(row, c);
+        if (ListView1->Kind(c) == binding::ColumnKind::PortList && !raw.isEmpty() &&
+            !binding::IsNotDone(raw))
+            value += "<br><tt>" +
+                     binding::PortListOctets(raw).toHtmlEscaped().replace("\n", "<br>") + "</tt>";
+        table +=
+            "<tr><td>" + list[c].toHtmlEscaped() + "</td><td>&nbsp;&nbsp;" + value + "</td></tr>";
+    }
     return table + "</table>";
 }
 
 bool TListViewPanel::eventFilter(QObject* watched, QEvent* event) {
     if (watched == ListView1->viewport() && event->type() == QEvent::ToolTip) {
         auto* help = static_cast<QHelpEvent*>(event);
-        const QModelIndex index = ListView1->indexAt(help->pos());
-        if (index.isValid())
-            QToolTip::showText(help->globalPos(), RowHintTable(index.row()), ListView1->viewport());
+        const int row = ListView1->RowAt(help->pos());
+        if (row >= 0)
+            QToolTip::showText(help->globalPos(), RowHintTable(row), ListView1->viewport());
         else
             QToolTip::hideText();
         return true;

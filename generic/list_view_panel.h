@@ -4,7 +4,6 @@
 
 #include <QPointer>
 #include <QString>
-#include <set>
 #include <string>
 
 #include "generic/content_panel.h"
@@ -54,12 +53,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QString cellText(int row, int column) const;
     QStringList captions() const;
-    void hideZeroWidthColumns();
 
     NxSNMPRequest2Edits* binding_;
-    std::set<int> secretColumns_;
 };
 
 }  // namespace qsx::generic

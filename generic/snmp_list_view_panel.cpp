@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QEventLoop>
+#include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -180,7 +181,10 @@ void TSNMPListViewPanel::runRowWindow(bool add) {
     }
     panel->SetContent(editor_);
     editor_->ArrangeCtrlBtn(buttons);
-    buttons->btnRefresh->hide();
+    // The row window reads nothing.
+    for (QWidget* w : std::initializer_list<QWidget*>{buttons->btnRefresh, buttons->lblAutoRefresh,
+                                                      buttons->cbAutoRefresh})
+        w->hide();
     buttons->Relayout();
     if (!add) {
         // The Edit window writes a row that exists: no creating or destroying it here.
@@ -211,8 +215,12 @@ void TSNMPListViewPanel::DeleteClick() {
     const std::string text = listPanel_->DeleteStatusText;
     if (row < 0 || text.empty())
         return;
-    if (!platform::Prompts::current().confirm(platform::applicationCaption(),
-                                              "Are you sure to delete it?", this))
+    // The question names the row, and Enter keeps it.
+    const std::string name = binding_->RowName(listPanel_->ListView1->SelectedRow());
+    if (!platform::Prompts::current().confirm(
+            platform::applicationCaption(),
+            "Are you sure to delete it?" + (name.empty() ? std::string() : "\n\n" + name), this,
+            platform::DefaultAnswer::No))
         return;
     NxSNMPVarList& list = binding_->Request.varList;
     const NxCycleMode mode = binding_->Asynchronous;

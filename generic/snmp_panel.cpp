@@ -1,9 +1,11 @@
 #include "generic/snmp_panel.h"
 
+#include <QComboBox>
 #include <QPushButton>
 #include <QSplitter>
 #include <QVBoxLayout>
 
+#include "binding/auto_refresh.h"
 #include "binding/request2edits.h"
 #include "generic/content_panel.h"
 #include "generic/ctrl_btn_panel.h"
@@ -28,7 +30,9 @@ TSNMPPanel::TSNMPPanel(NxSNMPRequest2Edits* binding, QWidget* parent, TMsgPanel*
       columns_(new QSplitter(Qt::Horizontal, this)),
       rows_(new QSplitter(Qt::Vertical)),
       contentArea_(new QWidget),
-      msgPanel_(messages ? messages : new TMsgPanel) {
+      msgPanel_(messages ? messages : new TMsgPanel),
+      autoRefresh_(new binding::AutoRefresh(ctrlBtn_->cbAutoRefresh, this,
+                                            [this] { RefreshKeepingRows(); })) {
     setObjectName("SNMPPanel");
     contentArea_->setObjectName("ContentArea");
     auto* contentLayout = new QVBoxLayout(contentArea_);
@@ -91,6 +95,7 @@ void TSNMPPanel::OrderTabs() {
          {ctrlBtn_->btnRefresh, ctrlBtn_->btnEdit, ctrlBtn_->btnSet, ctrlBtn_->btnAdd,
           ctrlBtn_->btnDelete, ctrlBtn_->btnCheckAll, ctrlBtn_->btnClearChecks, ctrlBtn_->btnClose})
         chain << b;
+    chain << ctrlBtn_->cbAutoRefresh;
     for (qsizetype i = 1; i < chain.size(); ++i)
         QWidget::setTabOrder(chain[i - 1], chain[i]);
 }
@@ -139,6 +144,15 @@ void TSNMPPanel::RefreshClick() {
         return;
     try {
         binding_->Get();
+    } catch (const std::exception& e) {
+        ReportFailure(e);
+    }
+    UpdateButtons();
+}
+
+void TSNMPPanel::RefreshKeepingRows() {
+    try {
+        binding_->ReadKeepingRows();
     } catch (const std::exception& e) {
         ReportFailure(e);
     }

@@ -9,6 +9,10 @@
 class NxSNMPRequest2Edits;
 class QSplitter;
 
+namespace qsx::binding {
+class AutoRefresh;
+}
+
 namespace qsx::generic {
 
 class TContentPanel;
@@ -42,6 +46,9 @@ public:
 
     // The buttons' actions.
     virtual void RefreshClick();
+    // The automatic refresh's read: the rows and values stay until the new ones are read,
+    // and stay, marked stale, when the read fails.
+    void RefreshKeepingRows();
     void SetClick();
     void CheckAllClick();
     void ClearChecksClick();
@@ -56,6 +63,8 @@ public:
     void UpdateButtons();
     // Tab goes through the content's controls, then down the button column.
     void OrderTabs();
+    // The automatic refresh of the button column (a group that only shows values).
+    binding::AutoRefresh* AutoRefresh() const { return autoRefresh_; }
 
 signals:
     // PanelSize changed: the window holding the panel may grow.
@@ -77,6 +86,7 @@ private:
     TMsgPanel* msgPanel_;
     TContentPanel* content_ = nullptr;
     std::set<const TContentPanel*> connected_;
+    binding::AutoRefresh* autoRefresh_;
 };
 
 }  // namespace qsx::generic

@@ -1,22 +1,20 @@
 // The window of one standard-MIB view: the generic dialog of the view's prepared definition,
-// with an automatic refresh, copying and saving the shown page as CSV under its pages.
+// every page of it with an automatic refresh, and copying and saving the shown page as CSV
+// under its pages.
 #pragma once
 
 #include <QObject>
 #include <QString>
-#include <QTimer>
+#include <QStringList>
 #include <memory>
+#include <vector>
 
 #include "mibview/counter_rates.h"
 #include "mibview/interface_names.h"
 #include "mibview/prepared_view.h"
 
-class QComboBox;
 class QPushButton;
 
-namespace qsx::binding {
-class ListView;
-}
 namespace qsx::generic {
 class TConfigForm;
 class TSNMPPanel;
@@ -36,9 +34,7 @@ public:
     // Shows the window modally; returns when it is closed.
     int Exec();
 
-    // The automatic refresh interval in seconds; 0 switches it off.
-    void SetAutoRefresh(int seconds);
-    // Reads the shown page again, as the automatic refresh does: not while a read is running or
+    // Reads the shown page again, as its automatic refresh does: not while a read is running or
     // another window (an Add or Edit window, a message) is in front.
     void RefreshShown();
 
@@ -50,13 +46,11 @@ public:
     // Writes CsvText to the file; false with the reason when it cannot.
     bool SaveCsv(const QString& path, QString* error) const;
 
-    QComboBox* cbAutoRefresh = nullptr;
     QPushButton* btnCopy = nullptr;
     QPushButton* btnSaveCsv = nullptr;
 
 private:
     void fitToContent(int barHeight);
-    void widenColumnsToRows(binding::ListView* view);
     generic::TSNMPPanel* shownPanel() const;
     std::vector<QStringList> shownRows(bool selectedOnly) const;
     void copyClick();
@@ -66,7 +60,6 @@ private:
     InterfaceNames names_;
     ViewClock clock_;
     std::unique_ptr<generic::TConfigForm> form_;
-    QTimer timer_;
 };
 
 }  // namespace qsx::mibview

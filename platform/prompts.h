@@ -11,6 +11,8 @@ class QObject;
 namespace qsx::platform {
 
 enum class PromptKind { Information, Warning, Error };
+// The answer a question gives when the user only presses Enter.
+enum class DefaultAnswer { Yes, No };
 
 class Prompts {
 public:
@@ -18,9 +20,10 @@ public:
     // owner: the window the prompt belongs to (centred on it, kept in front of it), or none.
     virtual void message(PromptKind kind, const std::string& caption, const std::string& text,
                          const QObject* owner = nullptr) = 0;
-    // Yes/No question; true for Yes.
+    // Yes/No question; true for Yes. A question whose Yes destroys something defaults to No.
     virtual bool confirm(const std::string& caption, const std::string& text,
-                         const QObject* owner = nullptr) = 0;
+                         const QObject* owner = nullptr,
+                         DefaultAnswer preset = DefaultAnswer::Yes) = 0;
     virtual void beep(int frequency, int milliseconds) = 0;
 
     // The installed prompts.

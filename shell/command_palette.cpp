@@ -11,12 +11,14 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "shell/mnemonics.h"
+
 namespace qsx::shell {
 
 namespace {
 
 QString captionOf(const QAction* a) {
-    return a->text().remove('&').trimmed();
+    return WithoutMnemonic(a->text()).trimmed();
 }
 
 }  // namespace

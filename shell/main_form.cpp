@@ -137,6 +137,8 @@ void TMainForm::BuildWindow() {
     });
     if (QAction* find = menu_->Action("FindCommand1"))
         find->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+    if (QAction* help = menu_->Action("Help2"))
+        help->setShortcut(QKeySequence::HelpContents);
     PortInfoPopupMenu = new QMenu(this);
     PortInfoPopupMenu->setObjectName(QStringLiteral("PortInfoPopupMenu"));
     portMenu_ = new MenuFromData(catalog::PortPopupEntries(), PortInfoPopupMenu);

@@ -4,6 +4,8 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "shell/mnemonics.h"
+
 namespace qsx::shell {
 
 namespace {
@@ -71,6 +73,7 @@ void MenuFromData::Build(const std::vector<catalog::MenuEntry>& data, QWidget* t
         items_.push_back({&e, action, !needsHandler(e.action) || holdsMenu, true});
         Update(items_.back());
     }
+    AssignMnemonics(top);
 }
 
 void MenuFromData::Wire(catalog::MenuAction kind, Handler handler, const Available& available) {

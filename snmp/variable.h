@@ -7,7 +7,8 @@
 class NxOptionList;
 
 // A record of a static table; a table is an array of them ended by a record whose oid is null.
-// OIDs may start with "vendorMib" (see vendor_oid.h).
+// OIDs may start with "vendorMib" (see vendor_oid.h). The first reserved text may name the
+// object's textual convention where the syntax alone does not say how to read the value.
 struct NxSNMPVarDesc {
     const char* oid = nullptr;
     const char* label = nullptr;
@@ -20,6 +21,10 @@ struct NxSNMPVarDesc {
     const char* value = nullptr;
     const char* instance = nullptr;
 };
+
+// The convention of a port list: one bit per port, the first octet's top bit port 1, 64 ports a
+// unit. Tables show such a value as ranges of ports.
+inline constexpr char kPortListConvention[] = "PortList";
 
 // An item of a variable list: an owned copy of a descriptor with its current value text and
 // the OID of the instance last read (or to be read next).

@@ -11,6 +11,7 @@
 #include "binding/request2edits.h"
 #include "dialogs/pattern/edit_sub_dialog.h"
 #include "dialogs/pattern/row_status.h"
+#include "platform/prompts.h"
 #include "snmp/var_list.h"
 
 namespace qsx::dialogs {
@@ -141,7 +142,17 @@ bool TableDialog::removeSelected(const RowRemoval& removal) {
             warn(removal.noRowMessage);
         return false;
     }
-    if (tableBusy() && !(removal.stopWalk && stopWalkAndWait())) {
+    if (tableBusy() && !removal.stopWalk) {
+        warn(removal.busyMessage);
+        return false;
+    }
+    // The question names the row, and Enter keeps it.
+    if (!platform::Prompts::current().confirm(
+            platform::applicationCaption(),
+            "Are you sure to delete it?\n\n" + table->RowName(selectedRow()), this,
+            platform::DefaultAnswer::No))
+        return false;
+    if (tableBusy() && !stopWalkAndWait()) {
         warn(removal.busyMessage);
         return false;
     }

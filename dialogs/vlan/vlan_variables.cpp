@@ -77,10 +77,15 @@ constexpr auto kPortVlanRows = Ordered<PortVlanItem>({
 constexpr auto kStaticRows = Ordered<StaticItem>({
     {kStaticId, {"1.3.6.1.2.1.17.7.1.4.2.1.2", "VLAN ID", syn_guage, acc_notaccess}},
     {kStaticName, {"1.3.6.1.2.1.17.7.1.4.3.1.1", "VLAN Name", syn_displaystr, acc_readwrite}},
-    {kEgress, {"1.3.6.1.2.1.17.7.1.4.3.1.2", "Egress Ports", syn_bitstr, acc_readwrite}},
+    {kEgress,
+     {"1.3.6.1.2.1.17.7.1.4.3.1.2", "Egress Ports", syn_bitstr, acc_readwrite, nullptr,
+      kPortListConvention}},
     {kForbidden,
-     {"1.3.6.1.2.1.17.7.1.4.3.1.3", "Forbidden Egress Ports", syn_bitstr, acc_readwrite}},
-    {kUntagged, {"1.3.6.1.2.1.17.7.1.4.3.1.4", "Untagged Ports", syn_bitstr, acc_readwrite}},
+     {"1.3.6.1.2.1.17.7.1.4.3.1.3", "Forbidden Egress Ports", syn_bitstr, acc_readwrite, nullptr,
+      kPortListConvention}},
+    {kUntagged,
+     {"1.3.6.1.2.1.17.7.1.4.3.1.4", "Untagged Ports", syn_bitstr, acc_readwrite, nullptr,
+      kPortListConvention}},
     {kStaticStatus,
      {"1.3.6.1.2.1.17.7.1.4.3.1.5", "Status", syn_integer, acc_readwrite, &RowStatusFull}},
 });
@@ -96,9 +101,11 @@ constexpr auto kCurrentRows = Ordered<CurrentItem>({
     {kCurrentIndex, {"1.3.6.1.2.1.17.7.1.4.2.1.2", "VLAN Index", syn_guage, acc_notaccess}},
     {kFdbId, {"1.3.6.1.2.1.17.7.1.4.2.1.3", "FDB ID", syn_guage, acc_readonly}},
     {kCurrentEgress,
-     {"1.3.6.1.2.1.17.7.1.4.2.1.4", "Current Egress Ports", syn_octetstr, acc_readonly}},
+     {"1.3.6.1.2.1.17.7.1.4.2.1.4", "Current Egress Ports", syn_octetstr, acc_readonly, nullptr,
+      kPortListConvention}},
     {kCurrentUntagged,
-     {"1.3.6.1.2.1.17.7.1.4.2.1.5", "Current Untagged Ports", syn_octetstr, acc_readonly}},
+     {"1.3.6.1.2.1.17.7.1.4.2.1.5", "Current Untagged Ports", syn_octetstr, acc_readonly, nullptr,
+      kPortListConvention}},
     {kCurrentStatus,
      {"1.3.6.1.2.1.17.7.1.4.2.1.6", "VLAN Status", syn_integer, acc_readonly, &CurrentStatus}},
     {kCreationTime, {"1.3.6.1.2.1.17.7.1.4.2.1.7", "Creation Time", syn_timeticks, acc_readonly}},
@@ -126,7 +133,9 @@ constexpr auto kProtocolRows = Ordered<ProtocolItem>({
 
 constexpr auto kGuestRows = Ordered<GuestItem>({
     {kGuestName, {"vendorMib.12.30.1.1", "Guest VLAN Name", syn_displaystr, acc_readwrite}},
-    {kGuestPorts, {"vendorMib.12.30.1.2", "Guest VLAN Port", syn_bitstr, acc_readwrite}},
+    {kGuestPorts,
+     {"vendorMib.12.30.1.2", "Guest VLAN Port", syn_bitstr, acc_readwrite, nullptr,
+      kPortListConvention}},
 });
 
 const NxSNMPVarDesc kGuestDeleteRows[] = {
@@ -141,11 +150,14 @@ constexpr auto kDoubleRows = Ordered<DoubleItem>({
     {kDoubleName, {"vendorMib.12.28.3.1.1.2", "Double VLAN Name", syn_displaystr, acc_readwrite}},
     {kTpid, {"vendorMib.12.28.3.1.1.3", "Double VLAN TP ID", syn_octetstr, acc_readwrite}},
     {kUplinkPorts,
-     {"vendorMib.12.28.3.1.1.4", "Double VLAN UplinkPorts", syn_bitstr, acc_readwrite}},
+     {"vendorMib.12.28.3.1.1.4", "Double VLAN UplinkPorts", syn_bitstr, acc_readwrite, nullptr,
+      kPortListConvention}},
     {kAccessPorts,
-     {"vendorMib.12.28.3.1.1.5", "Double VLAN AccessPorts", syn_bitstr, acc_readwrite}},
+     {"vendorMib.12.28.3.1.1.5", "Double VLAN AccessPorts", syn_bitstr, acc_readwrite, nullptr,
+      kPortListConvention}},
     {kUnknownPorts,
-     {"vendorMib.12.28.3.1.1.6", "Double VLAN UnknowPorts", syn_bitstr, acc_readonly}},
+     {"vendorMib.12.28.3.1.1.6", "Double VLAN UnknowPorts", syn_bitstr, acc_readonly, nullptr,
+      kPortListConvention}},
     {kDoubleStatus,
      {"vendorMib.12.28.3.1.1.9", "Double VLAN Status", syn_integer, acc_readwrite, &catalog::RS}},
 });

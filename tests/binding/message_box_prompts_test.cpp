@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 #include <functional>
 
@@ -17,6 +18,7 @@ struct Shown {
     QString caption, text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QWidget* parent = nullptr;
+    QMessageBox::StandardButton preset = QMessageBox::NoButton;  // what Enter presses
 };
 
 // Runs the prompt while a timer reads the modal box it opens and presses the button.
@@ -27,7 +29,8 @@ Shown answer(const std::function<void()>& prompt, QMessageBox::StandardButton bu
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box)
             return;
-        shown = {box->windowTitle(), box->text(), box->icon(), box->parentWidget()};
+        shown = {box->windowTitle(), box->text(), box->icon(), box->parentWidget(),
+                 box->standardButton(box->defaultButton())};
         QAbstractButton* b = box->button(button);
         (b ? b : box->buttons().front())->click();
     });
@@ -51,13 +54,17 @@ TEST(MessageBoxPromptsTest, ShowsTheTextAndTakesTheAnswer) {
         EXPECT_EQ(s.text, "Port 3 is down");
         EXPECT_EQ(s.icon, k.icon);
     }
-    for (bool yes : {true, false}) {
-        bool answered = !yes;
-        Shown s = answer([&] { answered = prompts.confirm("qsx5020", "Delete the VLAN?"); },
-                         yes ? QMessageBox::Yes : QMessageBox::No);
-        EXPECT_EQ(s.text, "Delete the VLAN?");
-        EXPECT_EQ(answered, yes);
-    }
+    using qsx::platform::DefaultAnswer;
+    for (DefaultAnswer preset : {DefaultAnswer::Yes, DefaultAnswer::No})
+        for (bool yes : {true, false}) {
+            bool answered = !yes;
+            Shown s = answer(
+                [&] { answered = prompts.confirm("qsx5020", "Delete the VLAN?", nullptr, preset); },
+                yes ? QMessageBox::Yes : QMessageBox::No);
+            EXPECT_EQ(s.text, "Delete the VLAN?");
+            EXPECT_EQ(answered, yes);
+            EXPECT_EQ(s.preset, preset == DefaultAnswer::No ? QMessageBox::No : QMessageBox::Yes);
+        }
 }
 
 // A box raised for a control belongs to the control's window, so it stays in front of it.

@@ -398,4 +398,29 @@ TEST_F(TableBindingTest, SelectionFillsControlsAndDeselectionLeavesThem) {
     EXPECT_EQ(binding->Request.varList.Item(2).value, BytesOf(shown));
 }
 
+// Ordered by a caption click, the rows still write their own instances.
+TEST_F(TableBindingTest, SortedRowsStillWriteTheirOwnInstance) {
+    binding->Get();
+    ASSERT_TRUE(waitIdle());
+    ASSERT_GT(view.RowCount(), 2);
+    EXPECT_EQ(view.Kind(0), ColumnKind::Number);
+    view.sortByColumn(0, Qt::DescendingOrder);
+    // The row shown first is the highest index, read last.
+    const QRect first = view.visualRect(view.model()->index(0, 1));
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, first.center());
+    const int row = view.SelectedRow();
+    ASSERT_EQ(row, view.RowCount() - 1);
+    EXPECT_EQ(admin.currentText(), view.Text(row, 2));
+
+    const std::string index = BytesOf(view.Text(row, 0));
+    admin.setCurrentIndex(admin.findText(admin.currentText() == "down" ? "up" : "down"));
+    const std::string wanted = admin.currentText() == "up" ? "1" : "2";
+    binding->Set(false, true);
+    ASSERT_TRUE(waitIdle());
+    EXPECT_TRUE(prompts.shown.empty());
+    const auto stored = qsxtest::walkValues(sim.peer(), "1.3.6.1.2.1.2.2.1.7." + index, "ravelo");
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0], wanted);
+}
+
 }  // namespace

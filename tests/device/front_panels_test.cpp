@@ -318,6 +318,56 @@ TEST_F(StackViewTest, PortInformationOnTheFibreSideOfACombo) {
     EXPECT_EQ(request.varList.Item(4).value, "err-none");
 }
 
+// By keyboard: Tab reaches one port of each panel, the arrow keys move to the neighbouring
+// port, across panels too, and Shift+F10 or the Menu key opens the popup on the focused port
+// with its first entry chosen.
+TEST_F(StackViewTest, PortsAreReachedAndTheirPopupOpenedByKeyboard) {
+    Start("stack.img");
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    int stops = 0;
+    for (PortButton* b : view->PortButtons())
+        stops += (b->focusPolicy() & Qt::TabFocus) != 0;
+    EXPECT_EQ(stops, static_cast<int>(view->Panels().size()));
+
+    QTest::keyClick(window.get(), Qt::Key_Tab);
+    auto focused = [] { return qobject_cast<PortButton*>(QApplication::focusWidget()); };
+    PortButton* first = focused();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->parentWidget(), view->Panels()[0]);
+    auto centre = [&](PortButton* b) { return b->mapTo(window.get(), b->rect().center()); };
+    QTest::keyClick(first, Qt::Key_Right);
+    PortButton* right = focused();
+    ASSERT_NE(right, first);
+    EXPECT_EQ(centre(right).y(), centre(first).y());  // along the row
+    EXPECT_GT(centre(right).x(), centre(first).x());
+    PortButton* down = right;
+    while (down && down->parentWidget() == view->Panels()[0]) {
+        QTest::keyClick(down, Qt::Key_Down);
+        ASSERT_NE(focused(), down) << "stuck at " << down->objectName().toStdString();
+        down = focused();
+    }
+    ASSERT_EQ(down->parentWidget(), view->Panels()[1]);  // on into the next unit's panel
+    EXPECT_TRUE(down->focusPolicy() & Qt::TabFocus);     // now its panel's Tab stop
+
+    for (bool menuKey : {false, true}) {
+        SCOPED_TRACE(menuKey);
+        if (menuKey) {
+            // The window system's form of the Menu key: a context menu event from the keyboard.
+            QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(),
+                                  down->mapToGlobal(QPoint()));
+            QApplication::sendEvent(down, &key);
+        } else {
+            QTest::keyClick(down, Qt::Key_F10, Qt::ShiftModifier);
+        }
+        ASSERT_TRUE(window->portMenu->isVisible());
+        EXPECT_EQ(window->portMenu->activeAction(), window->portMenu->actions().front());
+        EXPECT_GE(window->portMenu->y(), down->mapToGlobal(QPoint(0, down->height())).y() - 1);
+        window->portMenu->hide();
+        EXPECT_EQ(view->PopupPort(), down->PortIndex());
+    }
+}
+
 TEST_F(StackViewTest, PortConfigurationWritesTheAdminState) {
     Start("stack.img");
     auto* button5 = view->Panels()[0]->findChild<PortButton*>("SpeedButton5");

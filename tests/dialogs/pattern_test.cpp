@@ -158,8 +158,18 @@ TEST_F(PatternTest, DeleteRefusesWithoutRowAndDuringWalk) {
     ASSERT_TRUE(waitUntil([&] { return dialog.idle(); }));
     EXPECT_TRUE(sets().empty());
 
-    // Idle with a row: the remove value goes out with the key, without the excluded columns.
+    // Idle with a row: the question names it and Enter keeps it; No sends nothing.
+    prompts.shown.clear();
+    prompts.answer = false;
     dialog.listView->SelectRow(0);
+    remove->click();
+    ASSERT_EQ(shownTexts(),
+              (std::vector<std::string>{"Are you sure to delete it?\n\nVLAN ID: 100"}));
+    EXPECT_EQ(prompts.shown[0].preset, qsx::platform::DefaultAnswer::No);
+    EXPECT_TRUE(sets().empty());
+
+    // Yes: the remove value goes out with the key, without the excluded columns.
+    prompts.answer = true;
     remove->click();
     ASSERT_EQ(sets().size(), 1u);
     EXPECT_EQ(sets()[0], (RecordedSet{{kRows + ".7.100", "INTEGER", "6"}}));
@@ -177,7 +187,8 @@ TEST_F(PatternTest, DeleteMayStopTheWalkAndWaitForIt) {
     ASSERT_TRUE(dialog.tableBusy());
     dialog.listView->SelectRow(0);
     dialog.findChild<QPushButton*>("btnDelete")->click();
-    EXPECT_TRUE(shownTexts().empty());
+    EXPECT_EQ(shownTexts(),
+              (std::vector<std::string>{"Are you sure to delete it?\n\nVLAN ID: 100"}));
     ASSERT_EQ(sets().size(), 1u);
     EXPECT_EQ(sets()[0], (RecordedSet{{kRows + ".7.100", "INTEGER", "6"}}));
     ASSERT_TRUE(waitUntil([&] { return dialog.idle(); }));

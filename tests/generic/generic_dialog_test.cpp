@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -177,6 +178,45 @@ TEST_F(GenericDialogTest, EmptyTickedValueBlocksTheWrite) {
         EXPECT_FALSE(form->BindingList()[0]->Request.varList.Item(i).access & acc_invalid);
 }
 
+// Views that only show values follow them on their own at the interval chosen (the table above
+// its columns, a group in its button column); where values are written they do not.
+TEST_F(GenericDialogTest, OnlyViewsOfValuesOfferTheAutomaticRefresh) {
+    static const NxSNMPVarDesc kReadOnlyTable[] = {
+        {"vendorMib.99.4.1.1", "Index", syn_integer, acc_notaccess},
+        {"vendorMib.99.4.1.2", "Name", syn_displaystr, acc_readonly},
+        {"vendorMib.99.4.1.3", "Priority", syn_integer, acc_readonly},
+        {},
+    };
+    GenericDefinition readOnlyTable = KeyedTable();
+    readOnlyTable.pages = {PageOf(GenericMode::Table, kReadOnlyTable)};
+    readOnlyTable.pages[0].addStatus = {};
+    readOnlyTable.pages[0].deleteStatus = {};
+    const struct {
+        const char* name;
+        GenericDefinition definition;
+        bool offered;
+    } cases[] = {
+        {"read-only group", EditorOf(kReadOnlyGroup), true},
+        {"writable group", EditorOf(kThreeWritable), false},
+        {"read-only table", readOnlyTable, true},
+        {"writable table", KeyedTable(), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto form = Open(c.definition);
+        ASSERT_TRUE(WaitRead(*form));
+        TSNMPPanel* panel = form->Panels().at(0);
+        QComboBox* chooser = panel->CtrlBtn()->cbAutoRefresh;
+        if (auto* table = qobject_cast<TSNMPListViewPanel*>(panel))
+            chooser = table->ListPanel()->ListView1->AutoRefreshChooser();
+        EXPECT_EQ(chooser->isVisible(), c.offered);
+        if (c.offered) {
+            EXPECT_EQ(itemsOf(chooser),
+                      (std::vector<std::string>{"Off", "2 s", "5 s", "10 s", "30 s"}));
+        }
+    }
+}
+
 // A value typed into a row ticks it; a row the user leaves unticked is neither read nor checked,
 // so what it holds cannot stop the write of the ticked one.
 TEST_F(GenericDialogTest, AChangedRowIsTickedAndAnUntickedBadValueIsLeftOut) {
@@ -332,7 +372,8 @@ TEST_F(GenericTableTest, DeleteSendsDestroyWithTheKeysOnly) {
     prompts.answer = false;
     buttons()->btnDelete->click();
     ASSERT_EQ(prompts.shown.size(), 1u);
-    EXPECT_EQ(prompts.shown[0].text, "Are you sure to delete it?");
+    EXPECT_EQ(prompts.shown[0].text, "Are you sure to delete it?\n\nIndex: 20");
+    EXPECT_EQ(prompts.shown[0].preset, qsx::platform::DefaultAnswer::No);
     EXPECT_TRUE(Sets().empty());
     EXPECT_EQ(Get("vendorMib.99.4.1.5.20"), "2");
 
@@ -345,6 +386,42 @@ TEST_F(GenericTableTest, DeleteSendsDestroyWithTheKeysOnly) {
     ASSERT_TRUE(WaitFor([&] { return view->RowCount() == 1 && !form->CurrentBinding()->Busy; }));
     EXPECT_EQ(buttons()->stCount->text(), "1");
     EXPECT_EQ(form->BindingList()[0]->Asynchronous, NxCycleMode::Asynchronous);
+}
+
+// Ordered by a caption and filtered, Enter edits and Delete destroys the row the user chose.
+TEST_F(GenericTableTest, OrderedAndFilteredRowsAreTheRowsEditedAndDeleted) {
+    const QHeaderView* header = view->header();
+    const int priority = panel->ListPanel()->ColumnOfItem(2);
+    const QPoint caption(
+        header->sectionViewportPosition(priority) + header->sectionSize(priority) / 2,
+        header->height() - 4);
+    for (int click = 0; click < 2; ++click)  // the second click: highest first
+        QTest::mouseClick(view->header()->viewport(), Qt::LeftButton, {}, caption);
+    EXPECT_EQ(view->ShownRows(), (std::vector<int>{1, 0}));
+    QTest::keyClick(view, Qt::Key_F, Qt::ControlModifier);
+    QTest::keyClicks(view->FilterBox(), "SEC");
+    EXPECT_EQ(view->ShownRows(), (std::vector<int>{1}));
+
+    QTest::keyClick(view->FilterBox(), Qt::Key_Down);  // to the rows: the first one shown
+    EXPECT_EQ(view->SelectedRow(), 1);
+    QString key;
+    OnModal("EditWindow", [&](QDialog* window) {
+        key = window->findChild<TEditsPanel*>()->Edit(0)->text();
+        window->reject();
+    });
+    QTest::keyClick(view, Qt::Key_Return);
+    EXPECT_EQ(key, "20");
+    // Read again, the order and the filter stay.
+    ASSERT_TRUE(WaitFor([&] { return view->RowCount() == 2 && !form->CurrentBinding()->Busy; }));
+    EXPECT_EQ(view->ShownRows(), (std::vector<int>{1}));
+
+    view->SelectRow(view->ShownRows().front());
+    prompts.answer = true;
+    buttons()->btnDelete->click();
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_EQ(prompts.shown[0].text, "Are you sure to delete it?\n\nIndex: 20");
+    ASSERT_EQ(Sets().size(), 1u);
+    EXPECT_EQ(Sets()[0], (RecordedSet{{Oid("vendorMib.99.4.1.5.20"), "INTEGER", "6"}}));
 }
 
 TEST_F(GenericTableTest, SecretsAreMaskedButReadAndWritten) {

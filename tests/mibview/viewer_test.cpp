@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -211,25 +212,63 @@ TEST_F(ViewerOnSwitch, CopyAndCsvOfTheShownPage) {
 
 TEST_F(ViewerOnSwitch, AutomaticRefreshIntervals) {
     ViewWindow window(*FindMibView("/TMIB_Info"));
+    QComboBox* chooser = window.Form()->Panels().front()->CtrlBtn()->cbAutoRefresh;
     QStringList choices;
-    for (int i = 0; i < window.cbAutoRefresh->count(); ++i)
-        choices << window.cbAutoRefresh->itemText(i);
+    for (int i = 0; i < chooser->count(); ++i)
+        choices << chooser->itemText(i);
     EXPECT_EQ(choices, (QStringList{"Off", "2 s", "5 s", "10 s", "30 s"}));
     window.Form()->show();
+    EXPECT_TRUE(chooser->isVisible());  // writable or not, a view may follow its values
     ASSERT_TRUE(qsxtest::waitUntil([&] { return readDone(window.Form()); }, 10000));
     auto gets = [&] {
         auto r = sim.run("snmpget", qsxtest::kV2cRead, {"-Oqv", "1.3.6.1.2.1.11.15.0"});
         return std::stoi("0" + r.out);
     };
     const int before = gets();
-    window.cbAutoRefresh->setCurrentIndex(1);  // 2 s
+    chooser->setCurrentIndex(1);  // 2 s
     qsxtest::waitUntil([] { return false; }, 4500);
     EXPECT_GE(gets() - before - 1, 2);  // reads at 2 s and 4 s; one GET is this look
-    window.cbAutoRefresh->setCurrentIndex(0);
+    chooser->setCurrentIndex(0);
     qsxtest::waitUntil([] { return false; }, 300);
     const int stopped = gets();
     qsxtest::waitUntil([] { return false; }, 2500);
     EXPECT_EQ(gets(), stopped + 1);  // only this look
+}
+
+// A refresh leaves the user where they were: the same row selected, the same row at the top,
+// in the order they chose; one that times out leaves the rows, marked stale.
+TEST_F(ViewerOnSwitch, RefreshKeepsScrollAndSelectionAndATimeOutKeepsTheRows) {
+    ViewWindow window(*FindMibView("/TMIB_IFCounters"));
+    TConfigForm* form = window.Form();
+    form->resize(700, 400);
+    form->show();
+    ASSERT_TRUE(qsxtest::waitUntil([&] { return readDone(form); }, 10000));
+    TSNMPPanel* panel = form->Panels().front();
+    ListView* view = qobject_cast<TSNMPListViewPanel*>(panel)->ListPanel()->ListView1;
+    ASSERT_GT(view->RowCount(), 60);
+    view->sortByColumn(0, Qt::DescendingOrder);
+    view->SelectRow(30);
+    view->scrollTo(view->model()->index(20, 0), QAbstractItemView::PositionAtTop);
+    const QString selected = view->Text(view->SelectedRow(), 0);
+    const QString top = view->Text(view->RowAt(QPoint(1, 1)), 0);
+    const int rows = view->RowCount();
+
+    window.RefreshShown();
+    ASSERT_TRUE(panel->Binding()->Busy);
+    ASSERT_TRUE(qsxtest::waitUntil([&] { return readDone(form); }, 10000));
+    EXPECT_EQ(view->Text(view->SelectedRow(), 0), selected);
+    EXPECT_EQ(view->Text(view->RowAt(QPoint(1, 1)), 0), top);
+    EXPECT_EQ(view->RowCount(), rows);
+    EXPECT_EQ(view->header()->sortIndicatorOrder(), Qt::DescendingOrder);
+    EXPECT_TRUE(panel->CtrlBtn()->btnEdit->isEnabled());  // the row is still the one to edit
+
+    sim.stop();
+    window.RefreshShown();
+    ASSERT_TRUE(qsxtest::waitUntil([&] { return readDone(form); }, 10000));
+    EXPECT_EQ(view->RowCount(), rows);
+    EXPECT_TRUE(view->Stale());
+    EXPECT_EQ(view->Text(view->SelectedRow(), 0), selected);
+    EXPECT_NE(messages(panel), "");  // the time-out is reported
 }
 
 TEST_F(ViewerOnSwitch, WithoutTheWriteCommunityOnlyValuesAreShown) {

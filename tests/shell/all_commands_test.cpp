@@ -228,7 +228,7 @@ TEST_F(AllCommandsTest, EachDialogModeWritesToTheSwitch) {
     EXPECT_NE(snmpget(*sim, "vendorMib.11.70.6.3.4.1.3.1"), "");  // the others stay
     table.reset();
     for (const auto& p : prompts.shown)
-        EXPECT_EQ(p.text, "Are you sure to delete it?");
+        EXPECT_EQ(p.text, "Are you sure to delete it?\n\nMd5 Key ID: 7");
 }
 
 }  // namespace

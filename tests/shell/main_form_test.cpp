@@ -21,9 +21,11 @@
 
 #include "binding/request2controls.h"
 #include "generic/main_window_state.h"
+#include "shell/help_viewer.h"
 #include "shell/main_form.h"
 #include "shell/menu_bar_rows.h"
 #include "shell/menu_from_data.h"
+#include "shell/mnemonics.h"
 #include "shell/module_start.h"
 #include "shell/status_panel.h"
 #include "snmp/settings.h"
@@ -255,6 +257,30 @@ TEST_F(MainFormTest, FindCommandRunsPowerTableFromPartOfItsName) {
     form->Menu().Action("FindCommand1")->trigger();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !opened.isEmpty(); }, 10000));
     EXPECT_TRUE(opened.startsWith("Power Table: ")) << opened.toStdString();
+    EXPECT_TRUE(closeAndWait(form));
+}
+
+// By keyboard: Alt and a menu's letter opens that menu, F1 opens Help.
+TEST_F(MainFormTest, MenusOpenByTheirLettersAndHelpByF1) {
+    TMainForm* form = start();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    for (const char* name : {"Configuration1", "Help1"}) {
+        SCOPED_TRACE(name);
+        QAction* entry = form->Menu().Action(name);
+        const QChar letter = MnemonicOf(entry->text());
+        ASSERT_FALSE(letter.isNull());
+        QTest::keyClick(form, static_cast<Qt::Key>(letter.toUpper().unicode()), Qt::AltModifier);
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return QApplication::activePopupWidget() == entry->menu(); }));
+        if (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
+    }
+    form->SetHelpFile(QSX_HELP_FILE);
+    QTest::keyClick(form, Qt::Key_F1);
+    auto* help = form->findChild<HelpViewer*>();
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
     EXPECT_TRUE(closeAndWait(form));
 }
 

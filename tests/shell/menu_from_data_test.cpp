@@ -4,10 +4,13 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSet>
+#include <functional>
 
 #include "catalog/menu_tree.h"
 #include "shell/menu_from_data.h"
 #include "shell/menu_rules.h"
+#include "shell/mnemonics.h"
 
 using namespace qsx::catalog;
 using namespace qsx::shell;
@@ -31,7 +34,8 @@ TEST(MenuFromData, EveryEntryIsAnActionWithItsNameCaptionAndDesignedVisibility) 
         QAction* action = menu.Action(e.name);
         ASSERT_NE(action, nullptr);
         EXPECT_EQ(action->objectName().toStdString(), e.name);
-        EXPECT_EQ(action->text().toStdString(), e.caption);  // trailing blanks kept
+        // The caption as written, trailing blanks kept; only the mnemonic's mark added.
+        EXPECT_EQ(WithoutMnemonic(action->text()).toStdString(), e.caption);
         EXPECT_EQ(action->isVisible(), !e.hidden);
         EXPECT_EQ(action->menu() != nullptr, holdsMenu(entries, i));
         const bool needsCommand = !holdsMenu(entries, i) && e.action != MenuAction::Submenu &&
@@ -60,7 +64,7 @@ TEST(MenuFromData, WiredEntriesRunTheirHandlerAndRulesCannotEnableUnwiredOnes) {
 
     QAction* about = menu.Action("About1");
     EXPECT_TRUE(about->isEnabled());
-    EXPECT_TRUE(about->toolTip().isEmpty() || about->toolTip() == about->text());
+    EXPECT_TRUE(about->toolTip().isEmpty() || about->toolTip() == WithoutMnemonic(about->text()));
     about->trigger();
     menu.Action("RefreshPanel2")->trigger();
     EXPECT_EQ(ran, (std::vector<std::string>{"About", "RefreshPanel"}));
@@ -88,9 +92,62 @@ TEST(MenuFromData, PortPopupHoldsItsTwoEntries) {
     MenuFromData menu(PortPopupEntries(), &popup);
     ASSERT_EQ(popup.actions().size(), 2);
     EXPECT_EQ(popup.actions()[0]->objectName(), "PortInformation2");
-    EXPECT_EQ(popup.actions()[0]->text(), "Port Information");
+    EXPECT_EQ(popup.actions()[0]->text(), "&Port Information");
     EXPECT_EQ(popup.actions()[1]->objectName(), "PortConfiguration1");
-    EXPECT_EQ(popup.actions()[1]->text(), "Port Configuration");
+    EXPECT_EQ(popup.actions()[1]->text(), "Port &Configuration");
+}
+
+TEST(Mnemonics, EachCaptionOfAMenuGetsALetterOfItsOwn) {
+    const struct {
+        QStringList captions, marked;
+    } cases[] = {
+        {{"Port Information", "Port Configuration"}, {"&Port Information", "Port &Configuration"}},
+        {{"Save & Exit", "Send", "Help", "Help"}, {"&Save && Exit", "S&end", "&Help", "He&lp"}},
+        {{"Port", "port "}, {"&Port", "p&ort "}},  // one letter in either case
+        {{"a", "A", "--"}, {"&a", "A", "--"}},     // nothing left: no mark
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.captions.join('|').toStdString());
+        EXPECT_EQ(WithMnemonics(c.captions), c.marked);
+        for (qsizetype i = 0; i < c.captions.size(); ++i)
+            EXPECT_EQ(WithoutMnemonic(c.marked[i]), c.captions[i]);
+    }
+}
+
+// Every menu of the bar, and the bar itself: no letter twice, and an entry goes without one only
+// when the others of its menu hold every letter and digit it has.
+TEST(Mnemonics, EveryMenuOfTheModuleHasUniqueOnes) {
+    QMenuBar bar;
+    MenuFromData menu(MainMenuEntries(), &bar);
+    int menus = 0, without = 0;
+    std::function<void(QWidget*, const QString&)> check = [&](QWidget* m, const QString& path) {
+        ++menus;
+        QSet<QChar> used;
+        QStringList unmarked;
+        for (QAction* a : m->actions()) {
+            if (a->isSeparator())
+                continue;
+            const QChar letter = MnemonicOf(a->text());
+            SCOPED_TRACE((path + " > " + a->text()).toStdString());
+            if (letter.isNull())
+                unmarked << a->text();
+            else
+                EXPECT_FALSE(used.contains(letter)) << QString(letter).toStdString();
+            used.insert(letter);
+            if (QMenu* sub = a->menu())
+                check(sub, path + " > " + WithoutMnemonic(a->text()));
+        }
+        for (const QString& caption : unmarked) {
+            ++without;
+            for (QChar c : caption)
+                if (c.isLetterOrNumber())
+                    EXPECT_TRUE(used.contains(c.toLower()))
+                        << (path + " > " + caption).toStdString();
+        }
+    };
+    check(&bar, "bar");
+    EXPECT_GT(menus, 20);
+    EXPECT_LT(without, 5);
 }
 
 TEST(MenuRules, CreationRulesFollowTheHelpPathKeyAndTheVersion) {

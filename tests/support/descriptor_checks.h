@@ -1,7 +1,8 @@
 // The checks every descriptor table passes as data, whoever loads it (a generic definition's
 // page, a dedicated dialog's table): OIDs that parse and stand once, labels, known syntaxes and
 // access bits, the keys first and not accessible, IMPLIED only on the last key, option lists
-// with entries. A table whose source data is itself inconsistent is excused from a named check.
+// with entries, bit strings of ports marked as port lists. A table whose source data is itself
+// inconsistent is excused from a named check.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -68,6 +69,15 @@ void CheckDescriptorTable(const std::string& owner, const NxSNMPVarDesc* vars, u
         }
         if (v.options && !excused("options")) {
             EXPECT_GT(v.options->Count(), 0) << owner;
+        }
+        // Port lists read as port ranges only when marked so, and only octets can be one.
+        const bool portList = v.reserved1 == kPortListConvention;
+        if (portList) {
+            EXPECT_TRUE(v.syntax == syn_bitstr || v.syntax == syn_octetstr) << owner;
+        }
+        if (v.syntax == syn_bitstr && v.label &&
+            std::string(v.label).find("Port") != std::string::npos) {
+            EXPECT_TRUE(portList) << owner << ": a bit string of ports is a port list";
         }
     }
 }

@@ -14,6 +14,8 @@ public:
         qsx::platform::PromptKind kind;
         std::string caption, text;
         const QObject* owner;
+        // Of a question: the answer Enter gives.
+        qsx::platform::DefaultAnswer preset = qsx::platform::DefaultAnswer::Yes;
     };
     RecordingPrompts() { qsx::platform::Prompts::install(this); }
     ~RecordingPrompts() override { qsx::platform::Prompts::install(nullptr); }
@@ -23,8 +25,9 @@ public:
         shown.push_back({kind, caption, text, owner});
     }
     bool confirm(const std::string& caption, const std::string& text,
-                 const QObject* owner = nullptr) override {
-        shown.push_back({qsx::platform::PromptKind::Information, caption, text, owner});
+                 const QObject* owner = nullptr,
+                 qsx::platform::DefaultAnswer preset = qsx::platform::DefaultAnswer::Yes) override {
+        shown.push_back({qsx::platform::PromptKind::Information, caption, text, owner, preset});
         return answer;
     }
     void beep(int, int) override { ++beeps; }
