@@ -28,11 +28,13 @@ NxSNMPRequest2Edits* TableDialog::setupTable(binding::ListView* listView, const 
             selectionLeft();
     });
     table->BindListView(view, disableUntilSelected);
-    table->OnGetDone = NxBindingClosure(this, [this](NxSNMPRequest2Controls*, const NxSNMPError&) {
-        ready = true;
-        showRowCount();
-        tableRead();
-    });
+    table->OnGetDone =
+        NxBindingClosure(this, [this](NxSNMPRequest2Controls*, const NxSNMPError& result) {
+            ready = true;
+            readFailed = result.code != 0;
+            showRowCount();
+            tableRead();
+        });
     QAbstractItemModel* model = view->model();
     connect(model, &QAbstractItemModel::rowsInserted, this, &TableDialog::showRowCount);
     connect(model, &QAbstractItemModel::rowsRemoved, this, &TableDialog::showRowCount);
@@ -55,7 +57,10 @@ void TableDialog::showRowCount() {
 
 void TableDialog::readTable() {
     ready = false;
-    if (read(table) && table->Asynchronous == NxCycleMode::Synchronous) {
+    readFailed = false;
+    if (!read(table))
+        readFailed = true;
+    else if (table->Asynchronous == NxCycleMode::Synchronous) {
         ready = true;
         tableRead();
     }

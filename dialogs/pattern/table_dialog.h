@@ -85,6 +85,7 @@ protected:
     NxSNMPRequest2Edits* table = nullptr;
     binding::ListView* view = nullptr;
     bool ready = false;
+    bool readFailed = false;  // the last walk ended in an error, or could not start
 
 private:
     void showRowCount();
