@@ -33,6 +33,7 @@ NxSNMPRequest2Edits* TableDialog::setupTable(binding::ListView* listView, const 
             ready = true;
             readFailed = result.code != 0;
             showRowCount();
+            widenColumns();
             tableRead();
         });
     QAbstractItemModel* model = view->model();
@@ -55,6 +56,17 @@ void TableDialog::showRowCount() {
         rowCounter_->setText(QString::number(view->RowCount()));
 }
 
+// Values wider than their captions (addresses, names) are shown whole; a column the user
+// widened stays as wide.
+void TableDialog::widenColumns() {
+    for (int column = 0; column < view->ColumnCount(); ++column) {
+        const int width = view->columnWidth(column);
+        view->resizeColumnToContents(column);
+        if (view->columnWidth(column) < width)
+            view->setColumnWidth(column, width);
+    }
+}
+
 void TableDialog::readTable() {
     ready = false;
     readFailed = false;
@@ -62,6 +74,7 @@ void TableDialog::readTable() {
         readFailed = true;
     else if (table->Asynchronous == NxCycleMode::Synchronous) {
         ready = true;
+        widenColumns();
         tableRead();
     }
     updateButtons();

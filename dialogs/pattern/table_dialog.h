@@ -89,6 +89,7 @@ protected:
 
 private:
     void showRowCount();
+    void widenColumns();
 
     QPointer<QLabel> rowCounter_;
 };
