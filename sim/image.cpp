@@ -113,6 +113,10 @@ TableDecl& tableOf(Image& image, const Oid& entry) {
 void parseTable(Image& image, std::vector<std::string> w) {
     TableDecl t;
     t.entry = parseOid(w[1]);
+    if (w.size() >= 3 && w.back() == "no-overwrite") {
+        t.noOverwrite = true;
+        w.pop_back();
+    }
     if (w.size() >= 4 && w[w.size() - 2] == "index") {
         t.indexRange = parseBounds(w.back());
         w.resize(w.size() - 2);
@@ -128,12 +132,33 @@ void parseTable(Image& image, std::vector<std::string> w) {
     } else if (w.size() != 2) {
         throw std::invalid_argument(
             "expected: table ENTRY [rowstatus COLUMN | state COLUMN VALID INVALID] "
-            "[index LO..HI]");
+            "[index LO..HI] [no-overwrite]");
     }
+    if (t.noOverwrite && t.status != TableDecl::State)
+        throw std::invalid_argument("no-overwrite is a rule of state tables");
     for (const auto& other : image.tables)
         if (other.entry == t.entry)
             throw std::invalid_argument("table declared twice");
     image.tables.push_back(t);
+}
+
+// "unique ENTRY COLUMN[,COLUMN...] [where COLUMN=VALUE]"
+std::pair<Oid, UniqueRule> parseUnique(const std::vector<std::string>& w) {
+    if (w.size() != 3 && !(w.size() == 5 && w[3] == "where"))
+        throw std::invalid_argument(
+            "expected: unique ENTRY COLUMN[,COLUMN...] [where COLUMN=VALUE]");
+    UniqueRule rule;
+    std::stringstream list(w[2]);
+    for (std::string item; std::getline(list, item, ',');)
+        rule.columns.push_back(static_cast<oid>(parseInteger(item)));
+    if (w.size() == 5) {
+        const size_t equals = w[4].find('=');
+        if (equals == std::string::npos)
+            throw std::invalid_argument("a condition is COLUMN=VALUE");
+        rule.where = {static_cast<oid>(parseInteger(w[4].substr(0, equals))),
+                      parseInteger(w[4].substr(equals + 1))};
+    }
+    return {parseOid(w[1]), rule};
 }
 
 struct PendingColumn {
@@ -263,6 +288,13 @@ public:
                 throw ImageError(c.source + ":" + std::to_string(c.line) + ": " + e.what());
             }
         }
+        for (auto& u : unique_) {
+            try {
+                tableOf(image_, u.entry).unique.push_back(u.rule);
+            } catch (const std::exception& e) {
+                throw ImageError(u.source + ":" + std::to_string(u.line) + ": " + e.what());
+            }
+        }
         return std::move(image_);
     }
 
@@ -296,6 +328,9 @@ private:
             parseTable(image_, w);
         } else if (word == "column") {
             columns_.push_back(parseColumn(w, source, line));
+        } else if (word == "unique") {
+            auto [entry, rule] = parseUnique(w);
+            unique_.push_back({entry, rule, source, line});
         } else if (word == "live") {
             parseLive(image_, w);
         } else if (word == "huge-table") {
@@ -366,6 +401,13 @@ private:
     const std::vector<const Model*>& models_;
     Image image_;
     std::vector<PendingColumn> columns_;
+    struct PendingUnique {
+        Oid entry;
+        UniqueRule rule;
+        std::string source;
+        int line;
+    };
+    std::vector<PendingUnique> unique_;
     std::vector<std::filesystem::path> open_;  // the files being read, the outermost first
     std::optional<StackLayout> layout_;
     std::map<Each, std::vector<Placeholders>> rows_;

@@ -30,6 +30,13 @@ struct ColumnDecl {
     bool readOnly = false;  // a new row carries it, but SET may not write it
 };
 
+// Rows of a table that may not share the values of these columns; only rows whose column
+// `where` holds `equals` count, when a condition is given.
+struct UniqueRule {
+    std::vector<oid> columns;
+    std::optional<std::pair<oid, long long>> where;
+};
+
 struct TableDecl {
     enum Status { Plain, RowStatus, State };
     Oid entry;
@@ -37,7 +44,9 @@ struct TableDecl {
     oid statusColumn = 0;
     long valid = 0, invalid = 0;                                // the State column's two values
     std::optional<std::pair<long long, long long>> indexRange;  // of rows a SET may create
-    std::map<oid, ColumnDecl> columns;                          // the columns a new row carries
+    bool noOverwrite = false;           // VALID creates a row, it never rewrites one that exists
+    std::map<oid, ColumnDecl> columns;  // the columns a new row carries
+    std::vector<UniqueRule> unique;
 };
 
 struct LiveCounters {

@@ -1,5 +1,7 @@
 #include "sim/set_request.h"
 
+#include <set>
+
 namespace qsxsim {
 
 namespace {
@@ -99,6 +101,8 @@ public:
         }
         for (const auto& [key, row] : rows)
             planRow(row);
+        for (const auto& [key, row] : rows)
+            checkUnique(row);
         return changes_;
     }
 
@@ -221,6 +225,8 @@ private:
         }
         if (!status)
             checkIndex(row, *row.status);
+        else if (t.noOverwrite)
+            throw Refused{SNMP_ERR_INCONSISTENTVALUE, *row.status};
         if (!complete(row))
             throw Refused{SNMP_ERR_INCONSISTENTVALUE, *row.status};
         if (status)
@@ -228,6 +234,58 @@ private:
         else
             createRow(row);
         setStatus(row, v);
+    }
+
+    // What the instance holds once the planned changes are made; nullptr when nothing.
+    const Value* planned(const Oid& name) const {
+        for (auto it = changes_.rbegin(); it != changes_.rend(); ++it)
+            if (it->name == name)
+                return it->value ? &*it->value : nullptr;
+        return store_.find(name);
+    }
+
+    // The row's values of the rule's columns as they will be, or none when the row will not
+    // exist or does not meet the rule's condition.
+    std::optional<std::vector<Value>> uniqueFields(const TableDecl& t, const UniqueRule& rule,
+                                                   const Oid& index) const {
+        if (rule.where) {
+            const Value* v = planned(instanceName(t, rule.where->first, index));
+            if (!v || v->integer() != rule.where->second)
+                return std::nullopt;
+        }
+        std::vector<Value> fields;
+        for (oid column : rule.columns) {
+            const Value* v = planned(instanceName(t, column, index));
+            if (!v)
+                return std::nullopt;
+            fields.push_back(*v);
+        }
+        return fields;
+    }
+
+    // A row may not take the values another row holds in a unique rule's columns.
+    void checkUnique(const RowWrites& row) const {
+        const TableDecl& t = *row.table;
+        for (const UniqueRule& rule : t.unique) {
+            const auto fields = uniqueFields(t, rule, row.index);
+            if (!fields)
+                continue;
+            // The rows that will exist: those in the store and those the plan creates.
+            const Oid column = instanceName(t, rule.columns.front(), {});
+            std::set<Oid> indexes;
+            for (auto it = store_.next(column, false);
+                 it != store_.instances().end() && startsWith(it->first, column); ++it)
+                indexes.emplace(it->first.begin() + static_cast<std::ptrdiff_t>(column.size()),
+                                it->first.end());
+            for (const Change& c : changes_)
+                if (c.value && startsWith(c.name, column))
+                    indexes.emplace(c.name.begin() + static_cast<std::ptrdiff_t>(column.size()),
+                                    c.name.end());
+            for (const Oid& other : indexes)
+                if (other != row.index && uniqueFields(t, rule, other) == fields)
+                    throw Refused{SNMP_ERR_INCONSISTENTVALUE,
+                                  row.status ? *row.status : row.columns.front()};
+        }
     }
 
     const MibStore& store_;

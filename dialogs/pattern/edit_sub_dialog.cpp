@@ -48,8 +48,11 @@ void EditSubDialog::onSet() {
     if (!binding->ConstraintManager.CheckEdits() || !validate())
         return;
     // The list dialog writes, so that its message target hears of a failure.
-    if (!list_->write(binding, [this](AccessGuard& guard) { leaveOut(guard); }))
+    if (!list_->write(binding, [this](AccessGuard& guard) { leaveOut(guard); })) {
+        if (closeOnFailure)
+            reject();
         return;
+    }
     list_->readTable();
     accept();
 }

@@ -50,6 +50,9 @@ protected:
     const NxOptionList* statusList = nullptr;
     std::vector<QWidget*> addOnly;
     const char* busyMessage = "Get data not completed, please wait";  // nullptr: silently
+    // A failed write closes the sub-dialog too (its message is on the list dialog's target);
+    // otherwise it stays open for the user to correct.
+    bool closeOnFailure = false;
 
 private:
     TableDialog* list_;

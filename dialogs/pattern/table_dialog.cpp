@@ -29,11 +29,14 @@ NxSNMPRequest2Edits* TableDialog::setupTable(binding::ListView* listView, const 
             selectionLeft();
     });
     table->BindListView(view, disableUntilSelected);
-    table->OnGetDone = NxBindingClosure(this, [this](NxSNMPRequest2Controls*, const NxSNMPError&) {
-        ready = true;
-        showRowCount();
-        tableRead();
-    });
+    table->OnGetDone =
+        NxBindingClosure(this, [this](NxSNMPRequest2Controls*, const NxSNMPError& result) {
+            ready = true;
+            readFailed = result.code != 0;
+            showRowCount();
+            widenColumns();
+            tableRead();
+        });
     QAbstractItemModel* model = view->model();
     connect(model, &QAbstractItemModel::rowsInserted, this, &TableDialog::showRowCount);
     connect(model, &QAbstractItemModel::rowsRemoved, this, &TableDialog::showRowCount);
@@ -54,10 +57,25 @@ void TableDialog::showRowCount() {
         rowCounter_->setText(QString::number(view->RowCount()));
 }
 
+// Values wider than their captions (addresses, names) are shown whole; a column the user
+// widened stays as wide.
+void TableDialog::widenColumns() {
+    for (int column = 0; column < view->ColumnCount(); ++column) {
+        const int width = view->columnWidth(column);
+        view->resizeColumnToContents(column);
+        if (view->columnWidth(column) < width)
+            view->setColumnWidth(column, width);
+    }
+}
+
 void TableDialog::readTable() {
     ready = false;
-    if (read(table) && table->Asynchronous == NxCycleMode::Synchronous) {
+    readFailed = false;
+    if (!read(table))
+        readFailed = true;
+    else if (table->Asynchronous == NxCycleMode::Synchronous) {
         ready = true;
+        widenColumns();
         tableRead();
     }
     updateButtons();

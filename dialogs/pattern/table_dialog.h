@@ -85,9 +85,11 @@ protected:
     NxSNMPRequest2Edits* table = nullptr;
     binding::ListView* view = nullptr;
     bool ready = false;
+    bool readFailed = false;  // the last walk ended in an error, or could not start
 
 private:
     void showRowCount();
+    void widenColumns();
 
     QPointer<QLabel> rowCounter_;
 };

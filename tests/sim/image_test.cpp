@@ -67,6 +67,11 @@ TEST(Image, RefusesMalformedLinesNamingTheLine) {
          "t.img:2: a read-only column needs a default"},
         {"column 1.3.6.1.2.1.16.1.1.1 2 OID required",
          "t.img:1: no table declared for 1.3.6.1.2.1.16.1.1.1"},
+        {"table vendorMib.5.1 rowstatus 9 no-overwrite",
+         "t.img:1: no-overwrite is a rule of state tables"},
+        {"table vendorMib.5.1 rowstatus 9\nunique vendorMib.5.1 2 where 7",
+         "t.img:2: a condition is COLUMN=VALUE"},
+        {"unique vendorMib.5.1 2", "t.img:1: no table declared for"},
         {"live blink 1.3.6.1.2.1.1.3.0", "t.img:1: expected: live uptime OID"},
         {"serve 1.3.6.1.2.1.1", "t.img:1: unknown directive 'serve'"},
     };

@@ -150,5 +150,66 @@ TEST_F(SetRequest, UndoRestoresADestroyedRow) {
     EXPECT_TRUE(store.changesSinceImage().empty());
 }
 
+// Interfaces with one primary (secondary 2) per VLAN name, and routes added once.
+TEST(SetRequestRules, UniqueColumnsAndNoOverwriteRefuseDuplicates) {
+    MibStore store{parseImage(R"(
+table vendorMib.7.1 rowstatus 8
+column vendorMib.7.1 5 STRING required
+column vendorMib.7.1 7 INTEGER 2
+unique vendorMib.7.1 5 where 7=2
+vendorMib.7.1.5.1 STRING "lab"
+vendorMib.7.1.7.1 INTEGER 2
+vendorMib.7.1.8.1 INTEGER 1
+table vendorMib.8.1 state 6 3 2 no-overwrite
+column vendorMib.8.1 4 IpAddress required
+vendorMib.8.1.4.1 IpAddress 10.0.0.1
+vendorMib.8.1.6.1 INTEGER 3
+)",
+                              "t.img")};
+    const struct {
+        std::vector<Write> writes;
+        int status;
+        size_t index;
+    } cases[] = {
+        // A second primary on "lab", by creating it or by making a secondary primary.
+        {{w("vendorMib.7.1.8.2", integer(4)), w("vendorMib.7.1.5.2", text("lab"))},
+         SNMP_ERR_INCONSISTENTVALUE,
+         0},
+        {{w("vendorMib.7.1.5.3", text("lab")), w("vendorMib.7.1.7.3", integer(1)),
+          w("vendorMib.7.1.8.3", integer(4))},
+         SNMP_ERR_NOERROR,
+         0},
+        {{w("vendorMib.7.1.7.3", integer(2))}, SNMP_ERR_INCONSISTENTVALUE, 0},
+        // Two new primaries on one VLAN in one request.
+        {{w("vendorMib.7.1.5.4", text("voice")), w("vendorMib.7.1.8.4", integer(4)),
+          w("vendorMib.7.1.5.5", text("voice")), w("vendorMib.7.1.8.5", integer(4))},
+         SNMP_ERR_INCONSISTENTVALUE,
+         1},
+        // The primary itself may be written; once it is gone, another may take its place.
+        {{w("vendorMib.7.1.5.1", text("lab")), w("vendorMib.7.1.8.1", integer(1))},
+         SNMP_ERR_NOERROR,
+         0},
+        {{w("vendorMib.7.1.8.1", integer(6)), w("vendorMib.7.1.7.3", integer(2))},
+         SNMP_ERR_NOERROR,
+         0},
+        // A route that exists is not added again; its columns are written without the state.
+        {{w("vendorMib.8.1.6.1", integer(3))}, SNMP_ERR_INCONSISTENTVALUE, 0},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(i);
+        SetPlan plan = planSet(store, cases[i].writes);
+        EXPECT_EQ(plan.status, cases[i].status);
+        if (plan.status == SNMP_ERR_NOERROR)
+            store.apply(plan.changes);
+        else
+            EXPECT_EQ(plan.failedIndex, cases[i].index);
+    }
+    EXPECT_EQ(store.find(parseOid("vendorMib.7.1.7.3"))->integer(), 2);
+    Value next;
+    next.type = ASN_IPADDRESS;
+    next.octets = std::string("\x0a\x00\x00\x09", 4);
+    EXPECT_EQ(planSet(store, {w("vendorMib.8.1.4.1", next)}).status, SNMP_ERR_NOERROR);
+}
+
 }  // namespace
 }  // namespace qsxsim
