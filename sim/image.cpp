@@ -144,6 +144,14 @@ struct PendingColumn {
     int line;
 };
 
+// A table whose rows hang under the rows of another, declared before or after either.
+struct PendingParent {
+    Oid entry;
+    Oid parent;
+    std::string source;
+    int line;
+};
+
 PendingColumn parseColumn(std::vector<std::string> w, const std::string& source, int line) {
     PendingColumn p{{}, 0, {}, source, line};
     if (w.size() > 5 && w.back() == "read-only") {
@@ -263,6 +271,14 @@ public:
                 throw ImageError(c.source + ":" + std::to_string(c.line) + ": " + e.what());
             }
         }
+        for (const auto& p : parents_) {
+            try {
+                tableOf(image_, p.parent);
+                tableOf(image_, p.entry).parent = p.parent;
+            } catch (const std::exception& e) {
+                throw ImageError(p.source + ":" + std::to_string(p.line) + ": " + e.what());
+            }
+        }
         return std::move(image_);
     }
 
@@ -296,6 +312,9 @@ private:
             parseTable(image_, w);
         } else if (word == "column") {
             columns_.push_back(parseColumn(w, source, line));
+        } else if (word == "parent") {
+            expectCount(w, 3, 3, "parent ENTRY PARENT-ENTRY");
+            parents_.push_back({parseOid(w[1]), parseOid(w[2]), source, line});
         } else if (word == "live") {
             parseLive(image_, w);
         } else if (word == "huge-table") {
@@ -366,6 +385,7 @@ private:
     const std::vector<const Model*>& models_;
     Image image_;
     std::vector<PendingColumn> columns_;
+    std::vector<PendingParent> parents_;
     std::vector<std::filesystem::path> open_;  // the files being read, the outermost first
     std::optional<StackLayout> layout_;
     std::map<Each, std::vector<Placeholders>> rows_;

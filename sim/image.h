@@ -38,6 +38,8 @@ struct TableDecl {
     long valid = 0, invalid = 0;                                // the State column's two values
     std::optional<std::pair<long long, long long>> indexRange;  // of rows a SET may create
     std::map<oid, ColumnDecl> columns;                          // the columns a new row carries
+    // A new row needs a row of this table whose index its own index begins with.
+    std::optional<Oid> parent;
 };
 
 struct LiveCounters {
