@@ -15,12 +15,18 @@ namespace {
 
 constexpr char kEnabled[] = "enabled";
 constexpr char kDisabled[] = "disabled";
+constexpr int kPermitPosition = 1;  // of deny, permit
 
 }  // namespace
 
 void AclRuleForm::startRule() {
     for (const Field& f : rule.fields)
         form.includeBoxes.push_back(f.include);
+    form.createMessage = "Row State must be checked and set to createAndGo.";
+    starts.insert(starts.end(), {{comboOf(rule.enableItem), kDisabledPosition},
+                                 {comboOf(rule.replaceItem), kDisabledPosition},
+                                 {comboOf(rule.permitItem), kPermitPosition},
+                                 {form.status, CreatePosition(*form.statusList)}});
     // Only boxes the user can change: a closed priority pair stays out of the rule.
     if (QPushButton* all = button("btnCheckAll"))
         connect(all, &QPushButton::clicked, this, [this] {
@@ -57,11 +63,15 @@ bool AclRuleForm::included(int item) const {
     return box && box->isChecked();
 }
 
-QComboBox* AclRuleForm::enableCombo() const {
+QComboBox* AclRuleForm::comboOf(int item) const {
     for (const Field& f : rule.fields)
-        if (f.item == rule.enableItem)
+        if (f.item == item)
             return qobject_cast<QComboBox*>(f.control);
     return nullptr;
+}
+
+QComboBox* AclRuleForm::enableCombo() const {
+    return comboOf(rule.enableItem);
 }
 
 bool AclRuleForm::showsEnabled() const {
@@ -120,7 +130,7 @@ bool AclRuleForm::validate(Action action) {
     if (!checkNewRow())
         return false;
     if (!included(table->ItemOfControl(form.status)))
-        return refuse(rule.createMessage, form.status);
+        return refuse(form.createMessage, form.status);
     return true;
 }
 

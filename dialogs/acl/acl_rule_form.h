@@ -34,14 +34,18 @@ protected:
         int enableItem = -1;        // the enable-priority choice
         int priorityItem = -1;      // and the pair it governs
         int replaceItem = -1;
-        const char* emptyMessage = nullptr;   // a checked field without a value
-        const char* createMessage = nullptr;  // a new row not created by a checked createAndGo
+        int permitItem = -1;
+        const char* emptyMessage = nullptr;  // a checked field without a value
         // Edit with the row status at its create entry adds the row, at destroy deletes it;
         // otherwise a checked destroy is the only status Edit acts on.
         bool statusDecidesEdit = false;
     } rule;
 
-    // Connects the include boxes' buttons and the priority handler, starts the form, reads.
+    // The position of "disabled" in the enabled/disabled choices, where a new rule starts them.
+    static constexpr int kDisabledPosition = 1;
+
+    // Connects the include boxes' buttons and the priority handler, starts the form (enable and
+    // replace priority at disabled, permit, createAndGo, beside the dialog's own starts), reads.
     void startRule();
 
     // The dialog's own checks of its fields (keys, combinations, formats), in its order.
@@ -66,6 +70,7 @@ private:
     bool showsEnabled() const;
     void clearPairBoxes();
     QComboBox* enableCombo() const;
+    QComboBox* comboOf(int item) const;
 };
 
 }  // namespace qsx::dialogs::acl

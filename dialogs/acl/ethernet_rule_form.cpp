@@ -10,14 +10,6 @@
 using namespace qsx::dialogs;
 using namespace qsx::dialogs::acl;
 
-namespace {
-
-constexpr int kDisabled = 1;  // a new rule starts without a priority of its own
-constexpr int kPermitPosition = 1;
-constexpr int kCreateAndGo = 3;
-
-}  // namespace
-
 TEthernetInformationRuleForm::TEthernetInformationRuleForm(QWidget* parent)
     : AclRuleForm(parent), ui(std::make_unique<Ui::TEthernetInformationRuleForm>()) {
     ui->setupUi(this);
@@ -42,7 +34,6 @@ TEthernetInformationRuleForm::TEthernetInformationRuleForm(QWidget* parent)
     form.statusList = &qsx::catalog::RS;
     form.duplicateMessage =
         "Has already a record with the same Mask ID and Access ID. Please change eithor of them.";
-    form.createMessage = "Row State must be checked and set to createAndGo.";
     rule.fields = {
         {kEthRuleVlan, ui->cbxVlan, ui->VlanRuleEdit},
         {kEthRuleSourceMac, ui->cbxSource, ui->SourceMACEdit},
@@ -60,12 +51,8 @@ TEthernetInformationRuleForm::TEthernetInformationRuleForm(QWidget* parent)
     rule.enableItem = kEthRuleEnablePriority;
     rule.priorityItem = kEthRulePriority;
     rule.replaceItem = kEthRuleReplacePriority;
+    rule.permitItem = kEthRulePermit;
     rule.emptyMessage = "Some check field is empty";
-    rule.createMessage = form.createMessage;
-    starts = {{ui->EnablePriorityComboBox, kDisabled},
-              {ui->ReplacePriorityComboBox, kDisabled},
-              {ui->PermitComboBox, kPermitPosition},
-              {ui->RowComboBox, kCreateAndGo}};
     startRule();
 }
 

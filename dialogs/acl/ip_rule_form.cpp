@@ -14,10 +14,6 @@ using namespace qsx::dialogs::acl;
 
 namespace {
 
-constexpr int kDisabled = 1;  // a new rule starts without a priority or DSCP of its own
-constexpr int kPermitPosition = 1;
-constexpr int kCreateAndGo = 3;
-
 // The protocol fields a protocol leaves out, by the protocol's position in its list (none,
 // icmp, igmp, tcp, udp, protocolId).
 const std::vector<int> kLeftOutByProtocol[] = {
@@ -67,7 +63,6 @@ TIPRuleForm::TIPRuleForm(QWidget* parent)
     form.duplicateMessage =
         "Has already a record with the same IP Rule ID and Access ID. Please "
         "change eithor of them.";
-    form.createMessage = "Row State must be checked and set to createAndGo.";
     rule.fields = {
         {kIpRuleSourceIp, ui->cbxSourceIP, ui->SourceIPEdit},
         {kIpRuleDestinationIp, ui->cbxDestIP, ui->DestIPEdit},
@@ -93,12 +88,12 @@ TIPRuleForm::TIPRuleForm(QWidget* parent)
     rule.enableItem = kIpRuleEnablePriority;
     rule.priorityItem = kIpRulePriority;
     rule.replaceItem = kIpRuleReplacePriority;
+    rule.permitItem = kIpRulePermit;
+    // A new rule matches no ICMP or IGMP type and keeps the packets' DSCP.
+    starts = {{ui->RuleIcmpComboBox, kDisabledPosition},
+              {ui->RuleIgmpComboBox, kDisabledPosition},
+              {ui->EnableReplComboBox, kDisabledPosition}};
     rule.emptyMessage = "Some checked field is empty";
-    rule.createMessage = form.createMessage;
-    starts = {{ui->PriorityComboBox, kDisabled},   {ui->ReplaceComboBox, kDisabled},
-              {ui->RuleIcmpComboBox, kDisabled},   {ui->RuleIgmpComboBox, kDisabled},
-              {ui->EnableReplComboBox, kDisabled}, {ui->PermitComboBox, kPermitPosition},
-              {ui->RowComboBox, kCreateAndGo}};
     startRule();
 }
 

@@ -9,14 +9,6 @@
 using namespace qsx::dialogs;
 using namespace qsx::dialogs::acl;
 
-namespace {
-
-constexpr int kDisabled = 1;  // a new rule starts without a priority of its own
-constexpr int kPermitPosition = 1;
-constexpr int kCreateAndGo = 3;
-
-}  // namespace
-
 TIpv6RuleForm::TIpv6RuleForm(QWidget* parent)
     : AclRuleForm(parent), ui(std::make_unique<Ui::TIpv6RuleForm>()) {
     ui->setupUi(this);
@@ -41,7 +33,6 @@ TIpv6RuleForm::TIpv6RuleForm(QWidget* parent)
     form.duplicateMessage =
         "Has already a record with the same IPv6 Rule ID and Access ID. "
         "Please change eithor of them.";
-    form.createMessage = "Row State must be checked and set to createAndGo.";
     rule.fields = {
         {kV6RuleClass, ui->cbxRuleClass, ui->edtRuleClass},
         {kV6RuleFlowLabel, ui->cbxRuleFlowlabel, ui->edtRuleFlowlabel},
@@ -58,13 +49,9 @@ TIpv6RuleForm::TIpv6RuleForm(QWidget* parent)
     rule.enableItem = kV6RuleEnablePriority;
     rule.priorityItem = kV6RulePriority;
     rule.replaceItem = kV6RuleReplacePriority;
+    rule.permitItem = kV6RulePermit;
     rule.emptyMessage = "Some checked field is empty";
-    rule.createMessage = form.createMessage;
     rule.statusDecidesEdit = true;
-    starts = {{ui->PriorityComboBox, kDisabled},
-              {ui->ReplaceComboBox, kDisabled},
-              {ui->PermitComboBox, kPermitPosition},
-              {ui->RowComboBox, kCreateAndGo}};
     startRule();
 }
 

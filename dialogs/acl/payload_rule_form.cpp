@@ -11,9 +11,6 @@ using namespace qsx::dialogs::acl;
 
 namespace {
 
-constexpr int kDisabled = 1;  // a new rule starts without a priority of its own
-constexpr int kPermitPosition = 1;
-constexpr int kCreateAndGo = 3;
 constexpr int kWindowDigits = 32;  // sixteen octets
 
 }  // namespace
@@ -42,7 +39,6 @@ TUserDefinedInformationRuleForm::TUserDefinedInformationRuleForm(QWidget* parent
     form.statusList = &qsx::catalog::RS;
     form.duplicateMessage =
         "Has already a record with the same Mask ID and Access ID. Please change eithor of them.";
-    form.createMessage = "Row State must be checked and set to createAndGo.";
     rule.fields = {{kPayRuleVlan, ui->cbxVlan, ui->VlanRuleEdit}};
     for (int w = 0; w < kPayloadWindows; ++w)
         rule.fields.push_back(
@@ -59,12 +55,8 @@ TUserDefinedInformationRuleForm::TUserDefinedInformationRuleForm(QWidget* parent
     rule.enableItem = kPayRuleEnablePriority;
     rule.priorityItem = kPayRulePriority;
     rule.replaceItem = kPayRuleReplacePriority;
+    rule.permitItem = kPayRulePermit;
     rule.emptyMessage = "Some check field is empty";
-    rule.createMessage = form.createMessage;
-    starts = {{ui->EnablePriorityComboBox, kDisabled},
-              {ui->ReplacePriorityComboBox, kDisabled},
-              {ui->PermitComboBox, kPermitPosition},
-              {ui->RowComboBox, kCreateAndGo}};
     startRule();
 }
 

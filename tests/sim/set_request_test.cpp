@@ -148,8 +148,8 @@ TEST_F(SetRequest, StateColumnCreatesWithValidAndRemovesWithInvalid) {
 TEST_F(SetRequest, RowUnderAMissingParentRowIsRefused) {
     for (long status : {4, 5}) {
         SCOPED_TRACE(status);
-        SetPlan plan = set({w("vendorMib.7.1.2.2.1", integer(9)),
-                            w("vendorMib.7.1.3.2.1", integer(status))});
+        SetPlan plan =
+            set({w("vendorMib.7.1.2.2.1", integer(9)), w("vendorMib.7.1.3.2.1", integer(status))});
         EXPECT_EQ(plan.status, SNMP_ERR_INCONSISTENTVALUE);
         EXPECT_EQ(plan.failedIndex, 1u);
         EXPECT_EQ(at("vendorMib.7.1.3.2.1"), nullptr);
