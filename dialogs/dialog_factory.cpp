@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <memory>
 
+#include "dialogs/acl/acl_index.h"
 #include "dialogs/l3/l3_index.h"
 #include "dialogs/vlan/vlan_index.h"
 #include "generic/main_window_state.h"
@@ -15,7 +16,11 @@ namespace {
 // The features' indexes, one line a feature.
 std::vector<const DialogEntry*> joined() {
     std::vector<const DialogEntry*> all;
-    for (const std::vector<DialogEntry>* index : {&vlan::VlanDialogs(), &l3::L3Dialogs()})
+    for (const std::vector<DialogEntry>* index : {
+             &vlan::VlanDialogs(),
+             &l3::L3Dialogs(),
+             &acl::AclDialogs(),
+         })
         for (const DialogEntry& entry : *index)
             all.push_back(&entry);
     return all;

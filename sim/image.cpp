@@ -169,6 +169,14 @@ struct PendingColumn {
     int line;
 };
 
+// A table whose rows hang under the rows of another, declared before or after either.
+struct PendingParent {
+    Oid entry;
+    Oid parent;
+    std::string source;
+    int line;
+};
+
 PendingColumn parseColumn(std::vector<std::string> w, const std::string& source, int line) {
     PendingColumn p{{}, 0, {}, source, line};
     if (w.size() > 5 && w.back() == "read-only") {
@@ -295,6 +303,14 @@ public:
                 throw ImageError(u.source + ":" + std::to_string(u.line) + ": " + e.what());
             }
         }
+        for (const auto& p : parents_) {
+            try {
+                tableOf(image_, p.parent);
+                tableOf(image_, p.entry).parent = p.parent;
+            } catch (const std::exception& e) {
+                throw ImageError(p.source + ":" + std::to_string(p.line) + ": " + e.what());
+            }
+        }
         return std::move(image_);
     }
 
@@ -331,6 +347,9 @@ private:
         } else if (word == "unique") {
             auto [entry, rule] = parseUnique(w);
             unique_.push_back({entry, rule, source, line});
+        } else if (word == "parent") {
+            expectCount(w, 3, 3, "parent ENTRY PARENT-ENTRY");
+            parents_.push_back({parseOid(w[1]), parseOid(w[2]), source, line});
         } else if (word == "live") {
             parseLive(image_, w);
         } else if (word == "huge-table") {
@@ -408,6 +427,7 @@ private:
         int line;
     };
     std::vector<PendingUnique> unique_;
+    std::vector<PendingParent> parents_;
     std::vector<std::filesystem::path> open_;  // the files being read, the outermost first
     std::optional<StackLayout> layout_;
     std::map<Each, std::vector<Placeholders>> rows_;

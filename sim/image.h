@@ -47,6 +47,8 @@ struct TableDecl {
     bool noOverwrite = false;           // VALID creates a row, it never rewrites one that exists
     std::map<oid, ColumnDecl> columns;  // the columns a new row carries
     std::vector<UniqueRule> unique;
+    // A new row needs a row of this table whose index its own index begins with.
+    std::optional<Oid> parent;
 };
 
 struct LiveCounters {

@@ -159,6 +159,23 @@ private:
             throw Refused{SNMP_ERR_NOCREATION, at};
     }
 
+    // A row that hangs under another (an access rule under its mask) needs that row first.
+    void checkParent(const RowWrites& row, size_t at) const {
+        if (!row.table->parent)
+            return;
+        for (const auto& t : store_.image().tables) {
+            if (t.entry != *row.table->parent)
+                continue;
+            for (size_t arcs = 1; arcs < row.index.size(); ++arcs) {
+                const Oid head(row.index.begin(),
+                               row.index.begin() + static_cast<std::ptrdiff_t>(arcs));
+                if (!store_.rowInstances(t, head).empty())
+                    return;
+            }
+        }
+        throw Refused{SNMP_ERR_INCONSISTENTVALUE, at};
+    }
+
     void createRow(const RowWrites& row) {
         for (const auto& [column, decl] : row.table->columns)
             if (decl.defaultValue)
@@ -199,8 +216,10 @@ private:
         bool creating = v == createAndGo || v == createAndWait;
         if (creating == (status != nullptr))
             throw Refused{SNMP_ERR_INCONSISTENTVALUE, at};
-        if (creating)
+        if (creating) {
             checkIndex(row, at);
+            checkParent(row, at);
+        }
         bool ready = complete(row);
         if ((v == createAndGo || v == active || v == notInService) && !ready)
             throw Refused{SNMP_ERR_INCONSISTENTVALUE, at};
@@ -223,10 +242,12 @@ private:
                 destroyRow(row);
             return;
         }
-        if (!status)
+        if (!status) {
             checkIndex(row, *row.status);
-        else if (t.noOverwrite)
+            checkParent(row, *row.status);
+        } else if (t.noOverwrite) {
             throw Refused{SNMP_ERR_INCONSISTENTVALUE, *row.status};
+        }
         if (!complete(row))
             throw Refused{SNMP_ERR_INCONSISTENTVALUE, *row.status};
         if (status)

@@ -70,8 +70,10 @@ bool InlineTableDialog::writeRow(Action action) {
     }
     if (!table->ConstraintManager.CheckEdits() || !validate(action))
         return false;
-    if (!write(table, [this, action](AccessGuard& access) { leaveOut(action, access); }))
+    if (!write(table, [this, action](AccessGuard& access) { leaveOut(action, access); })) {
+        notWritten(action);
         return false;
+    }
     written(action);
     readTable();
     clearSelection();

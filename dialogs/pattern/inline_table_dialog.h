@@ -51,6 +51,9 @@ protected:
     virtual void leaveOut(Action, AccessGuard&) {}
     // After a successful write, before the table is read again.
     virtual void written(Action) {}
+    // After a write the switch refused (its message shown); the form stays as it was unless
+    // the dialog says otherwise.
+    virtual void notWritten(Action) {}
 
     void onAdd() override;
     void onEdit() override;
@@ -59,8 +62,8 @@ protected:
     void selectionLeft() override;
     void shapeButtons() final;
 
-    // Empties the form as for a new row.
-    void resetForm();
+    // Empties the form as for a new row; a dialog may put choices at its starting entries.
+    virtual void resetForm();
 
 private:
     bool writeRow(Action action);

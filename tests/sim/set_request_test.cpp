@@ -8,7 +8,8 @@ namespace qsxsim {
 namespace {
 
 // A writable scalar, a read-only one, a row status table (name required, level defaulted)
-// and a state table (valid 3, invalid 2).
+// a state table (valid 3, invalid 2) and a row status table whose rows hang under those of
+// the first.
 const char* const kImage = R"(
 1.3.6.1.2.1.1.1.0 STRING "read only"
 1.3.6.1.2.1.1.5.0 STRING "name"
@@ -25,6 +26,9 @@ table vendorMib.6.1 state 4 3 2
 column vendorMib.6.1 2 IpAddress required
 vendorMib.6.1.2.1 IpAddress 10.0.0.1
 vendorMib.6.1.4.1 INTEGER 3
+parent vendorMib.7.1 vendorMib.5.1
+table vendorMib.7.1 rowstatus 3
+column vendorMib.7.1 2 INTEGER 0
 )";
 
 Value integer(long n) {
@@ -138,6 +142,23 @@ TEST_F(SetRequest, StateColumnCreatesWithValidAndRemovesWithInvalid) {
     ASSERT_EQ(set({w("vendorMib.6.1.4.1", integer(2))}).status, SNMP_ERR_NOERROR);
     EXPECT_EQ(at("vendorMib.6.1.2.1"), nullptr);
     EXPECT_EQ(at("vendorMib.6.1.4.1"), nullptr);
+}
+
+// A row under a row of another table: refused (inconsistentValue) while that row is missing.
+TEST_F(SetRequest, RowUnderAMissingParentRowIsRefused) {
+    for (long status : {4, 5}) {
+        SCOPED_TRACE(status);
+        SetPlan plan =
+            set({w("vendorMib.7.1.2.2.1", integer(9)), w("vendorMib.7.1.3.2.1", integer(status))});
+        EXPECT_EQ(plan.status, SNMP_ERR_INCONSISTENTVALUE);
+        EXPECT_EQ(plan.failedIndex, 1u);
+        EXPECT_EQ(at("vendorMib.7.1.3.2.1"), nullptr);
+    }
+    ASSERT_EQ(set({w("vendorMib.7.1.3.1.1", integer(4))}).status, SNMP_ERR_NOERROR);
+    EXPECT_EQ(at("vendorMib.7.1.2.1.1")->integer(), 0);
+    EXPECT_THROW(parseImage("parent vendorMib.7.1 vendorMib.5.1\ntable vendorMib.7.1 rowstatus 3\n",
+                            "t.img"),
+                 ImageError);
 }
 
 TEST_F(SetRequest, UndoRestoresADestroyedRow) {
