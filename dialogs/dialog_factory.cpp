@@ -3,6 +3,9 @@
 #include <QDialog>
 #include <memory>
 
+#include "dialogs/aaa/aaa_index.h"
+#include "dialogs/stp/stp_index.h"
+#include "dialogs/time/time_index.h"
 #include "dialogs/vlan/vlan_index.h"
 #include "generic/main_window_state.h"
 #include "platform/prompts.h"
@@ -14,7 +17,13 @@ namespace {
 // The features' indexes, one line a feature.
 std::vector<const DialogEntry*> joined() {
     std::vector<const DialogEntry*> all;
-    for (const std::vector<DialogEntry>* index : {&vlan::VlanDialogs()})
+    const std::vector<DialogEntry>* indexes[] = {
+        &vlan::VlanDialogs(),
+        &stp::StpDialogs(),
+        &timemgmt::TimeDialogs(),
+        &aaa::AaaDialogs(),
+    };
+    for (const std::vector<DialogEntry>* index : indexes)
         for (const DialogEntry& entry : *index)
             all.push_back(&entry);
     return all;

@@ -99,6 +99,7 @@ public:
         }
         for (const auto& [key, row] : rows)
             planRow(row);
+        checkRequirements();
         return changes_;
     }
 
@@ -163,7 +164,10 @@ private:
         writeColumns(row);
     }
 
-    void destroyRow(const RowWrites& row) {
+    void destroyRow(const RowWrites& row, size_t at) {
+        for (const KeptRow& kept : store_.image().keptRows)
+            if (kept.entry == row.table->entry && kept.index == row.index)
+                throw Refused{SNMP_ERR_INCONSISTENTVALUE, at};
         for (const auto& name : store_.rowInstances(*row.table, row.index))
             changes_.push_back({name, {}});
     }
@@ -189,7 +193,7 @@ private:
             throw Refused{SNMP_ERR_WRONGVALUE, at};
         if (v == destroy) {
             if (status)
-                destroyRow(row);
+                destroyRow(row, at);
             return;
         }
         bool creating = v == createAndGo || v == createAndWait;
@@ -216,7 +220,7 @@ private:
             throw Refused{SNMP_ERR_WRONGVALUE, *row.status};
         if (v == t.invalid) {
             if (status)
-                destroyRow(row);
+                destroyRow(row, *row.status);
             return;
         }
         if (!status)
@@ -228,6 +232,47 @@ private:
         else
             createRow(row);
         setStatus(row, v);
+    }
+
+    // The value the instance holds once the planned changes are made.
+    const Value* planned(const Oid& name) const {
+        for (auto it = changes_.rbegin(); it != changes_.rend(); ++it)
+            if (it->name == name)
+                return it->value ? &*it->value : nullptr;
+        return store_.find(name);
+    }
+
+    // Every requirement that a write touches still holds with the planned values; the first
+    // write to one that does not is refused.
+    void checkRequirements() const {
+        for (const Requirement& r : store_.image().requirements) {
+            const Value* left = planned(r.left);
+            const Value* right = planned(r.right);
+            if (!left || !right || holds(r, left->integer(), right->integer()))
+                continue;
+            for (size_t i = 0; i < writes_.size(); ++i)
+                if (writes_[i].name == r.left || writes_[i].name == r.right)
+                    throw Refused{SNMP_ERR_INCONSISTENTVALUE, i};
+        }
+    }
+
+    static bool holds(const Requirement& r, long long left, long long right) {
+        const long long bound = r.factor * right + r.offset;
+        switch (r.op) {
+            case Requirement::Less:
+                return left < bound;
+            case Requirement::LessEqual:
+                return left <= bound;
+            case Requirement::Equal:
+                return left == bound;
+            case Requirement::NotEqual:
+                return left != bound;
+            case Requirement::GreaterEqual:
+                return left >= bound;
+            case Requirement::Greater:
+                return left > bound;
+        }
+        return true;
     }
 
     const MibStore& store_;
