@@ -5,6 +5,9 @@
 
 #include "dialogs/acl/acl_index.h"
 #include "dialogs/l3/l3_index.h"
+#include "dialogs/aaa/aaa_index.h"
+#include "dialogs/stp/stp_index.h"
+#include "dialogs/time/time_index.h"
 #include "dialogs/vlan/vlan_index.h"
 #include "generic/main_window_state.h"
 #include "platform/prompts.h"
@@ -16,11 +19,11 @@ namespace {
 // The features' indexes, one line a feature.
 std::vector<const DialogEntry*> joined() {
     std::vector<const DialogEntry*> all;
-    for (const std::vector<DialogEntry>* index : {
-             &vlan::VlanDialogs(),
-             &l3::L3Dialogs(),
-             &acl::AclDialogs(),
-         })
+    const std::vector<DialogEntry>* indexes[] = {
+        &vlan::VlanDialogs(),  &l3::L3Dialogs(),   &acl::AclDialogs(),
+        &stp::StpDialogs(),    &timemgmt::TimeDialogs(), &aaa::AaaDialogs(),
+    };
+    for (const std::vector<DialogEntry>* index : indexes)
         for (const DialogEntry& entry : *index)
             all.push_back(&entry);
     return all;

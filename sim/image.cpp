@@ -212,6 +212,36 @@ void parseLive(Image& image, const std::vector<std::string>& w) {
     }
 }
 
+// "require LEFT OP [FACTOR *] RIGHT [+|- OFFSET]"
+Requirement parseRequirement(const std::vector<std::string>& w) {
+    static const std::map<std::string, Requirement::Op> ops = {
+        {"<", Requirement::Less},          {"<=", Requirement::LessEqual},
+        {"=", Requirement::Equal},         {"!=", Requirement::NotEqual},
+        {">=", Requirement::GreaterEqual}, {">", Requirement::Greater},
+    };
+    const char* form = "require LEFT <|<=|=|!=|>=|> [FACTOR *] RIGHT [+|- OFFSET]";
+    expectCount(w, 4, 8, form);
+    Requirement r;
+    r.left = parseOid(w[1]);
+    auto op = ops.find(w[2]);
+    if (op == ops.end())
+        throw std::invalid_argument(std::string("expected: ") + form);
+    r.op = op->second;
+    size_t at = 3;
+    if (w.size() > at + 2 && w[at + 1] == "*") {
+        r.factor = parseInteger(w[at]);
+        at += 2;
+    }
+    r.right = parseOid(w[at++]);
+    if (at + 2 == w.size() && (w[at] == "+" || w[at] == "-")) {
+        r.offset = parseInteger(w[at + 1]) * (w[at] == "-" ? -1 : 1);
+        at += 2;
+    }
+    if (at != w.size())
+        throw std::invalid_argument(std::string("expected: ") + form);
+    return r;
+}
+
 void addObject(std::map<Oid, Value>& objects, const std::vector<std::string>& w) {
     expectCount(w, 3, 3, "OID SYNTAX VALUE");
     Oid name = parseOid(w[0]);
@@ -352,6 +382,15 @@ private:
             parents_.push_back({parseOid(w[1]), parseOid(w[2]), source, line});
         } else if (word == "live") {
             parseLive(image_, w);
+        } else if (word == "require") {
+            image_.requirements.push_back(parseRequirement(w));
+        } else if (word == "keep-row") {
+            expectCount(w, 3, 3, "keep-row ENTRY INDEX");
+            // An index of one arc is a number; longer ones are dotted.
+            Oid index = w[2].find('.') == std::string::npos
+                            ? Oid{static_cast<oid>(parseInteger(w[2]))}
+                            : parseOid(w[2]);
+            image_.keptRows.push_back({parseOid(w[1]), std::move(index)});
         } else if (word == "huge-table") {
             expectCount(w, 3, 3, "huge-table ENTRY ROWS");
             image_.hugeTable = HugeTable{parseOid(w[1]), static_cast<size_t>(parseInteger(w[2]))};

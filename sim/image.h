@@ -74,6 +74,23 @@ struct LinkDown {
     Value value;
 };
 
+// A relation the switch keeps between two scalar instances: a SET that would leave
+// LEFT OP FACTOR * RIGHT + OFFSET false is refused (inconsistentValue).
+struct Requirement {
+    enum Op { Less, LessEqual, Equal, NotEqual, GreaterEqual, Greater };
+    Oid left;
+    Op op = LessEqual;
+    long long factor = 1;
+    Oid right;
+    long long offset = 0;
+};
+
+// A row the switch never lets go: destroying it is refused (inconsistentValue).
+struct KeptRow {
+    Oid entry;
+    Oid index;
+};
+
 struct HugeTable {
     Oid entry;
     size_t rows = 0;
@@ -91,6 +108,8 @@ struct Image {
     std::vector<LivePort> livePorts;
     std::vector<LinkDown> linkDown;
     std::optional<HugeTable> hugeTable;
+    std::vector<Requirement> requirements;
+    std::vector<KeptRow> keptRows;
 };
 
 struct Model;

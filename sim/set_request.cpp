@@ -103,6 +103,7 @@ public:
             planRow(row);
         for (const auto& [key, row] : rows)
             checkUnique(row);
+        checkRequirements();
         return changes_;
     }
 
@@ -184,7 +185,10 @@ private:
         writeColumns(row);
     }
 
-    void destroyRow(const RowWrites& row) {
+    void destroyRow(const RowWrites& row, size_t at) {
+        for (const KeptRow& kept : store_.image().keptRows)
+            if (kept.entry == row.table->entry && kept.index == row.index)
+                throw Refused{SNMP_ERR_INCONSISTENTVALUE, at};
         for (const auto& name : store_.rowInstances(*row.table, row.index))
             changes_.push_back({name, {}});
     }
@@ -210,7 +214,7 @@ private:
             throw Refused{SNMP_ERR_WRONGVALUE, at};
         if (v == destroy) {
             if (status)
-                destroyRow(row);
+                destroyRow(row, at);
             return;
         }
         bool creating = v == createAndGo || v == createAndWait;
@@ -239,7 +243,7 @@ private:
             throw Refused{SNMP_ERR_WRONGVALUE, *row.status};
         if (v == t.invalid) {
             if (status)
-                destroyRow(row);
+                destroyRow(row, *row.status);
             return;
         }
         if (!status) {
@@ -307,6 +311,39 @@ private:
                     throw Refused{SNMP_ERR_INCONSISTENTVALUE,
                                   row.status ? *row.status : row.columns.front()};
         }
+    }
+
+    // Every requirement that a write touches still holds with the planned values; the first
+    // write to one that does not is refused.
+    void checkRequirements() const {
+        for (const Requirement& r : store_.image().requirements) {
+            const Value* left = planned(r.left);
+            const Value* right = planned(r.right);
+            if (!left || !right || holds(r, left->integer(), right->integer()))
+                continue;
+            for (size_t i = 0; i < writes_.size(); ++i)
+                if (writes_[i].name == r.left || writes_[i].name == r.right)
+                    throw Refused{SNMP_ERR_INCONSISTENTVALUE, i};
+        }
+    }
+
+    static bool holds(const Requirement& r, long long left, long long right) {
+        const long long bound = r.factor * right + r.offset;
+        switch (r.op) {
+            case Requirement::Less:
+                return left < bound;
+            case Requirement::LessEqual:
+                return left <= bound;
+            case Requirement::Equal:
+                return left == bound;
+            case Requirement::NotEqual:
+                return left != bound;
+            case Requirement::GreaterEqual:
+                return left >= bound;
+            case Requirement::Greater:
+                return left > bound;
+        }
+        return true;
     }
 
     const MibStore& store_;

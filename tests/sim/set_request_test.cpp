@@ -232,5 +232,56 @@ vendorMib.8.1.6.1 INTEGER 3
     EXPECT_EQ(planSet(store, {w("vendorMib.8.1.4.1", next)}).status, SNMP_ERR_NOERROR);
 }
 
+// Two timers the switch keeps apart (max <= 2 * delay - 200, max >= 2 * hello + 200) and a row
+// it never lets go.
+TEST(SetRequestRules, RequirementsAndKeptRowsRefuseWhatTheSwitchWouldNot) {
+    MibStore store{parseImage(R"(
+vendorMib.9.3.0 INTEGER 2000
+vendorMib.9.4.0 INTEGER 200
+vendorMib.9.5.0 INTEGER 1500
+writable vendorMib.9.3
+writable vendorMib.9.4
+writable vendorMib.9.5
+require vendorMib.9.3.0 <= 2 * vendorMib.9.5.0 - 200
+require vendorMib.9.3.0 >= 2 * vendorMib.9.4.0 + 200
+table vendorMib.7.1 rowstatus 3
+column vendorMib.7.1 2 INTEGER 0
+vendorMib.7.1.3.1 INTEGER 1
+vendorMib.7.1.3.2 INTEGER 1
+keep-row vendorMib.7.1 1
+)",
+                              "t.img")};
+    const struct {
+        std::vector<Write> writes;
+        int status;
+        size_t index;
+    } cases[] = {
+        {{w("vendorMib.9.3.0", integer(2800))}, SNMP_ERR_NOERROR, 0},
+        {{w("vendorMib.9.3.0", integer(2801))}, SNMP_ERR_INCONSISTENTVALUE, 0},
+        // Both moved in one request: judged on the values they will hold.
+        {{w("vendorMib.9.5.0", integer(2000)), w("vendorMib.9.3.0", integer(3000))},
+         SNMP_ERR_NOERROR,
+         0},
+        {{w("vendorMib.9.5.0", integer(1000))}, SNMP_ERR_INCONSISTENTVALUE, 0},
+        {{w("vendorMib.9.5.0", integer(1600)), w("vendorMib.9.4.0", integer(1500))},
+         SNMP_ERR_INCONSISTENTVALUE,
+         1},
+        {{w("vendorMib.7.1.3.1", integer(6))}, SNMP_ERR_INCONSISTENTVALUE, 0},
+        {{w("vendorMib.7.1.3.2", integer(6))}, SNMP_ERR_NOERROR, 0},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(i);
+        SetPlan plan = planSet(store, cases[i].writes);
+        EXPECT_EQ(plan.status, cases[i].status);
+        EXPECT_EQ(plan.failedIndex, cases[i].index);
+        if (plan.status == SNMP_ERR_NOERROR)
+            store.apply(plan.changes);
+    }
+    EXPECT_EQ(store.find(parseOid("vendorMib.9.3.0"))->integer(), 3000);
+    EXPECT_NE(store.find(parseOid("vendorMib.7.1.3.1")), nullptr);
+    EXPECT_EQ(store.find(parseOid("vendorMib.7.1.3.2")), nullptr);
+    EXPECT_THROW(parseImage("require vendorMib.1.0 ~ vendorMib.2.0\n", "t.img"), ImageError);
+}
+
 }  // namespace
 }  // namespace qsxsim

@@ -1,0 +1,132 @@
+#include "dialogs/aaa/radius_server_edit_form.h"
+
+#include "binding/request2edits.h"
+#include "catalog/option_lists.h"
+#include "dialogs/aaa/aaa_variables.h"
+#include "dialogs/aaa/radius_server_form.h"
+#include "dialogs/pattern/secret_fields.h"
+#include "dialogs/pattern/validations.h"
+#include "ui_radius_server_edit_form.h"
+
+using namespace qsx::dialogs;
+using namespace qsx::dialogs::aaa;
+
+namespace {
+
+constexpr int kActivePosition = 0;
+
+}  // namespace
+
+TRadiusServerEditForm::TRadiusServerEditForm(TRadiusServerForm* list)
+    : EditSubDialog(list), ui(std::make_unique<Ui::TRadiusServerEditForm>()), list_(list) {
+    ui->setupUi(this);
+    NxSNMPRequest2Edits* row = rowBinding();
+    row->BindComboBox(kRadiusIndex, ui->IndexComboBox);
+    row->BindFormatted(kRadiusIp, "%s{l16}", {ui->IpEdit});
+    row->BindFormatted(kRadiusKey, "%s{l32}", {ui->KeyEdit});
+    row->BindFormatted(kAuthPort, "%i{n1x65535l5}", {ui->PortIndexEdit});
+    row->BindFormatted(kAcctPort, "%i{n1x65535l5}", {ui->AccountPortEdit});
+    row->BindComboBox(kRadiusStatus, ui->StatusComboBox);
+    MaskSecretEdit(ui->KeyEdit, ui->chkShowKey);
+    valueEdits = {ui->IpEdit, ui->KeyEdit, ui->PortIndexEdit, ui->AccountPortEdit};
+    statusCombo = ui->StatusComboBox;
+    statusList = &qsx::catalog::RS;
+}
+
+TRadiusServerEditForm::~TRadiusServerEditForm() = default;
+
+QComboBox* TRadiusServerEditForm::status() const {
+    return ui->StatusComboBox;
+}
+
+// A new server chooses its index, from the first; a listed one keeps it.
+void TRadiusServerEditForm::showEvent(QShowEvent* event) {
+    HideSecret(ui->chkShowKey);
+    ui->IndexComboBox->setEnabled(mode == Add);
+    if (mode == Add)
+        ui->IndexComboBox->setCurrentIndex(0);
+    EditSubDialog::showEvent(event);
+}
+
+// An address given must be one a server can have.
+bool TRadiusServerEditForm::checkAddress() {
+    const std::string ip = ui->IpEdit->text().toStdString();
+    if (ip.empty())
+        return true;
+    if (CheckDottedIpv4(ip))
+        return refuse("Please input a valid ip!", ui->IpEdit);
+    if (ip == "255.255.255.255")
+        return refuse(kForbiddenHost, ui->IpEdit);
+    const int first = std::stoi(ip.substr(0, ip.find('.')));
+    if (first == 127)
+        return refuse(kLoopbackHost, ui->IpEdit);
+    if (first >= 224 && first <= 239)
+        return refuse("Ip address can not in class d", ui->IpEdit);
+    if (first >= 240 && first <= 247)
+        return refuse("Ip address can not in class e", ui->IpEdit);
+    return true;
+}
+
+bool TRadiusServerEditForm::validate() {
+    const QString index = ui->IndexComboBox->currentText();
+    if (mode == Add) {
+        if (ui->IndexComboBox->currentIndex() < 0)
+            return refuse("Index is needed!", ui->IndexComboBox);
+        if (list_->listsIndex(index))
+            return refuse("Index is already exist!", ui->IndexComboBox);
+    }
+    if (!checkAddress())
+        return false;
+    if (list_->listsServer({ui->IpEdit->text(), ui->KeyEdit->text(), ui->PortIndexEdit->text(),
+                            ui->AccountPortEdit->text()},
+                           index))
+        return refuse("the variable is already exist", ui->IpEdit);
+    return true;
+}
+
+// A value left empty keeps what the switch has.
+void TRadiusServerEditForm::leaveOut(AccessGuard& access) {
+    for (int item : {kRadiusIp, kRadiusKey, kAuthPort, kAcctPort})
+        if (rowBinding()->IsEmpty(item))
+            access.Exclude(item);
+}
+
+void TRadiusServerEditForm::onSet() {
+    if (mode == Add)
+        addServer();
+    else
+        EditSubDialog::onSet();
+}
+
+// Two writes: the row with its index and status alone, then the values that differ from the
+// switch's defaults with the status active.
+void TRadiusServerEditForm::addServer() {
+    NxSNMPRequest2Edits* binding = rowBinding();
+    if (binding->Busy) {
+        warn(busyMessage);
+        return;
+    }
+    if (!binding->ConstraintManager.CheckEdits() || !validate())
+        return;
+    const std::pair<QLineEdit*, const char*> values[] = {{ui->IpEdit, kNoAddress},
+                                                         {ui->KeyEdit, kNoKey},
+                                                         {ui->PortIndexEdit, kDefaultAuthPort},
+                                                         {ui->AccountPortEdit, kDefaultAcctPort}};
+    bool created = false;
+    {
+        AccessGuard access(binding->Request.varList);
+        access.Exclude({kRadiusIp, kRadiusKey, kAuthPort, kAcctPort});
+        created = list_->writeNow(binding);
+        if (created) {
+            access.RestoreAll();
+            ui->StatusComboBox->setCurrentIndex(kActivePosition);
+            for (const auto& [edit, fallback] : values)
+                if (edit->text().isEmpty() || edit->text() == fallback)
+                    access.Exclude(binding->ItemOfControl(edit));
+            list_->writeNow(binding);
+        }
+    }
+    list_->readTable();
+    if (created)
+        accept();
+}

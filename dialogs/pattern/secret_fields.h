@@ -1,0 +1,24 @@
+// Secrets a dialog edits (server keys): masked in their edit unless the person typing ticks the
+// box beside it to read what they typed, and masked in the list's column. The binding reads and
+// writes them as they are; the masks are only what the screen shows.
+#pragma once
+
+#include <QString>
+
+class QAbstractButton;
+class QLineEdit;
+
+namespace qsx::binding {
+class ListView;
+}
+
+namespace qsx::dialogs {
+
+// The edit shows no characters while the box is clear; the box starts clear.
+void MaskSecretEdit(QLineEdit* edit, QAbstractButton* show);
+// Masks the edit again (a new row, another dialog mode).
+void HideSecret(QAbstractButton* show);
+// The column of that caption shows the same mask for every value that is not empty.
+void MaskSecretColumn(binding::ListView* view, const QString& caption);
+
+}  // namespace qsx::dialogs
