@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <memory>
 
+#include "dialogs/multicast/multicast_index.h"
+#include "dialogs/ports/ports_index.h"
 #include "dialogs/vlan/vlan_index.h"
 #include "generic/main_window_state.h"
 #include "platform/prompts.h"
@@ -14,7 +16,8 @@ namespace {
 // The features' indexes, one line a feature.
 std::vector<const DialogEntry*> joined() {
     std::vector<const DialogEntry*> all;
-    for (const std::vector<DialogEntry>* index : {&vlan::VlanDialogs()})
+    for (const std::vector<DialogEntry>* index :
+         {&vlan::VlanDialogs(), &ports::PortDialogs(), &multicast::MulticastDialogs()})
         for (const DialogEntry& entry : *index)
             all.push_back(&entry);
     return all;
