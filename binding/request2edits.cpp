@@ -323,9 +323,12 @@ void NxSNMPRequest2Edits::BuildColumns() {
 void NxSNMPRequest2Edits::AddRow() {
     if (!TableView)
         return;
-    BuildColumns();
+    // The get that reads the rows has built the columns; a row only checks they are there.
+    if (columnOfItem_.size() != static_cast<size_t>(Request.varList.Count()))
+        BuildColumns();
     const NxSNMPVarList& list = Request.varList;
     QStringList texts;
+    texts.reserve(list.Count());
     for (int i = 0; i < list.Count(); ++i) {
         const int column = columnOfItem_[static_cast<size_t>(i)];
         if (column < 0)

@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
@@ -17,15 +18,18 @@
 #include <QVBoxLayout>
 
 #include "binding/list_view.h"
+#include "binding/qt_text.h"
 #include "generic/config_form.h"
 #include "generic/ctrl_btn_panel.h"
 #include "generic/edits_panel.h"
 #include "generic/generic_dialog.h"
 #include "generic/list_view_panel.h"
 #include "generic/main_window_state.h"
+#include "generic/msg_panel.h"
 #include "generic/snmp_list_view_panel.h"
 #include "mibview/view_binding.h"
 #include "platform/prompts.h"
+#include "snmp/bulk_walk.h"
 
 namespace qsx::mibview {
 
@@ -71,6 +75,11 @@ ViewWindow::ViewWindow(const MibView& view, ViewClock clock)
         return std::make_unique<ViewBinding>(dialog, prepared_.Page(page), names_, clock_);
     };
     form_ = generic::CreateGenericDialog(prepared_.Definition(), nullptr, options);
+    // An agent that refuses GETBULK is read with GET-NEXT; the page in front says so.
+    snmp::SetBulkNotice([this](const std::string& text) {
+        if (generic::TSNMPPanel* panel = shownPanel())
+            panel->MsgPanel()->Memo->appendPlainText(binding::QStringOf(text));
+    });
 
     auto* bar = new QWidget;
     bar->setObjectName("ViewBar");
@@ -129,7 +138,9 @@ void ViewWindow::widenColumnsToRows(binding::ListView* view) {
             });
 }
 
-ViewWindow::~ViewWindow() = default;
+ViewWindow::~ViewWindow() {
+    snmp::SetBulkNotice(nullptr);
+}
 
 // A view is looked at, not filled in: its window opens as large as its rows or columns need,
 // within the screen, where a dialog of the module keeps to its designed size.

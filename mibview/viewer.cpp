@@ -32,7 +32,7 @@ int RunViewer(const std::vector<std::string>& args) {
         // single pass ignores it: a second pass, with the version now known, takes the port.
         if (SessionSecurity.version == version3)
             snmp::ApplyArguments(arguments.switches, start.directories.configDirectory, params);
-    } catch (const snmp::InvalidIntegerError& e) {
+    } catch (const std::exception& e) {  // a number that is none, a negative MaxRepetitions
         return refuse(e.what());
     }
     if (std::string problem = TagProblem(arguments); !problem.empty())

@@ -28,6 +28,7 @@
 #include "shell/status_panel.h"
 #include "shell/status_texts.h"
 #include "shell/waiting_form.h"
+#include "snmp/bulk_walk.h"
 #include "snmp/settings.h"
 
 namespace qsx::shell {
@@ -84,6 +85,9 @@ TMainForm::TMainForm(MainFormStart start, QWidget* parent)
     state.report = [this](const std::string& text, generic::ReportLevel kind) {
         Report(text, kind);
     };
+    // An agent that refuses GETBULK is read as before; the user is told, not alarmed.
+    snmp::SetBulkNotice(
+        [this](const std::string& text) { Report(text, generic::ReportLevel::Notice); });
     state.rereadUnits = [this] {
         if (stack_)
             stack_->DiscoverUnits();
@@ -433,6 +437,7 @@ void TMainForm::Shutdown() {
     if (state.window == this || !state.window) {
         state.window = nullptr;
         state.report = nullptr;
+        snmp::SetBulkNotice(nullptr);
         state.rereadUnits = nullptr;
         state.stpVersion = nullptr;
         state.readStpVersion = nullptr;

@@ -7,6 +7,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -53,6 +54,8 @@ int checkPacket(netsnmp_session* session, netsnmp_transport* transport, void* da
 int checkParse(netsnmp_session* session, netsnmp_pdu* pdu, int result) {
     if (runningAgent && result == 0 && pdu && pdu->command == SNMP_MSG_SET)
         runningAgent->recordSet(*pdu);
+    if (runningAgent && result == 0 && pdu && pdu->command == SNMP_MSG_GETBULK)
+        runningAgent->noteBulk(*pdu);
     return netsnmp_agent_check_parse(session, pdu, result);
 }
 
@@ -196,6 +199,18 @@ void Agent::recordSet(const netsnmp_pdu& pdu) {
                      options_.recordSetsPath.c_str());
 }
 
+void Agent::noteBulk(const netsnmp_pdu& pdu) {
+    long asked = 0;
+    for (auto* v = pdu.variables; v; v = v->next_variable)
+        ++asked;
+    const long nonRepeaters = std::min(std::max(pdu.non_repeaters, 0L), asked);
+    const long values = nonRepeaters + (asked - nonRepeaters) * std::max(pdu.max_repetitions, 0L);
+    bulkRequestId_ = pdu.reqid;
+    bulkError_ = options_.misbehaves(Misbehaviour::RefuseBulk)           ? SNMP_ERR_GENERR
+                 : options_.bulkLimit > 0 && values > options_.bulkLimit ? SNMP_ERR_TOOBIG
+                                                                         : SNMP_ERR_NOERROR;
+}
+
 void Agent::registerSubtree(const Oid& root) {
     std::string name = "qsx-" + formatOid(root);
     netsnmp_handler_registration* reg = netsnmp_create_handler_registration(
@@ -218,6 +233,11 @@ int Agent::handle(netsnmp_mib_handler* handler, netsnmp_handler_registration* re
                   netsnmp_agent_request_info* info, netsnmp_request_info* requests) {
     auto* self = static_cast<Agent*>(handler->myvoid);
     Oid root(reg->rootoid, reg->rootoid + reg->rootoid_len);
+    if (info->asp && info->asp->pdu && info->asp->pdu->command == SNMP_MSG_GETBULK &&
+        info->asp->pdu->reqid == self->bulkRequestId_ && self->bulkError_ != SNMP_ERR_NOERROR) {
+        netsnmp_set_request_error(info, requests, self->bulkError_);
+        return SNMP_ERR_NOERROR;
+    }
     switch (info->mode) {
         case MODE_GET:
             for (auto* r = requests; r; r = r->next)

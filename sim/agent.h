@@ -36,6 +36,9 @@ public:
 
     // Appends the SET's varbinds to the --record-sets file, when there is one.
     void recordSet(const netsnmp_pdu& pdu);
+    // Decides how a GETBULK that has just arrived is answered (--misbehave refuse-bulk,
+    // --bulk-limit).
+    void noteBulk(const netsnmp_pdu& pdu);
 
     // What the faults on demand decide for one incoming message.
     bool dropNext();
@@ -59,6 +62,9 @@ private:
     // Changes planned or made by the SET in progress, by the first request of each handler call.
     std::map<netsnmp_request_info*, SetPlan> plans_;
     std::map<netsnmp_request_info*, std::vector<Change>> undo_;
+    // The error that the GETBULK with this request id gets in place of its values.
+    long bulkRequestId_ = 0;
+    int bulkError_ = SNMP_ERR_NOERROR;
 };
 
 }  // namespace qsxsim

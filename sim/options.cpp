@@ -32,7 +32,8 @@ const char* const kUsage =
     "  --led-zero-octets         a dark port's LED colour octet is 0, as a real switch\n"
     "                            sends it\n"
     "  --misbehave NAME          non-increasing-oid, wrap-to-first-row, wrong-type,\n"
-    "                            short-octets or huge-table (repeatable)\n";
+    "                            short-octets, huge-table or refuse-bulk (repeatable)\n"
+    "  --bulk-limit N            a GETBULK asking for more than N values is answered tooBig\n";
 
 namespace {
 
@@ -76,6 +77,7 @@ Misbehaviour parseMisbehaviour(const std::string& name) {
         {"wrong-type", Misbehaviour::WrongType},
         {"short-octets", Misbehaviour::ShortOctets},
         {"huge-table", Misbehaviour::HugeTable},
+        {"refuse-bulk", Misbehaviour::RefuseBulk},
     };
     auto it = names.find(name);
     if (it == names.end())
@@ -147,6 +149,8 @@ Options parseOptions(const std::vector<std::string>& args) {
             o.delayMs = parseInt(option, takeValue(), 0, 600000);
         } else if (option == "--drop") {
             o.dropPercent = parseInt(option, takeValue(), 0, 100);
+        } else if (option == "--bulk-limit") {
+            o.bulkLimit = parseInt(option, takeValue(), 0, 1000000);
         } else if (option == "--manual-counters") {
             o.manualCounters = true;
         } else if (option == "--led-zero-octets") {

@@ -11,7 +11,14 @@
 
 namespace qsxsim {
 
-enum class Misbehaviour { NonIncreasingOid, WrapToFirstRow, WrongType, ShortOctets, HugeTable };
+enum class Misbehaviour {
+    NonIncreasingOid,
+    WrapToFirstRow,
+    WrongType,
+    ShortOctets,
+    HugeTable,
+    RefuseBulk,
+};
 
 struct Options {
     std::string address;  // IPv4 address to listen on
@@ -26,6 +33,7 @@ struct Options {
     std::vector<UsmUser> users;  // empty: the default users
     int delayMs = 0;
     int dropPercent = 0;
+    int bulkLimit = 0;  // varbinds a GETBULK may ask for before it is answered tooBig; 0: any
     bool manualCounters = false;  // live counters grow only on SIGUSR1
     bool ledZeroOctets = false;   // a dark port's LED colour octet is 0, not 0x04
     std::set<Misbehaviour> misbehaviours;

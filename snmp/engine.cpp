@@ -115,12 +115,17 @@ NxSNMPVarBind fromNetSnmp(const netsnmp_variable_list* v) {
 
 // Adds one binding to a PDU; false when the OID is not a dotted number.
 bool addVarBind(netsnmp_pdu* pdu, const NxSNMPVarBind& vb, bool withValue) {
-    std::vector<uint32_t> arcs;
-    if (!ParseOid(vb.oid, arcs) || arcs.size() > MAX_OID_LEN)
+    oid arcs[MAX_OID_LEN];
+    size_t length = 0;
+    if (!ParseOidArcs(vb.oid, [&](uint32_t arc) {
+            if (length == MAX_OID_LEN)
+                return false;
+            arcs[length++] = arc;
+            return true;
+        }))
         return false;
-    std::vector<oid> name(arcs.begin(), arcs.end());
     if (!withValue || vb.type == asnNull) {
-        snmp_pdu_add_variable(pdu, name.data(), name.size(), ASN_NULL, nullptr, 0);
+        snmp_pdu_add_variable(pdu, arcs, length, ASN_NULL, nullptr, 0);
         return true;
     }
     switch (vb.type) {
@@ -130,24 +135,23 @@ bool addVarBind(netsnmp_pdu* pdu, const NxSNMPVarBind& vb, bool withValue) {
         case asnTimeTicks: {
             long value = vb.type == asnInteger ? static_cast<long>(static_cast<int32_t>(vb.integer))
                                                : static_cast<long>(vb.integer & 0xFFFFFFFF);
-            snmp_pdu_add_variable(pdu, name.data(), name.size(), vb.type, &value, sizeof value);
+            snmp_pdu_add_variable(pdu, arcs, length, vb.type, &value, sizeof value);
             break;
         }
         case asnCounter64: {
             counter64 c{static_cast<u_long>(vb.counter64 >> 32),
                         static_cast<u_long>(vb.counter64 & 0xFFFFFFFF)};
-            snmp_pdu_add_variable(pdu, name.data(), name.size(), ASN_COUNTER64, &c, sizeof c);
+            snmp_pdu_add_variable(pdu, arcs, length, ASN_COUNTER64, &c, sizeof c);
             break;
         }
         case asnObjectId: {
             std::vector<oid> value(vb.arcs.begin(), vb.arcs.end());
-            snmp_pdu_add_variable(pdu, name.data(), name.size(), ASN_OBJECT_ID, value.data(),
+            snmp_pdu_add_variable(pdu, arcs, length, ASN_OBJECT_ID, value.data(),
                                   value.size() * sizeof(oid));
             break;
         }
         default:  // octet strings, IpAddress, Opaque
-            snmp_pdu_add_variable(pdu, name.data(), name.size(), vb.type, vb.octets.data(),
-                                  vb.octets.size());
+            snmp_pdu_add_variable(pdu, arcs, length, vb.type, vb.octets.data(), vb.octets.size());
             break;
     }
     return true;
@@ -180,6 +184,8 @@ int commandOf(PduKind kind) {
             return SNMP_MSG_GET;
         case PduKind::GetNext:
             return SNMP_MSG_GETNEXT;
+        case PduKind::GetBulk:
+            return SNMP_MSG_GETBULK;
         case PduKind::Set:
             return SNMP_MSG_SET;
     }
@@ -389,6 +395,10 @@ SnmpEngine::Session* SnmpEngine::sessionFor(const EngineTarget& t, int& status) 
 int SnmpEngine::sendPdu(Session& session, const EngineTarget& t, PduKind kind,
                         const std::vector<NxSNMPVarBind>& vbs, uint64_t ticket) {
     netsnmp_pdu* pdu = snmp_pdu_create(commandOf(kind));
+    if (kind == PduKind::GetBulk) {
+        pdu->non_repeaters = 0;
+        pdu->max_repetitions = t.maxRepetitions;
+    }
     if (t.version == version3) {
         pdu->securityLevel = t.securityLevel;
         if (!t.contextName.empty()) {
@@ -716,6 +726,14 @@ void SnmpEngine::onTimer() {
         snmp_sess_timeout(s->sessp);
     dispatch();
     rearmTimer();
+}
+
+uint64_t SnmpEngine::post(EngineCompletion completion) {
+    const uint64_t id = nextTicket_++;
+    pending_[id] = Outstanding{std::move(completion), nullptr};
+    ready_.emplace_back(id, EngineResponse{});
+    scheduleDispatch();
+    return id;
 }
 
 void SnmpEngine::cancel(uint64_t ticket) {

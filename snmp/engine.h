@@ -35,9 +35,10 @@ struct EngineTarget {
     std::string contextEngineID;
     unsigned timeout = 100;  // hundredths of a second
     int retries = 1;
+    int maxRepetitions = 0;  // GETBULK only (no non-repeaters)
 };
 
-enum class PduKind { Get, GetNext, Set };
+enum class PduKind { Get, GetNext, GetBulk, Set };
 
 // The outcome of one exchange. status is in the numbering of status_table.h: 0, an agent
 // error status 1..18, a v3 status, or a class status such as -5 for a time-out.
@@ -68,6 +69,9 @@ public:
     // (discovering a v3 agent's engine first, if need be).
     int sendSync(const EngineTarget& target, PduKind kind, const std::vector<NxSNMPVarBind>& vbs,
                  EngineResponse& response);
+    // Runs a completion with an empty response on the event loop as if an answer had come,
+    // for what a caller already holds (the rows of a GETBULK answer); cancelled like the rest.
+    uint64_t post(EngineCompletion completion);
     // Forgets an outstanding exchange: its completion will never run.
     void cancel(uint64_t ticket);
     // True while a completion runs: nothing waiting for other completions may wait then.

@@ -1,31 +1,15 @@
 #include "snmp/oid_text.h"
 
+#include <algorithm>
+
 namespace qsx::snmp {
 
 bool ParseOid(const std::string& text, std::vector<uint32_t>& arcs) {
     arcs.clear();
-    size_t i = (!text.empty() && text[0] == '.') ? 1 : 0;
-    if (i >= text.size())
-        return false;
-    while (i <= text.size()) {
-        uint64_t v = 0;
-        size_t start = i;
-        while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
-            v = v * 10 + static_cast<uint64_t>(text[i] - '0');
-            if (v > 0xFFFFFFFFull)
-                return false;
-            ++i;
-        }
-        if (i == start)
-            return false;
-        arcs.push_back(static_cast<uint32_t>(v));
-        if (i == text.size())
-            return true;
-        if (text[i] != '.')
-            return false;
-        ++i;
-    }
-    return false;
+    return ParseOidArcs(text, [&arcs](uint32_t arc) {
+        arcs.push_back(arc);
+        return true;
+    });
 }
 
 std::string OidText(const std::vector<uint32_t>& arcs) {
@@ -54,7 +38,17 @@ bool nextArc(const std::string& s, size_t& p, uint64_t& arc) {
 }  // namespace
 
 int CompareOid(const std::string& a, const std::string& b) {
-    size_t pa = 0, pb = 0;
+    // The arcs of the common text before the first difference are the same: numbers are
+    // compared from the arc where the texts part (a walk compares every value it reads).
+    const size_t n = std::min(a.size(), b.size());
+    size_t same = 0;
+    while (same < n && a[same] == b[same])
+        ++same;
+    if (same == a.size() && same == b.size())
+        return 0;
+    while (same > 0 && a[same - 1] != '.')
+        --same;
+    size_t pa = same, pb = same;
     for (;;) {
         uint64_t x = 0, y = 0;
         bool ha = nextArc(a, pa, x), hb = nextArc(b, pb, y);

@@ -7,27 +7,56 @@
 
 namespace qsx::snmp {
 
-// Parses "1.3.6.1" (a leading dot is allowed); false for anything else, including arcs beyond
-// 32 bits and an empty text.
+// Parses "1.3.6.1" (a leading dot is allowed), handing each arc to add(uint32_t), which may
+// refuse it; false for anything else, including arcs beyond 32 bits and an empty text.
+template <typename Add>
+bool ParseOidArcs(const std::string& text, Add add) {
+    size_t i = (!text.empty() && text[0] == '.') ? 1 : 0;
+    if (i >= text.size())
+        return false;
+    for (;;) {
+        uint64_t v = 0;
+        const size_t start = i;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
+            v = v * 10 + static_cast<uint64_t>(text[i] - '0');
+            if (v > 0xFFFFFFFFull)
+                return false;
+            ++i;
+        }
+        if (i == start || !add(static_cast<uint32_t>(v)))
+            return false;
+        if (i == text.size())
+            return true;
+        if (text[i] != '.')
+            return false;
+        ++i;
+    }
+}
 bool ParseOid(const std::string& text, std::vector<uint32_t>& arcs);
 std::string OidText(const std::vector<uint32_t>& arcs);
 template <typename Arc>
 std::string OidText(const Arc* arcs, size_t count) {
-    std::string s;
-    s.reserve(count * 4);
-    char buf[24];
+    // Written into a buffer first: an OID is turned into text for every value read.
+    char buffer[128 * 11];
+    std::string heap;
+    if (count > 128)
+        heap.resize(count * 11);
+    char* const start = count > 128 ? heap.data() : buffer;
+    char* out = start;
+    char digits[10];
     for (size_t i = 0; i < count; ++i) {
         if (i)
-            s += '.';
-        unsigned long long v = static_cast<unsigned long long>(arcs[i]) & 0xFFFFFFFFull;
-        char* p = buf + sizeof buf;
+            *out++ = '.';
+        unsigned long v = static_cast<unsigned long>(arcs[i]) & 0xFFFFFFFFul;
+        char* p = digits + sizeof digits;
         do {
             *--p = static_cast<char>('0' + v % 10);
             v /= 10;
         } while (v);
-        s.append(p, static_cast<size_t>(buf + sizeof buf - p));
+        while (p < digits + sizeof digits)
+            *out++ = *p++;
     }
-    return s;
+    return std::string(start, static_cast<size_t>(out - start));
 }
 
 // Whether the OID lies strictly below the subtree: its arcs start with all of prefix's arcs and

@@ -63,7 +63,8 @@ void NxSNMPRequest::Abandon() {
     pending = 0;
 }
 
-std::vector<NxSNMPVarBind> NxSNMPRequest::BuildPdu(Exchange kind, PduKind& op) {
+const std::vector<NxSNMPVarBind>& NxSNMPRequest::BuildPdu(Exchange kind, PduKind& op,
+                                                          std::vector<int>* asked) {
     const bool table = varList.IsTable();
     if (varList.itemType > MVT_UMV)
         RaiseLibraryError(errBadItemType);
@@ -71,7 +72,14 @@ std::vector<NxSNMPVarBind> NxSNMPRequest::BuildPdu(Exchange kind, PduKind& op) {
     if (kind == Exchange::NextRead && !table)
         RaiseLibraryError(errGetNextOnSingle);
 
-    std::vector<NxSNMPVarBind> vbs;
+    // The bindings of the last PDU are filled again: their texts keep their room.
+    std::vector<NxSNMPVarBind>& vbs = pdu_;
+    size_t used = 0;
+    auto next = [&]() -> NxSNMPVarBind& {
+        if (used == vbs.size())
+            vbs.emplace_back();
+        return vbs[used++];
+    };
     std::string rowIndex;
     if (kind == Exchange::FirstRead)
         columnDone_.assign(static_cast<size_t>(varList.Count()), false);
@@ -82,11 +90,12 @@ std::vector<NxSNMPVarBind> NxSNMPRequest::BuildPdu(Exchange kind, PduKind& op) {
     }
     for (int i = 0; i < varList.Count(); ++i) {
         NxSNMPVariable& item = varList.Item(i);
-        NxSNMPVarBind vb;
         if (kind == Exchange::Write) {
             // A column the walk found no value for holds only the marker, which is never sent.
             if ((table && i < varList.keyCount) || !varList.IsEditable(i) || item.value == kNotDone)
                 continue;
+            NxSNMPVarBind& vb = next();
+            vb = NxSNMPVarBind();
             vb.oid = varList.itemType == SVT_SV ? item.oid + ".0"
                      : table                    ? item.oid + "." + rowIndex
                                                 : item.oid;
@@ -94,19 +103,23 @@ std::vector<NxSNMPVarBind> NxSNMPRequest::BuildPdu(Exchange kind, PduKind& op) {
             EncodeValue(i, vb);
             written_.push_back(i);
         } else {
-            if (!varList.IsReadable(i))
+            if (!varList.IsReadable(i) || (kind == Exchange::NextRead && ColumnDone(i)))
                 continue;
+            NxSNMPVarBind& vb = next();
+            vb.type = asnNull;
             if (kind == Exchange::FirstRead) {
                 item.instance.clear();
-                vb.oid = varList.itemType == SVT_SV ? item.oid + ".0" : item.oid;
+                vb.oid = item.oid;
+                if (varList.itemType == SVT_SV)
+                    vb.oid += ".0";
             } else {
-                if (ColumnDone(i))
-                    continue;
                 vb.oid = item.instance;
             }
+            if (asked)
+                asked->push_back(i);
         }
-        vbs.push_back(std::move(vb));
     }
+    vbs.resize(used);
     return vbs;
 }
 
@@ -135,11 +148,11 @@ bool NxSNMPRequest::ColumnDone(int i) const {
     return static_cast<size_t>(i) < columnDone_.size() && columnDone_[static_cast<size_t>(i)];
 }
 
-bool NxSNMPRequest::ReadRow(int code, const std::vector<NxSNMPVarBind>& vbs, bool& endOfWalk) {
+bool NxSNMPRequest::ReadRow(int code, std::vector<NxSNMPVarBind>& vbs, bool& endOfWalk) {
     endOfWalk = false;
     const bool table = varList.IsTable();
     size_t k = 0, notDone = 0;
-    std::string rowIndex;
+    const NxSNMPVariable* indexed = nullptr;  // the column the row index is read from
     for (int i = 0; i < varList.Count(); ++i) {
         if (!varList.IsReadable(i))
             continue;
@@ -149,7 +162,7 @@ bool NxSNMPRequest::ReadRow(int code, const std::vector<NxSNMPVarBind>& vbs, boo
             item.value = kNotDone;
             continue;
         }
-        const NxSNMPVarBind& vb = vbs[k++];
+        NxSNMPVarBind& vb = vbs[k++];
         if (code == kNoSuchName) {
             // A version 1 agent at the end of its MIB: the first column repeats itself.
             if (item.instance == vb.oid) {
@@ -165,35 +178,75 @@ bool NxSNMPRequest::ReadRow(int code, const std::vector<NxSNMPVarBind>& vbs, boo
                 columnDone_[static_cast<size_t>(i)] = true;
         } else {
             DecodeValue(i, vb);
-            item.instance = vb.oid;
+            item.instance.swap(vb.oid);  // the answer is done with
             // The row index comes from a column that is still in the table.
-            if (rowIndex.empty() && vb.oid.size() > item.oid.size())
-                rowIndex = vb.oid.substr(item.oid.size() + 1);
+            if (!indexed && item.instance.size() > item.oid.size())
+                indexed = &item;
         }
     }
     if (notDone == k)
         return false;
-    if (table)
-        DecodeRowIndex(rowIndex);
+    if (table && varList.keyCount > 0)
+        DecodeRowIndex(indexed ? indexed->instance.substr(indexed->oid.size() + 1) : std::string());
     for (int i = 0; i < varList.Count(); ++i)
         ComputeDerived(i, true);
     return table;
 }
 
+bool NxSNMPRequest::HeldRow(std::vector<NxSNMPVarBind>& row) {
+    if (!varList.IsTable() || !bulk_.HasRow())
+        return false;
+    std::vector<int> walked;
+    for (int i = 0; i < varList.Count(); ++i)
+        if (varList.IsReadable(i) && !ColumnDone(i))
+            walked.push_back(i);
+    return bulk_.NextRow(walked, row);
+}
+
 bool NxSNMPRequest::Get(bool fromStart) {
     if (!alive)
         return false;
+    bool end = false;
+    std::vector<NxSNMPVarBind> held;
+    if (!fromStart && HeldRow(held))
+        return ReadRow(0, held, end);
+    const Exchange kind = fromStart ? Exchange::FirstRead : Exchange::NextRead;
     PduKind op;
-    auto vbs = BuildPdu(fromStart ? Exchange::FirstRead : Exchange::NextRead, op);
-    EngineTarget target = BuildTarget(Exchange::FirstRead);
+    std::vector<int> asked;
+    size_t count = 0;
+    EngineTarget target;
     EngineResponse r;
-    if (int st = SnmpEngine::instance().sendSync(target, op, vbs, r))
-        raiseStatus(st);
-    int status = CheckResponse(r, vbs.size());
+    for (bool first = true;; first = false) {
+        asked.clear();
+        const auto& vbs = BuildPdu(kind, op, &asked);
+        count = vbs.size();
+        if (first) {
+            target = BuildTarget(kind);
+            if (fromStart && varList.IsTable())
+                bulk_.Start(target, device.maxRepetitions);
+        }
+        if (op == PduKind::GetNext && bulk_.Repetitions() > 0 && !vbs.empty()) {
+            op = PduKind::GetBulk;
+            target.maxRepetitions = bulk_.Repetitions();
+        }
+        r = EngineResponse{};
+        if (int st = SnmpEngine::instance().sendSync(target, op, vbs, r))
+            raiseStatus(st);
+        if (op != PduKind::GetBulk)
+            break;
+        BulkWalk::Outcome o = bulk_.Take(asked, r);
+        if (o == BulkWalk::Outcome::Rows) {
+            if (!HeldRow(held))
+                raiseStatus(statusInvalidPdu);
+            return ReadRow(0, held, end);
+        }
+        if (o != BulkWalk::Outcome::Again)
+            break;
+    }
+    int status = op == PduKind::GetBulk ? r.status : CheckResponse(r, count);
     MappedStatus m = MapStatus(status);
     if (m.code != 0 && !(m.code == kNoSuchName && varList.IsTable()))
         throw NxSNMPException(m.message, m.code, agentErrorIndex(status, r));
-    bool end = false;
     return ReadRow(m.code, r.varbinds, end);
 }
 
@@ -203,7 +256,7 @@ bool NxSNMPRequest::Set() {
     for (int i = 0; i < varList.Count(); ++i)
         ComputeDerived(i, false);
     PduKind op;
-    auto vbs = BuildPdu(Exchange::Write, op);
+    const auto& vbs = BuildPdu(Exchange::Write, op);
     EngineTarget target = BuildTarget(Exchange::Write);
     EngineResponse r;
     if (int st = SnmpEngine::instance().sendSync(target, op, vbs, r))
@@ -229,7 +282,27 @@ std::string NxSNMPRequest::NameRefused(const std::string& message, int errorInde
 void NxSNMPRequest::GetAsync(NxSNMPCompletion completion, bool fromStart) {
     if (!alive)
         return;
+    if (!fromStart && varList.IsTable() && bulk_.HasRow())
+        return DeliverHeldRow(std::move(completion));
+    if (fromStart && varList.IsTable())
+        bulk_.Start(BuildTarget(Exchange::FirstRead), device.maxRepetitions);
     Send(fromStart ? Exchange::FirstRead : Exchange::NextRead, std::move(completion));
+}
+
+// A row already read by GETBULK comes like an answer, on the event loop.
+void NxSNMPRequest::DeliverHeldRow(NxSNMPCompletion completion) {
+    if (!CurrentEventPump())
+        throw std::logic_error(
+            "an asynchronous SNMP request needs an event pump (InstallEventPump)");
+    EngineResponse held;
+    if (!HeldRow(held.varbinds))
+        return Send(Exchange::NextRead, std::move(completion));
+    auto ticket = std::make_shared<uint64_t>(0);
+    *ticket = SnmpEngine::instance().post(
+        [this, completion = std::move(completion), held = std::move(held),
+         ticket](EngineResponse&) mutable { Complete(*ticket, true, completion, held); });
+    tickets_.push_back(*ticket);
+    ++pending;
 }
 
 void NxSNMPRequest::SetAsync(NxSNMPCompletion completion) {
@@ -247,16 +320,33 @@ void NxSNMPRequest::Send(Exchange kind, NxSNMPCompletion completion) {
         throw std::logic_error(
             "an asynchronous SNMP request needs an event pump (InstallEventPump)");
     PduKind op;
-    auto vbs = BuildPdu(kind, op);
+    std::vector<int> asked;
+    bool bulk = kind != Exchange::Write && varList.IsTable() && bulk_.Repetitions() > 0;
+    const auto& vbs = BuildPdu(kind, op, bulk ? &asked : nullptr);
+    bulk = bulk && !vbs.empty();  // nothing to ask is answered at once, as a GET-NEXT
     EngineTarget target = BuildTarget(kind);
+    if (bulk) {
+        op = PduKind::GetBulk;
+        target.maxRepetitions = bulk_.Repetitions();
+    }
     const bool readBack = kind != Exchange::Write;
-    const size_t asked = vbs.size();
+    const size_t count = vbs.size();
     auto ticket = std::make_shared<uint64_t>(0);
     int st = SnmpEngine::instance().sendAsync(
         target, op, vbs,
-        [this, readBack, completion = std::move(completion), asked, ticket](EngineResponse& r) {
-            if (r.status != statusSessionClosing)
-                r.status = CheckResponse(r, asked);
+        [this, kind, bulk, readBack, completion = std::move(completion), count,
+         asked = std::move(asked), ticket](EngineResponse& r) mutable {
+            if (bulk && r.status != statusSessionClosing) {
+                BulkWalk::Outcome o = bulk_.Take(asked, r);
+                if (o == BulkWalk::Outcome::Again && alive)
+                    return SendAgain(*ticket, kind, std::move(completion));
+                // A stopped walk ends with what the agent said; only a held row is a row.
+                if (r.status == statusSuccess &&
+                    (o != BulkWalk::Outcome::Rows || !HeldRow(r.varbinds)))
+                    r.status = statusInvalidPdu;
+            } else if (r.status != statusSessionClosing) {
+                r.status = CheckResponse(r, count);
+            }
             Complete(*ticket, readBack, completion, r);
         },
         *ticket);
@@ -264,6 +354,22 @@ void NxSNMPRequest::Send(Exchange kind, NxSNMPCompletion completion) {
         raiseStatus(st);
     tickets_.push_back(*ticket);
     ++pending;
+}
+
+// The same exchange once more, in place of the one that has ended (pending stays as it is).
+void NxSNMPRequest::SendAgain(uint64_t ticket, Exchange kind, NxSNMPCompletion completion) {
+    tickets_.erase(std::remove(tickets_.begin(), tickets_.end(), ticket), tickets_.end());
+    --pending;
+    try {
+        Send(kind, completion);
+    } catch (const NxSNMPException& ex) {
+        NxSNMPError e;
+        e.code = ex.code();
+        e.message = ex.what();
+        e.agentAddress = device.address;
+        e.agentPort = device.port;
+        completion(e, varList);
+    }
 }
 
 void NxSNMPRequest::Complete(uint64_t ticket, bool readBack, const NxSNMPCompletion& completion,

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "snmp/bulk_walk.h"
 #include "snmp/engine.h"
 #include "snmp/settings.h"
 #include "snmp/var_list.h"
@@ -77,11 +78,17 @@ private:
     enum class Exchange { FirstRead, NextRead, Write };
     struct Record;
 
-    std::vector<NxSNMPVarBind> BuildPdu(Exchange kind, qsx::snmp::PduKind& op);
+    const std::vector<NxSNMPVarBind>& BuildPdu(Exchange kind, qsx::snmp::PduKind& op,
+                                               std::vector<int>* asked = nullptr);
     qsx::snmp::EngineTarget BuildTarget(Exchange kind) const;
     int CheckResponse(const qsx::snmp::EngineResponse& r, size_t asked) const;
-    bool ReadRow(int code, const std::vector<NxSNMPVarBind>& vbs, bool& endOfWalk);
+    // Takes one row from the answer's varbinds (their OIDs move to the items' instances).
+    bool ReadRow(int code, std::vector<NxSNMPVarBind>& vbs, bool& endOfWalk);
     void Send(Exchange kind, NxSNMPCompletion completion);
+    // The next row a GETBULK answer holds, for the columns still walked; false when none.
+    bool HeldRow(std::vector<NxSNMPVarBind>& row);
+    void DeliverHeldRow(NxSNMPCompletion completion);
+    void SendAgain(uint64_t ticket, Exchange kind, NxSNMPCompletion completion);
     void Complete(uint64_t ticket, bool readBack, const NxSNMPCompletion& completion,
                   qsx::snmp::EngineResponse& r);
     void WaitForPending();
@@ -94,4 +101,6 @@ private:
     std::vector<int> written_;
     // Columns of a table walk that have left their column: they are not asked again.
     std::vector<bool> columnDone_;
+    qsx::snmp::BulkWalk bulk_;
+    std::vector<NxSNMPVarBind> pdu_;  // the bindings of the last PDU built
 };

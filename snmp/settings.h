@@ -8,6 +8,9 @@
 struct NxSNMPDevice {
     std::string address = "127.0.0.1";  // dotted IPv4 address or DNS name, as received
     uint16_t port = 161;
+    // Rows a GETBULK asks for when a table is walked; 0 walks with GET-NEXT, one row a request.
+    // SNMPv1 has no GETBULK and always walks with GET-NEXT.
+    int maxRepetitions = 0;
 };
 
 struct NxSNMPScope {

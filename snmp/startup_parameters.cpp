@@ -37,6 +37,17 @@ int toInt(const std::string& text) {
     return static_cast<int>(v);
 }
 
+// MaxRepetitions is optional: absent or empty walks with GET-NEXT, as 0 does.
+int toRepetitions(const std::string& text) {
+    if (text.empty())
+        return 0;
+    const int n = toInt(text);
+    if (n < 0)
+        throw std::invalid_argument("MaxRepetitions " + text +
+                                    ": the repetitions of a GETBULK cannot be negative");
+    return n;
+}
+
 uint16_t toPort(const std::string& text) {
     return static_cast<uint16_t>(toInt(text));
 }
@@ -102,6 +113,7 @@ void applyConfigFile(const platform::IniFile& ini, LaunchParameters& lp) {
     if (v = key("PrivPassword"); !v.empty())
         SessionSecurity.privPassword = v;
     given(v, lp.privPassword, lp.privPasswordGiven);
+    SessionDevice.maxRepetitions = toRepetitions(key("MaxRepetitions"));
 }
 
 // The switches that only count once the version is 3.

@@ -122,18 +122,38 @@ std::string HexOctets(const std::string& text) {
     return out;
 }
 
+namespace {
+
+// Decimal digits without printf: values are turned into text for every row a walk reads.
+void appendNumber(std::string& text, unsigned long v, int width = 1) {
+    char digits[20];
+    char* p = digits + sizeof digits;
+    do {
+        *--p = static_cast<char>('0' + v % 10);
+        v /= 10;
+    } while (v || digits + sizeof digits - p < width);
+    text.append(p, static_cast<size_t>(digits + sizeof digits - p));
+}
+
+}  // namespace
+
 std::string TimeTicksText(uint32_t t) {
     const unsigned long days = t / kTicksPerDay, rest = t % kTicksPerDay;
-    const unsigned long h = rest / 360000, m = rest / 6000 % 60, s = rest / 100 % 60,
-                        c = rest % 100;
-    char buf[64];
-    if (days == 0)
-        snprintf(buf, sizeof buf, "%lu:%02lu:%02lu.%02lu", h, m, s, c);
-    else if (days == 1)
-        snprintf(buf, sizeof buf, "1 day %lu:%02lu:%02lu.%02lu", h, m, s, c);
-    else
-        snprintf(buf, sizeof buf, "%lu days, %lu:%02lu:%02lu.%02lu", days, h, m, s, c);
-    return buf;
+    std::string text;
+    if (days == 1) {
+        text = "1 day ";
+    } else if (days > 1) {
+        appendNumber(text, days);
+        text += " days, ";
+    }
+    appendNumber(text, rest / 360000);
+    text += ':';
+    appendNumber(text, rest / 6000 % 60, 2);
+    text += ':';
+    appendNumber(text, rest / 100 % 60, 2);
+    text += '.';
+    appendNumber(text, rest % 100, 2);
+    return text;
 }
 
 uint32_t ParseTimeTicks(const std::string& text) {
@@ -196,12 +216,13 @@ uint32_t ParseTimeTicks(const std::string& text) {
 }
 
 std::string IpText(const std::string& octets) {
-    char buf[32];
-    auto o = [&](size_t i) {
-        return i < octets.size() ? static_cast<unsigned char>(octets[i]) : 0;
-    };
-    snprintf(buf, sizeof buf, "%u.%u.%u.%u", o(0), o(1), o(2), o(3));
-    return buf;
+    std::string text;
+    for (size_t i = 0; i < 4; ++i) {
+        if (i)
+            text += '.';
+        appendNumber(text, i < octets.size() ? static_cast<unsigned char>(octets[i]) : 0);
+    }
+    return text;
 }
 
 bool ParseIpAddress(const std::string& text, std::string& octets) {

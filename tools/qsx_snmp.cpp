@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "snmp/bulk_walk.h"
 #include "snmp/catalogues.h"
 #include "snmp/errors.h"
 #include "snmp/library.h"
@@ -158,9 +159,9 @@ int set(ToolRequest& request, bool withOids) {
     return 0;
 }
 
-// Walks the table as the module does: one GET-NEXT per row, each asked for from the previous
-// row's completion, delivered by the library's event pump (a poll loop: the tool loads no
-// toolkit).
+// Walks the table as the module does: each row asked for from the previous row's completion
+// (one GET-NEXT a row, or a GETBULK for many), delivered by the library's event pump (a poll
+// loop: the tool loads no toolkit).
 int walk(ToolRequest& request, bool withOids) {
     PollEventPump pump;
     struct Walk {
@@ -205,6 +206,10 @@ int run(const Invocation& inv) {
     ApplySwitches(inv.switches, dirs.configDirectory);
     if (inv.port)
         SessionDevice.port = static_cast<uint16_t>(inv.port);
+    if (inv.maxRepetitions >= 0)
+        SessionDevice.maxRepetitions = inv.maxRepetitions;
+    SetBulkNotice(
+        [](const std::string& text) { std::fprintf(stderr, "qsx-snmp: %s\n", text.c_str()); });
 
     ToolRequest request;
     if (inv.timeout)

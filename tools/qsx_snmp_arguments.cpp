@@ -58,6 +58,9 @@ constexpr OptionRule kOptions[] = {
     {"--retries", "N", "tries after the first (default 1; 0 to 20)"},
     {"--scalar", nullptr, "get, set: every OID names a scalar object, whose instance .0 is added"},
     {"--keys", "N", "walk: the first N columns are index columns, read from the row's instance"},
+    {"--bulk", "N",
+     "walk: N rows a request by GETBULK (not with SNMPv1; 0: GET-NEXT, a row a request), in "
+     "place of the configuration file's MaxRepetitions"},
     {"--oids", nullptr, "print each value as OID = VALUE, one a line"},
     {"--help", nullptr, "print this text"},
     {"--version", nullptr, "print the version"},
@@ -65,6 +68,7 @@ constexpr OptionRule kOptions[] = {
 
 constexpr unsigned kMaxTimeout = 360000;  // hundredths: an hour
 constexpr int kMaxRetries = 20;
+constexpr int kMaxRepetitions = 10000;
 constexpr size_t kMaxOidArcs = 128;  // net-snmp's longest OID
 
 const SwitchRule* switchAt(const std::string& arg) {
@@ -171,6 +175,10 @@ void takeOption(const std::vector<std::string>& args, size_t& i, Invocation& inv
         if (!decimal(value, 128, n))
             throw UsageError("--keys takes a column count, not '" + value + "'");
         inv.keys = static_cast<int>(n);
+    } else if (name == "--bulk") {
+        if (!decimal(value, kMaxRepetitions, n))
+            throw UsageError("--bulk takes a row count from 0 to 10000, not '" + value + "'");
+        inv.maxRepetitions = static_cast<int>(n);
     } else if (name == "--scalar") {
         inv.scalar = true;
     } else if (name == "--oids") {
@@ -227,6 +235,8 @@ void checkWords(const Invocation& inv) {
                          "more");
     if (inv.keys && inv.command != Command::Walk)
         throw UsageError("--keys belongs to walk");
+    if (inv.maxRepetitions >= 0 && inv.command != Command::Walk)
+        throw UsageError("--bulk belongs to walk");
     if (inv.scalar && inv.command == Command::Walk)
         throw UsageError("--scalar belongs to get and set; walk reads columns");
 }

@@ -1,9 +1,9 @@
 // Fills a list view from a walk of the simulated switch's forwarding table (1,000 and 10,000
-// rows) through a dialog's binding: asynchronous get, one row added per response, window events
-// processed after each. In the same run it walks the same table with the bare request engine
-// (GetAsync and the event pump, values read but shown nowhere) and prints the ratio of the two
-// times, the longest the window went without handling its events during the filling, and how
-// much memory a filled list of 10,000 rows takes.
+// rows, and 10,000 read by GETBULK, 25 a request) through a dialog's binding: asynchronous get, one
+// row added per response, window events processed after each. In the same run it walks the same
+// table with the bare request engine (GetAsync and the event pump, values read but shown nowhere)
+// and prints the ratio of the two times, the longest the window went without handling its events
+// during the filling, and how much memory a filled list of 10,000 rows takes.
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
@@ -74,7 +74,9 @@ struct Agent {
     qsxtest::SwitchSim sim;
 };
 
-void useAgentFor(int rows) {
+constexpr int kBulkRepetitions = 25;
+
+void useAgentFor(int rows, bool bulk) {
     static std::map<int, std::unique_ptr<Agent>> agents;
     auto& a = agents[rows];
     if (!a) {
@@ -84,6 +86,7 @@ void useAgentFor(int rows) {
             std::fprintf(stderr, "qsx-switchsim did not start: %s\n", a->sim.output().c_str());
     }
     qsxtest::UseLoopbackAgent(a->sim.port());
+    SessionDevice.maxRepetitions = bulk ? kBulkRepetitions : 0;
 }
 
 // The bare engine: each row asked for from the last one's completion.
@@ -182,9 +185,9 @@ double heapInUse() {
     return static_cast<double>(m.uordblks + m.hblkhd);
 }
 
-void BM_Binding(benchmark::State& state) {
+void BM_Binding(benchmark::State& state, bool bulk) {
     const int rows = static_cast<int>(state.range(0));
-    useAgentFor(rows);
+    useAgentFor(rows, bulk);
     TableDialog dialog;
     dialog.fill();  // the session and the columns, as a dialog's first get sets them up
     dialog.view->ClearRows();
@@ -200,9 +203,9 @@ void BM_Binding(benchmark::State& state) {
     state.counters["list_kib"] = (heapInUse() - before) / 1024;  // the last fill's rows
 }
 
-void BM_Walk(benchmark::State& state) {
+void BM_Walk(benchmark::State& state, bool bulk) {
     const int rows = static_cast<int>(state.range(0));
-    useAgentFor(rows);
+    useAgentFor(rows, bulk);
     BareWalk walk;
     walk.run();
     for (auto _ : state)
@@ -222,16 +225,18 @@ public:
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
-        std::printf("\n%8s %11s %9s %7s %7s %10s %7s %18s\n", "rows", "binding ms", "walk ms",
-                    "ratio", "target", "stall ms", "target", "list KiB/10k rows");
-        for (int rows : {1000, 10000}) {
-            const Run* b = find("binding", rows);
-            const Run* w = find("walk", rows);
+        std::printf("\n%-9s %8s %11s %9s %7s %7s %10s %7s %18s\n", "walk", "rows", "binding ms",
+                    "walk ms", "ratio", "target", "stall ms", "target", "list KiB/10k rows");
+        for (auto [kind, rows] :
+             {std::pair{"", 1000}, std::pair{"", 10000}, std::pair{"_bulk", 10000}}) {
+            const Run* b = find(std::string("binding") + kind, rows);
+            const Run* w = find(std::string("walk") + kind, rows);
             if (!b || !w)
                 continue;
             const double ratio = b->GetAdjustedRealTime() / w->GetAdjustedRealTime();
             const double stall = b->counters.at("stall_ms");
-            std::printf("%8d %11.1f %9.1f %7.2f %7s %10.1f %7d", rows, b->GetAdjustedRealTime(),
+            std::printf("%-9s %8d %11.1f %9.1f %7.2f %7s %10.1f %7d",
+                        *kind ? "GETBULK" : "GET-NEXT", rows, b->GetAdjustedRealTime(),
                         w->GetAdjustedRealTime(), ratio, rows == 10000 ? "1.3" : "-", stall, 50);
             std::printf(" %18.0f", b->counters.at("list_kib") * 10000.0 / rows);
             std::printf("%s\n",
@@ -264,14 +269,16 @@ int main(int argc, char** argv) {
     setenv("QSX_REGISTRY", state.file("registry.ini").c_str(), 1);
     qsx::snmp::NxSNMPInitialize(state.path());
     benchmark::Initialize(&argc, argv);
-    for (int rows : {1000, 10000}) {
+    for (auto [kind, rows] :
+         {std::pair{"", 1000}, std::pair{"", 10000}, std::pair{"_bulk", 10000}}) {
         const int iterations = rows == 10000 ? 3 : 10;
-        benchmark::RegisterBenchmark("binding", BM_Binding)
+        const bool bulk = *kind;
+        benchmark::RegisterBenchmark((std::string("binding") + kind).c_str(), BM_Binding, bulk)
             ->Arg(rows)
             ->Iterations(iterations)
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime();
-        benchmark::RegisterBenchmark("walk", BM_Walk)
+        benchmark::RegisterBenchmark((std::string("walk") + kind).c_str(), BM_Walk, bulk)
             ->Arg(rows)
             ->Iterations(iterations)
             ->Unit(benchmark::kMillisecond)

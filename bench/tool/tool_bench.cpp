@@ -1,8 +1,10 @@
 // qsx-snmp against net-snmp's own tools, whole processes side by side on the same simulated
-// switch: a get of one object against snmpget, and a walk of a 1,000-row, six-column table
-// against snmptable -Cb -CB (one GET-NEXT per row carrying every column, the same exchange).
+// switch: a get of one object against snmpget, a walk of a 1,000-row, six-column table
+// against snmptable -Cb -CB (one GET-NEXT per row carrying every column, the same exchange),
+// and a GETBULK walk of the simulator's 20,000-row port information table (five columns, two
+// index arcs) against snmpbulkwalk of the same subtree, 25 repetitions each.
 // The runs alternate between the two; the medians and their ratio are printed.
-// Usage: bench_tool [get-runs [walk-runs]]
+// Usage: bench_tool [get-runs [walk-runs [bulk-runs]]]
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -56,6 +58,7 @@ double timedRun(const Args& argv, size_t lines) {
 int main(int argc, char** argv) {
     const int getRuns = argc > 1 ? std::atoi(argv[1]) : 51;
     const int walkRuns = argc > 2 ? std::atoi(argv[2]) : 15;
+    const int bulkRuns = argc > 3 ? std::atoi(argv[3]) : 7;
 
     qsxtest::TempDir dir;
     setenv("QSX_REGISTRY", dir.file("registry.ini").c_str(), 1);
@@ -63,6 +66,12 @@ int main(int argc, char** argv) {
     qsxtest::SwitchSim sim;
     if (!sim.start(dir.file("walk.img"))) {
         std::fprintf(stderr, "the simulated switch did not start: %s\n", sim.output().c_str());
+        return 1;
+    }
+    qsxtest::SwitchSim huge;
+    if (!huge.start(qsxtest::simImage("stack.img"),
+                    {"--misbehave", "huge-table", "--link-flaps", "0"})) {
+        std::fprintf(stderr, "the simulated stack did not start: %s\n", huge.output().c_str());
         return 1;
     }
     const std::string port = std::to_string(sim.port());
@@ -88,9 +97,24 @@ int main(int argc, char** argv) {
             walk.tool.end(),
             {std::string(qsxbench::kWalkEntry) + "." + std::to_string(c), syntaxes[c - 1]});
 
+    // The port information table: index arcs port and medium, then five columns.
+    const std::string portInfo =
+        "1.3.6.1.4.1." + std::to_string(VENDOR_ENTERPRISE_NUMBER) + ".11.70.6.2.3.1.1";
+    constexpr size_t kHugeRows = 20000, kHugeColumns = 5;
+    Comparison bulk{"bulk walk 20,000 rows (snmpbulkwalk)",
+                    {QSX_SNMP_PATH, "--port", std::to_string(huge.port()), "/I127.0.0.1",
+                     "/Rravelo", "/v1", "walk", "--bulk", "25", "--keys", "2"},
+                    {"snmpbulkwalk", "-v2c", "-c", "ravelo", "-Cr25", huge.peer(), portInfo},
+                    kHugeRows,
+                    kHugeRows * kHugeColumns,
+                    1.0};
+    for (int c = 1; c <= 7; ++c)
+        bulk.tool.insert(bulk.tool.end(), {portInfo + "." + std::to_string(c), "integer"});
+
     std::printf("%-38s %5s %12s %13s %7s %7s\n", "comparison", "runs", "qsx-snmp ms",
                 "reference ms", "ratio", "target");
-    for (auto [c, runs] : {std::pair{&get, getRuns}, std::pair{&walk, walkRuns}}) {
+    for (auto [c, runs] :
+         {std::pair{&get, getRuns}, std::pair{&walk, walkRuns}, std::pair{&bulk, bulkRuns}}) {
         // A first run of each warms the file cache and checks the output.
         timedRun(c->tool, c->toolLines);
         timedRun(c->reference, c->referenceLines);

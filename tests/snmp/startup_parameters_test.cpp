@@ -160,6 +160,38 @@ TEST_F(StartupParametersTest, NumbersThatAreNotNumbersStopTheStart) {
     }
 }
 
+TEST_F(StartupParametersTest, MaxRepetitionsOfTheFileChoosesGetBulk) {
+    const std::string v2c =
+        "[Program Information]\nAgentPort=161\nVersion=1\nSecurityModel=2\nSecurityLevel=0\n"
+        "AuthProtocol=0\nPrivProtocol=0\n";
+    struct Row {
+        std::string line;  // the MaxRepetitions line, if any
+        int repetitions;   // -1: refused
+        const char* message;
+    } const rows[] = {
+        {"", 0, ""},
+        {"MaxRepetitions=\n", 0, ""},
+        {"maxrepetitions = 25 \n", 25, ""},
+        {"MaxRepetitions=0\n", 0, ""},
+        {"MaxRepetitions=many\n", -1, "'many' is not a valid integer value"},
+        {"MaxRepetitions=-5\n", -1,
+         "MaxRepetitions -5: the repetitions of a GETBULK cannot be negative"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.line);
+        ResetSessionSettings();
+        qsxtest::writeFile(dir.file("10.0.0.1.cfg"), v2c + r.line);
+        LaunchParameters lp;
+        try {
+            ApplyArguments({"/I10.0.0.1", "/Rpub"}, dir.path() + "/", lp);
+            EXPECT_EQ(SessionDevice.maxRepetitions, r.repetitions);
+        } catch (const std::exception& e) {
+            EXPECT_EQ(r.repetitions, -1);
+            EXPECT_STREQ(e.what(), r.message);
+        }
+    }
+}
+
 TEST_F(StartupParametersTest, RegistryGivesTheDirectoriesAndDefaults) {
     qsxtest::writeFile(
         dir.file("registry.ini"),

@@ -105,6 +105,8 @@ TEST(ValueCodecSnmpd, RowWrittenBackUnchangedKeepsTheAgentsValues) {
         << agent.output();
     qsxtest::UseLoopbackAgent(agent.port(), SnmpdAgent::kReadCommunity,
                               SnmpdAgent::kWriteCommunity);
+    // snmpd starts the script once per variable: twelve processes per request on a busy machine.
+    RequestTimeout = 500;
 
     NxSNMPRequest r;
     r.varList = NxSNMPVarList(kMixedRow, MVT_SV, 0);

@@ -122,6 +122,9 @@ TEST_F(QsxSnmpTest, ArgumentErrorsAreUsageErrors) {
         {{"--keys", "1", "get", kSysName, "displaystr"}, "--keys belongs to walk"},
         {{"walk", "--keys", "1", "1.3.6.1.2.1.2.2.1.1", "integer"}, "leaves no column"},
         {{"walk", "--scalar", "1.3.6.1.2.1.2.2.1.1", "integer"}, "--scalar belongs"},
+        {{"--bulk", "25", "get", kSysName, "displaystr"}, "--bulk belongs to walk"},
+        {{"walk", "--bulk", "-1", "1.3.6.1.2.1.2.2.1.1", "integer"}, "--bulk takes a row count"},
+        {{"walk", "--bulk", "10001", "1.3.6.1.2.1.2.2.1.1", "integer"}, "--bulk takes a row"},
         {{"set", cell, "integer", "rstp"}, "value 'rstp' for 1.3.6.1.2.1.2.2.1.7.3: integer takes"},
         {{"set", cell, "integer", "2x"}, "value '2x' for"},
         {{"set", cell, "integer", ""}, "value '' for"},
@@ -356,6 +359,35 @@ TEST_F(QsxSnmpTest, WalkPrintsWhatSnmpwalkPrints) {
         ASSERT_EQ(lines.size(), expected.size()) << columns[c].oid;
         for (size_t row = 0; row < lines.size(); ++row)
             EXPECT_EQ(fieldsOf(lines[row]).at(c), expected[row]) << columns[c].oid;
+    }
+}
+
+// The simulator's 20,000-row port information table, read by GETBULK, prints the lines of the
+// GET-NEXT walk; a version 1 session with --bulk reads it with GET-NEXT.
+TEST_F(QsxSnmpTest, BulkWalkPrintsTheLinesOfThePlainWalk) {
+    qsxtest::SwitchSim huge;
+    ASSERT_TRUE(huge.start(qsxtest::simImage("stack.img"),
+                           {"--misbehave", "huge-table", "--link-flaps", "0"}))
+        << huge.output();
+    const std::string entry =
+        "1.3.6.1.4.1." + std::to_string(VENDOR_ENTERPRISE_NUMBER) + ".11.70.6.2.3.1.1";
+    Args walk = {"walk", "--keys", "2"};
+    for (int c = 1; c <= 7; ++c)
+        walk.insert(walk.end(), {entry + "." + std::to_string(c), "integer"});
+    auto run = [&](const std::string& version, const Args& options) {
+        Args argv = {"--port", std::to_string(huge.port()), "/I127.0.0.1", "/Rravelo", version};
+        argv.insert(argv.end(), options.begin(), options.end());
+        argv.insert(argv.end(), walk.begin(), walk.end());
+        return bare(argv);
+    };
+    auto plain = run("/v1", {});
+    ASSERT_EQ(plain.exitCode, 0) << plain.err;
+    EXPECT_EQ(linesOf(plain.out).size(), 20000u);
+    for (const std::string& version : {"/v1", "/v0"}) {
+        auto bulk = run(version, {"--bulk", "25"});
+        EXPECT_EQ(bulk.exitCode, 0) << bulk.err;
+        EXPECT_EQ(bulk.err, "");
+        EXPECT_TRUE(bulk.out == plain.out) << version;
     }
 }
 
