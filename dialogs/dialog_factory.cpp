@@ -8,6 +8,8 @@
 #include "dialogs/aaa/aaa_index.h"
 #include "dialogs/stp/stp_index.h"
 #include "dialogs/time/time_index.h"
+#include "dialogs/multicast/multicast_index.h"
+#include "dialogs/ports/ports_index.h"
 #include "dialogs/vlan/vlan_index.h"
 #include "generic/main_window_state.h"
 #include "platform/prompts.h"
@@ -20,8 +22,9 @@ namespace {
 std::vector<const DialogEntry*> joined() {
     std::vector<const DialogEntry*> all;
     const std::vector<DialogEntry>* indexes[] = {
-        &vlan::VlanDialogs(),  &l3::L3Dialogs(),   &acl::AclDialogs(),
-        &stp::StpDialogs(),    &timemgmt::TimeDialogs(), &aaa::AaaDialogs(),
+        &vlan::VlanDialogs(), &l3::L3Dialogs(),          &acl::AclDialogs(),
+        &stp::StpDialogs(),   &timemgmt::TimeDialogs(),   &aaa::AaaDialogs(),
+        &ports::PortDialogs(), &multicast::MulticastDialogs(),
     };
     for (const std::vector<DialogEntry>* index : indexes)
         for (const DialogEntry& entry : *index)

@@ -184,14 +184,19 @@ PendingColumn parseColumn(std::vector<std::string> w, const std::string& source,
         w.pop_back();
     }
     expectCount(w, 5, 7,
-                "column ENTRY COLUMN SYNTAX DEFAULT|required [CONSTRAINT VALUE] [read-only]");
+                "column ENTRY COLUMN SYNTAX DEFAULT|index|required [CONSTRAINT VALUE] [read-only]");
     p.entry = parseOid(w[1]);
     p.column = static_cast<oid>(parseInteger(w[2]));
     p.decl.type = typeOfSyntax(w[3]);
-    if (w[4] != "required")
+    if (w[4] == "index") {
+        if (p.decl.type != ASN_INTEGER && p.decl.type != ASN_GAUGE)
+            throw std::invalid_argument("an index column is INTEGER or Gauge32");
+        p.decl.fromIndex = true;
+    } else if (w[4] != "required") {
         p.decl.defaultValue = parseValue(w[3], w[4]);
-    else if (p.decl.readOnly)
+    } else if (p.decl.readOnly) {
         throw std::invalid_argument("a read-only column needs a default");
+    }
     p.decl.constraint = parseConstraint(w, 5);
     return p;
 }

@@ -26,6 +26,7 @@ struct Constraint {
 struct ColumnDecl {
     u_char type = ASN_INTEGER;
     std::optional<Value> defaultValue;  // none: a new row must be given a value
+    bool fromIndex = false;  // a new row carries the first arc of its index (DEFAULT "index")
     Constraint constraint;
     bool readOnly = false;  // a new row carries it, but SET may not write it
 };

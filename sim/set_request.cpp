@@ -140,7 +140,7 @@ private:
     bool complete(const RowWrites& row) const {
         for (const auto& [column, decl] : row.table->columns) {
             Oid name = instanceName(*row.table, column, row.index);
-            if (decl.defaultValue || store_.find(name))
+            if (decl.defaultValue || decl.fromIndex || store_.find(name))
                 continue;
             bool given = false;
             for (size_t i : row.columns)
@@ -178,10 +178,17 @@ private:
     }
 
     void createRow(const RowWrites& row) {
-        for (const auto& [column, decl] : row.table->columns)
-            if (decl.defaultValue)
+        for (const auto& [column, decl] : row.table->columns) {
+            if (decl.defaultValue) {
                 changes_.push_back(
-                    {instanceName(*row.table, column, row.index), decl.defaultValue});
+                    {instanceName(*row.table, column, row.index), *decl.defaultValue});
+            } else if (decl.fromIndex && !row.index.empty()) {
+                Value v;
+                v.type = decl.type;
+                v.number = row.index.front();
+                changes_.push_back({instanceName(*row.table, column, row.index), v});
+            }
+        }
         writeColumns(row);
     }
 

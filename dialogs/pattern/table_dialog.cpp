@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QEventLoop>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -11,6 +12,7 @@
 #include "binding/request2edits.h"
 #include "dialogs/pattern/edit_sub_dialog.h"
 #include "dialogs/pattern/row_status.h"
+#include "generic/main_window_state.h"
 #include "platform/prompts.h"
 #include "snmp/var_list.h"
 
@@ -191,6 +193,12 @@ bool TableDialog::removeSelected(const RowRemoval& removal) {
         readTable();
     clearSelection();
     return written;
+}
+
+void TableDialog::setColumnWidths(std::initializer_list<std::pair<int, int>> columnWidths) {
+    table->BuildColumns();
+    for (const auto& [column, width] : columnWidths)
+        view->header()->resizeSection(column, generic::Scaled(width));
 }
 
 bool TableDialog::hasRow(const QString& caption, const QString* firstSubItem) const {

@@ -6,6 +6,8 @@
 
 #include <QPointer>
 #include <QString>
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "dialogs/pattern/dedicated_dialog.h"
@@ -75,6 +77,10 @@ protected:
         bool stopWalk = false;  // stop a running walk and wait for it instead of refusing
     };
     bool removeSelected(const RowRemoval& removal);
+
+    // Designed widths (at 96 dots per inch) of the view's columns (hidden ones counted) whose
+    // values are wider than their captions; the columns are built first when they are not.
+    void setColumnWidths(std::initializer_list<std::pair<int, int>> columnWidths);
 
     // Whether a listed row has the caption and, for a table of two keys, the first sub-item.
     bool hasRow(const QString& caption, const QString* firstSubItem = nullptr) const;

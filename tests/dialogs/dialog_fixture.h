@@ -8,10 +8,12 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "generic/main_window_state.h"
+#include "tests/sim/tool_values.h"
 #include "tests/support/recording_prompts.h"
 #include "tests/support/session_settings.h"
 #include "tests/support/snmpd_agent.h"
@@ -52,6 +54,14 @@ protected:
     void TearDown() override {
         qsx::generic::AppState() = saved_;
         sim.stop();
+    }
+
+    // What net-snmp's tools read back from the switch, and a write of theirs.
+    std::map<std::string, std::string> get(const Args& oids) const {
+        return valuesOf(sim.run("snmpget", kV2cRead, oids).out);
+    }
+    void snmpset(const Args& varbinds) const {
+        ASSERT_EQ(sim.run("snmpset", kV2cWrite, varbinds).exitCode, 0);
     }
 
     std::string records() const { return dir.file("sets"); }

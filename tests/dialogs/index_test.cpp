@@ -24,6 +24,9 @@ namespace {
 const std::set<std::pair<std::string, std::string>> kKnownQuirks = {
     // The port number is dot1dBasePort, read as a column of the port VLAN table's rows.
     {"Port VLAN information", "key columns"},
+    // The trunk index and the segmented port are columns the switch serves as well as keys.
+    {"Port trunks", "key columns"},
+    {"Traffic segmentation", "key columns"},
 };
 
 TEST(DialogIndex, EveryEntryIsACommandOfTheMenu) {

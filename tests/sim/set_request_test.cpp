@@ -7,9 +7,9 @@
 namespace qsxsim {
 namespace {
 
-// A writable scalar, a read-only one, a row status table (name required, level defaulted)
-// a state table (valid 3, invalid 2) and a row status table whose rows hang under those of
-// the first.
+// A writable scalar, a read-only one, a row status table (its index readable, name required,
+// level defaulted), a state table (valid 3, invalid 2) and a row status table whose rows hang
+// under those of the first.
 const char* const kImage = R"(
 1.3.6.1.2.1.1.1.0 STRING "read only"
 1.3.6.1.2.1.1.5.0 STRING "name"
@@ -17,8 +17,10 @@ writable 1.3.6.1.2.1.1.5 size 1..8
 vendorMib.1.2.0 INTEGER 1
 writable vendorMib.1.2 values 1,2
 table vendorMib.5.1 rowstatus 9
+column vendorMib.5.1 1 INTEGER index read-only
 column vendorMib.5.1 2 STRING required size 1..8
 column vendorMib.5.1 3 INTEGER 7 range 0..100
+vendorMib.5.1.1.1 INTEGER 1
 vendorMib.5.1.2.1 STRING "one"
 vendorMib.5.1.3.1 INTEGER 5
 vendorMib.5.1.9.1 INTEGER 1
@@ -111,10 +113,12 @@ TEST_F(SetRequest, CreateAndGoInAnyVarbindOrderFillsDefaults) {
         if (statusFirst)
             std::swap(writes[0], writes[1]);
         ASSERT_EQ(set(writes).status, SNMP_ERR_NOERROR);
+        EXPECT_EQ(at("vendorMib.5.1.1.7")->integer(), 7);
         EXPECT_EQ(at("vendorMib.5.1.2.7")->octets, "seven");
         EXPECT_EQ(at("vendorMib.5.1.3.7")->integer(), 7);
         EXPECT_EQ(at("vendorMib.5.1.9.7")->integer(), 1);
         ASSERT_EQ(set({w("vendorMib.5.1.9.7", integer(6))}).status, SNMP_ERR_NOERROR);
+        EXPECT_EQ(at("vendorMib.5.1.1.7"), nullptr);
         EXPECT_EQ(at("vendorMib.5.1.2.7"), nullptr);
         EXPECT_EQ(at("vendorMib.5.1.3.7"), nullptr);
         EXPECT_EQ(at("vendorMib.5.1.9.7"), nullptr);
