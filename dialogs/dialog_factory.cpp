@@ -3,6 +3,10 @@
 #include <QDialog>
 #include <memory>
 
+#include "dialogs/basic/basic_index.h"
+#include "dialogs/bridge/bridge_index.h"
+#include "dialogs/rmon/rmon_index.h"
+#include "dialogs/security/security_index.h"
 #include "dialogs/vlan/vlan_index.h"
 #include "generic/main_window_state.h"
 #include "platform/prompts.h"
@@ -14,7 +18,9 @@ namespace {
 // The features' indexes, one line a feature.
 std::vector<const DialogEntry*> joined() {
     std::vector<const DialogEntry*> all;
-    for (const std::vector<DialogEntry>* index : {&vlan::VlanDialogs()})
+    for (const std::vector<DialogEntry>* index :
+         {&vlan::VlanDialogs(), &basic::BasicDialogs(), &rmon::RmonDialogs(),
+          &bridge::BridgeDialogs(), &security::SecurityDialogs()})
         for (const DialogEntry& entry : *index)
             all.push_back(&entry);
     return all;

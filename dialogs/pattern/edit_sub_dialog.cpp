@@ -50,6 +50,7 @@ void EditSubDialog::onSet() {
     // The list dialog writes, so that its message target hears of a failure.
     if (!list_->write(binding, [this](AccessGuard& guard) { leaveOut(guard); }))
         return;
+    written();
     list_->readTable();
     accept();
 }

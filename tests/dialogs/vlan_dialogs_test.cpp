@@ -25,7 +25,7 @@
 #include "dialogs/vlan/vlan_port_information_form.h"
 #include "dialogs/vlan/vlan_static_form.h"
 #include "snmp/vendor_oid.h"
-#include "tests/dialogs/dialog_fixture.h"
+#include "tests/dialogs/dialog_driving.h"
 #include "tests/sim/tool_values.h"
 
 using namespace qsx::snmp;
@@ -44,20 +44,6 @@ const std::string kProtocol = ExpandVendorOid("vendorMib.12.16.1.1.1");
 const std::string kGuest = ExpandVendorOid("vendorMib.12.30.1");
 const std::string kDoubleState = ExpandVendorOid("vendorMib.12.28.1.1.0");
 
-// A 96-octet port list in the recorder's hex with the given port indices.
-std::string portList(const std::vector<int>& ports) {
-    std::string octets(96, '\0');
-    for (int p : ports)
-        octets[static_cast<size_t>(p - 1) / 8] |= static_cast<char>(0x80 >> ((p - 1) % 8));
-    static const char digits[] = "0123456789ABCDEF";
-    std::string hex;
-    for (unsigned char c : octets) {
-        hex += digits[c >> 4];
-        hex += digits[c & 15];
-    }
-    return hex;
-}
-
 std::string hexOf(const std::string& text) {
     static const char digits[] = "0123456789ABCDEF";
     std::string hex;
@@ -73,45 +59,6 @@ std::vector<std::string> oidsOf(const RecordedSet& set) {
     for (const auto& vb : set)
         oids.push_back(vb.oid);
     return oids;
-}
-
-// The window of a dialog under test, shown, its first reads finished.
-template <typename Dialog>
-std::unique_ptr<Dialog> opened() {
-    auto dialog = std::make_unique<Dialog>(nullptr);
-    dialog->show();
-    EXPECT_TRUE(waitUntil([&] { return !dialog->anyBusy(); }));
-    return dialog;
-}
-
-template <typename W>
-W* child(QWidget& dialog, const char* name) {
-    W* w = dialog.findChild<W*>(name);
-    EXPECT_NE(w, nullptr) << name;
-    return w;
-}
-
-// The check boxes of the port selector placed in the named host.
-const std::vector<QCheckBox*>& portBoxes(QWidget& dialog, const char* host) {
-    return child<QWidget>(dialog, host)->findChild<TStackingPortUitForm*>()->PortCheckBoxes();
-}
-
-void click(QWidget& dialog, const char* button) {
-    child<QPushButton>(dialog, button)->click();
-}
-
-// The first row whose column holds the text (column 0: the caption).
-int rowOf(ListView* view, const QString& text, int column = 0) {
-    for (int row = 0; row < view->RowCount(); ++row)
-        if (view->Text(row, column) == text)
-            return row;
-    return -1;
-}
-
-// Chooses the entry with the text; "" chooses none.
-void choose(QWidget& dialog, const char* combo, const char* text) {
-    auto* box = child<QComboBox>(dialog, combo);
-    box->setCurrentIndex(box->findText(text));
 }
 
 class VlanDialogs : public DialogTest {
@@ -374,16 +321,6 @@ TEST_F(VlanDialogs, DoubleVlanWithoutItsStateHidesTheTable) {
     EXPECT_TRUE(child<QLabel>(*dialog, "lbState")->text().isEmpty());
     EXPECT_FALSE(child<QPlainTextEdit>(*dialog, "Memo1")->toPlainText().isEmpty());
 }
-
-class RecordingProgress : public ProgressWindow {
-public:
-    RecordingProgress() { install(this); }
-    ~RecordingProgress() override { install(nullptr); }
-    void run(QWidget*, const std::string& caption, const std::string& prompt, int ticks) override {
-        runs.push_back(caption + "|" + prompt + "|" + std::to_string(ticks));
-    }
-    std::vector<std::string> runs;
-};
 
 TEST_F(VlanDialogs, DoubleVlanStateAsksThenWaitsForTheSwitch) {
     RecordingProgress progress;
