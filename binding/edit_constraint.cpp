@@ -354,11 +354,16 @@ bool NxEditConstraint::EditExited(QLineEdit* sender) {
 }
 
 bool NxEditConstraint::CheckEdits() {
+    return CheckEdits([](const QLineEdit*) { return true; });
+}
+
+bool NxEditConstraint::CheckEdits(const std::function<bool(const QLineEdit* edit)>& takesPart) {
     // The edits in the order the user meets them; the first refusal ends the check with the
     // focus back in its edit.
     std::vector<QPointer<QLineEdit>> edits;
     for (const auto& r : records_)
-        edits.emplace_back(r->GuardedEdit);
+        if (r->GuardedEdit && takesPart(r->GuardedEdit))
+            edits.emplace_back(r->GuardedEdit);
     std::sort(edits.begin(), edits.end(), [](const auto& a, const auto& b) {
         return a->y() != b->y() ? a->y() < b->y() : a->x() < b->x();
     });

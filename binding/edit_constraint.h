@@ -69,6 +69,8 @@ public:
     // no edit. False at the first refusal, whose message was shown and whose edit has the
     // focus again.
     bool CheckEdits();
+    // The same for the edits that take part in the write; the others are left as they are.
+    bool CheckEdits(const std::function<bool(const QLineEdit* edit)>& takesPart);
     // The edit's text becomes its last valid text.
     void RememberText(QLineEdit* edit);
     void SetOwner(QWidget* ownerWindow);

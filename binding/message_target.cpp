@@ -35,7 +35,7 @@ MessageTarget::operator bool() const {
     }
 }
 
-void MessageTarget::Show(const std::string& line) const {
+void MessageTarget::Show(const std::string& line, bool failure) const {
     if (!*this)
         return;
     switch (kind_) {
@@ -49,7 +49,7 @@ void MessageTarget::Show(const std::string& line) const {
             static_cast<QLabel*>(control_.data())->setText(QStringOf(line));
             break;
         case Kind::Place:
-            place_(line);
+            place_(line, failure);
             break;
         case Kind::None:
             break;

@@ -93,7 +93,8 @@ void NxSNMPRequest2Controls::SetMessageTarget(qsx::binding::MessageTarget target
 
 void NxSNMPRequest2Controls::Report(const std::string& message) {
     if (target_)
-        target_.Show(FormatReport(LastOperation, message, Request.varList.displayName));
+        target_.Show(FormatReport(LastOperation, message, Request.varList.displayName),
+                     message != successMessage());
 }
 
 void NxSNMPRequest2Controls::ReportError(qsx::snmp::ReportKind operation,

@@ -53,8 +53,8 @@ public:
     NxSNMPRequest2Controls(const NxSNMPRequest2Controls&) = delete;
     NxSNMPRequest2Controls& operator=(const NxSNMPRequest2Controls&) = delete;
 
-    // Where report lines go (a memo, a status bar, its first panel, or a report place). Each
-    // call replaces the target.
+    // Where report lines go (a memo, a status bar, its first panel, or a report place, which
+    // also hears whether the line tells of a failure). Each call replaces the target.
     using ReportPlace = qsx::binding::MessageTarget::Place;
     void SetMessageTarget(qsx::binding::MessageTarget target);
     // Puts the report line of the last operation with this message on the target, if any.

@@ -88,6 +88,14 @@ void NxSNMPRequest2Leds::ResetLeds() {
     }
 }
 
+void NxSNMPRequest2Leds::ShowAll(uint32_t colour) {
+    for (NxLedRecord& led : Leds) {
+        led.Flashing = 0;
+        led.Colour = colour;
+        Paint(led, colour);
+    }
+}
+
 // A tick polls whether or not the previous poll has ended.
 void NxSNMPRequest2Leds::Poll() {
     try {

@@ -45,6 +45,8 @@ public:
     // Stops both timers and shows every LED off.
     void Stop();
     void ResetLeds();
+    // Every LED steady in one colour until the next poll result (a unit that does not answer).
+    void ShowAll(uint32_t colour);
 
     std::vector<NxLedRecord> Leds;
     QPointer<QTimer> PollTimer;

@@ -466,6 +466,8 @@ const std::vector<MenuEntry>& MainMenuEntries() {
         {1, "Help2", "Help", kShown, Command, "Help"},
         // Ours: a search over every command by its name (Ctrl+K).
         {1, "FindCommand1", "Find Command...", kShown, Command, "FindCommand"},
+        // Ours: every report of the session, failures marked (also a click on the status bar).
+        {1, "Messages1", "Messages...", kShown, Command, "Messages"},
         {1, "About1", "About", kShown, Command, "About"},
         {1, "Test", "Test", kHidden},
     };

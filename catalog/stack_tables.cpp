@@ -41,9 +41,9 @@ const NxSNMPVarDesc EquipmentMode[] = {
     {},
 };
 
+// An LED string is octets: a dark port's colour octet is 0, which a display string would end at.
 const NxSNMPVarDesc StackLedStatus[] = {
-    {"vendorMib.12.11.1.9.4.1.5", "Management Front Panel Led Status", syn_displaystr,
-     acc_readonly},
+    {"vendorMib.12.11.1.9.4.1.5", "Management Front Panel Led Status", syn_octetstr, acc_readonly},
     {},
 };
 

@@ -13,6 +13,8 @@
 #include "device/models.h"
 #include "device/port_button.h"
 #include "generic/main_window_state.h"
+#include "snmp/errors.h"
+#include "snmp/status_table.h"
 
 namespace qsx::device {
 
@@ -20,12 +22,8 @@ namespace {
 
 constexpr int kPollInterval = 300;  // hundredths of a second: every 3 seconds
 constexpr unsigned kLedTimeout = 300;
-
-// Status bar panel 0 of the main window.
-void reportToMainWindow(const std::string& line) {
-    if (generic::AppState().report)
-        generic::AppState().report(line);
-}
+// LEDs of a unit that does not answer: neither lit nor dark, for nothing is known of them.
+constexpr uint32_t kNoAnswerColour = 0x808080;
 
 }  // namespace
 
@@ -39,6 +37,14 @@ FrontPanel::FrontPanel(int modelIndex, int unit, QWidget* parent)
     comboLinkStatus_ = new QLabel(this);
     comboLinkStatus_->setObjectName(QStringLiteral("ST_ComboPortLinkStatus"));
     comboLinkStatus_->hide();
+    noAnswer_ = new QLabel(this);
+    noAnswer_->setObjectName(QStringLiteral("ST_NoAnswer"));
+    noAnswer_->setTextFormat(Qt::PlainText);
+    noAnswer_->setAlignment(Qt::AlignCenter);
+    noAnswer_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    noAnswer_->setStyleSheet(QStringLiteral(
+        "QLabel { background: rgba(32, 32, 32, 210); color: white; border-radius: 3px; }"));
+    noAnswer_->hide();
 }
 
 FrontPanel::~FrontPanel() {
@@ -111,21 +117,50 @@ void FrontPanel::Initialise(bool stacking) {
         PlaceLeds(onFibre ? fibre : copper, onFibre ? c.fibre : c.copper, catalog::PortLedColours);
         (onFibre ? copper : fibre)->SetBlack(true);
     }
-    leds_->SetMessageTarget(NxSNMPRequest2Controls::ReportPlace(reportToMainWindow));
-    leds_->OnGetDone =
-        NxBindingClosure(this, [this](NxSNMPRequest2Controls*, const NxSNMPError& result) {
-            if (result.code != 0) {
-                ++ledFailures_;
-                return;
-            }
-            ++ledResults_;
-            emit ledsShown();
-        });
+    leds_->SetMessageTarget(generic::MainWindowReports());
+    leds_->OnGetDone = NxBindingClosure(
+        this, [this](NxSNMPRequest2Controls*, const NxSNMPError& result) { PollDone(result); });
+}
+
+void FrontPanel::PollDone(const NxSNMPError& result) {
+    if (result.code == 0) {
+        ++ledResults_;
+        lastAnswer_ = QDateTime::currentDateTime();
+        noAnswer_->hide();
+        emit ledsShown();
+        return;
+    }
+    ++ledFailures_;
+    if (result.code == snmp::MapStatus(snmp::statusTimeout).code)
+        ShowNoAnswer();
+}
+
+bool FrontPanel::NoAnswer() const {
+    return !noAnswer_->isHidden();
+}
+
+// A switch that does not answer may be gone, or may not take the community it is asked with:
+// a v1 or v2c agent drops a request with a wrong one without a word.
+void FrontPanel::ShowNoAnswer() {
+    leds_->ShowAll(kNoAnswerColour);
+    QString text = QStringLiteral("No answer from the switch since %1")
+                       .arg(QString::fromStdString(snmp::ReportTime(
+                           static_cast<std::time_t>(lastAnswer_.toSecsSinceEpoch()))));
+    if (leds_->Request.security.version != version3)
+        text += QStringLiteral("\nA wrong community name gets no answer either.");
+    noAnswer_->setText(text);
+    noAnswer_->adjustSize();
+    const QSize size = noAnswer_->sizeHint() + QSize(generic::Scaled(16), generic::Scaled(8));
+    noAnswer_->setGeometry((width() - size.width()) / 2, (height() - size.height()) / 2,
+                           size.width(), size.height());
+    noAnswer_->raise();
+    noAnswer_->show();
 }
 
 void FrontPanel::StartPolling() {
     if (!leds_)
         return;
+    lastAnswer_ = QDateTime::currentDateTime();
     try {
         leds_->Start(kPollInterval);
     } catch (const std::exception& e) {

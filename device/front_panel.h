@@ -4,6 +4,7 @@
 // model's data decides the rest.
 #pragma once
 
+#include <QDateTime>
 #include <QPixmap>
 #include <QWidget>
 #include <array>
@@ -12,6 +13,7 @@
 #include "device/panel_model.h"
 
 class NxSNMPLedColorMapList;
+struct NxSNMPError;
 class NxSNMPRequest2Edits;
 class NxSNMPRequest2Leds;
 class QLabel;
@@ -49,6 +51,10 @@ public:
     // Poll results shown so far, and polls that failed.
     int LedResults() const { return ledResults_; }
     int LedFailures() const { return ledFailures_; }
+    // The switch gave no answer to the last poll: the LEDs are grey and a line on the panel
+    // says since when; the next answer ends it.
+    bool NoAnswer() const;
+    QLabel* NoAnswerText() const { return noAnswer_; }
 
 signals:
     void ledsShown();
@@ -60,12 +66,16 @@ private:
     void DetectComboPorts();
     LedHostPanel* AddHost(const LedHost& host);
     void PlaceLeds(LedHostPanel* panel, const LedHost& host, const NxSNMPLedColorMapList& map);
+    void PollDone(const NxSNMPError& result);
+    void ShowNoAnswer();
 
     const PanelModel& model_;
     int unit_;
     std::vector<PortButton*> buttons_;
     std::vector<LedHostPanel*> hosts_;
     QLabel* comboLinkStatus_;  // ST_ComboPortLinkStatus
+    QLabel* noAnswer_;         // ST_NoAnswer
+    QDateTime lastAnswer_;     // or the start of polling, before the first answer
     std::array<bool, 4> fibre_{};
     NxSNMPRequest2Leds* leds_ = nullptr;
     NxSNMPRequest2Edits* combo_ = nullptr;

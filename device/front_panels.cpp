@@ -1,6 +1,5 @@
 #include "device/front_panels.h"
 
-#include <QMainWindow>
 #include <QMenu>
 #include <QScrollArea>
 #include <algorithm>
@@ -15,28 +14,6 @@ namespace qsx::device {
 namespace {
 
 constexpr char kNoUnit[] = "NOT_EXIST";
-
-void report(const std::string& line) {
-    if (generic::AppState().report)
-        generic::AppState().report(line);
-}
-
-// The client area is what lies below a main window's menu bar.
-int menuHeight(QWidget* window) {
-    if (auto* main = qobject_cast<QMainWindow*>(window))
-        if (QWidget* menu = main->menuWidget())
-            return menu->sizeHint().height();
-    return 0;
-}
-
-int clientWidth(QWidget* window) {
-    return window->width();
-}
-
-// The main window keeps the size the panels give it (it is not resizable).
-void setClientSize(QWidget* window, int width, int height) {
-    window->setFixedSize(width, height + menuHeight(window));
-}
 
 }  // namespace
 
@@ -89,7 +66,7 @@ void FrontPanels::BuildPanels() {
             }
         }
     } catch (const std::exception& e) {
-        report(e.what());
+        generic::Report(e.what());
     }
     for (const QPointer<PortButton>& button : buttons_)
         if (button)
@@ -108,32 +85,43 @@ void FrontPanels::BuildPanel(int modelIndex, int unit) {
     panels_.push_back(panel);
 }
 
+QSize FrontPanels::ClientSize() const {
+    return host_.clientSize ? host_.clientSize() : host_.window->size();
+}
+
+// The window is not resizable: it keeps the size the panels give it.
+void FrontPanels::SetClientSize(QSize size) {
+    if (host_.setClientSize)
+        host_.setClientSize(size);
+    else
+        host_.window->setFixedSize(size);
+}
+
 // One below the other, one pixel apart; the window's client area follows the panels.
 void FrontPanels::Place(FrontPanel* panel) {
-    QWidget* window = host_.window;
     const int width = panel->width();
     const int height = panel->height();
     const bool first = !lastPlaced_;
     int top = 0;
-    int windowWidth = clientWidth(window);
+    int clientWidth = ClientSize().width();
     if (!first) {
         top = lastPlaced_->y() + lastPlaced_->height() + 1;
-        windowWidth = std::max(windowWidth, width + 3);
+        clientWidth = std::max(clientWidth, width + 3);
     } else {
-        windowWidth = width + 3;
+        clientWidth = width + 3;
     }
     panel->move(0, top);
     lastPlaced_ = panel;
     const int before = static_cast<int>(panels_.size());
-    setClientSize(window, windowWidth, height + top + host_.statusBarHeight + before + 3);
+    SetClientSize({clientWidth, height + top + host_.statusBarHeight + before + 3});
     // The scroll box's widget holds exactly the panels of this build.
     QWidget* container = Container();
     const QSize needed(first ? width : std::max(container->width(), width), top + height);
     container->setMinimumSize(needed);
     container->resize(needed);
     panel->show();
-    if (window->width() < width)
-        setClientSize(window, width + 4, window->height() - menuHeight(window));
+    if (ClientSize().width() < width)
+        SetClientSize({width + 4, ClientSize().height()});
 }
 
 // Panels live in the scroll box's widget, placed by hand.

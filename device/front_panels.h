@@ -41,6 +41,8 @@ private:
     void AttachPopup(PortButton* button);
     void Press(PortButton* button);
     QWidget* Container();
+    QSize ClientSize() const;
+    void SetClientSize(QSize size);
 
     StackHost host_;
     StackDiscovery discovery_;

@@ -14,13 +14,12 @@ namespace qsx::device {
 namespace {
 
 void report(const std::string& line) {
-    if (generic::AppState().report)
-        generic::AppState().report(line);
+    generic::Report(line);
 }
 
 // The bindings report into status bar panel 0.
 void reportToMainWindow(NxSNMPRequest2Controls& binding) {
-    binding.SetMessageTarget(NxSNMPRequest2Controls::ReportPlace(report));
+    binding.SetMessageTarget(generic::MainWindowReports());
 }
 
 NxSNMPRequest2Edits* tableBinding(QWidget* window, const NxSNMPVarDesc* table, int keys,
@@ -128,13 +127,15 @@ void StackDiscovery::Discover() {
     Create();
     const std::weak_ptr<int> life = life_;
     try {
+        // A read that failed has reported itself; the next ones are read all the same, so the
+        // equipment mode is known even when the unit table is not. Only an exception stops.
         bool read = ReadToEnd(units_);
         if (life.expired())
             return;
-        read = read && ReadToEnd(portInfo_);
+        read = ReadToEnd(portInfo_) && read;
         if (life.expired())
             return;
-        if (read && mode_)
+        if (mode_ && !stopped_)
             mode_->Get();
         if (!read)
             report("Get Unit Information Failed");

@@ -3,6 +3,7 @@
 // the front panels implement it.
 #pragma once
 
+#include <QSize>
 #include <functional>
 #include <memory>
 #include <string>
@@ -15,10 +16,15 @@ namespace qsx::device {
 
 // What the stack view needs of the main window.
 struct StackHost {
-    QWidget* window = nullptr;         // its client size follows the panels
+    QWidget* window = nullptr;         // the owner of the hidden controls and the bindings
     QScrollArea* scrollBox = nullptr;  // the panels' parent
     int statusBarHeight = 20;          // part of the client height arithmetic
     QMenu* portMenu = nullptr;         // the popup attached to every port button
+    // The client area's size, which follows the panels: the window decides how it is given
+    // (within the screen, the panels scrolling when they do not fit). Without these the window
+    // itself is given the size.
+    std::function<QSize()> clientSize;
+    std::function<void(QSize size)> setClientSize;
 };
 
 class StackView {

@@ -75,12 +75,14 @@ TEditsPanel::TEditsPanel(NxSNMPRequest2Edits* binding, QWidget* parent)
             combo->setObjectName("cbRow" + number);
             combo->setProperty("tag", i);
             binding_->BindComboBox(i, combo);
+            connect(combo, &QComboBox::activated, this, [this, i] { tickChanged(i); });
             r.value = combo;
         } else {
             auto* edit = new QLineEdit(box_);
             edit->setObjectName("edtRow" + number);
             edit->setProperty("tag", i);
             binding_->BindFormatted(i, r.format, {edit});
+            connect(edit, &QLineEdit::textEdited, this, [this, i] { tickChanged(i); });
             r.value = edit;
         }
         r.label->setBuddy(r.value);
@@ -375,6 +377,20 @@ void TEditsPanel::UpdateButtons(TCtrlBtnPanel* c) {
     c->btnSet->setEnabled(!setNeedsCheck_ || AnyChecked(true));
 }
 
+// A value the user changes is meant to be written: its row gets its tick, which the user can
+// still clear.
+void TEditsPanel::tickChanged(int row) {
+    const Row& r = rows_[static_cast<size_t>(row)];
+    if (r.check->isHidden() || !r.check->isEnabled() || r.check->isChecked())
+        return;
+    r.check->setChecked(true);
+    emit StateChanged();
+}
+
+bool TEditsPanel::takesPart(int row) const {
+    return rows_[static_cast<size_t>(row)].check->isChecked() || IsKey(row);
+}
+
 bool TEditsPanel::AnyChecked(bool visibleOnly) const {
     for (const Row& r : rows_)
         if (r.check->isChecked() && (!visibleOnly || !r.check->isHidden()))
@@ -397,8 +413,16 @@ void TEditsPanel::ClearChecks() {
 }
 
 bool TEditsPanel::WriteChecked() {
+    if (!binding_)
+        return false;
+    // Only the rows that take part are read and checked: the ticked ones, and the keys, which
+    // name the row. What an unticked row holds is not written, so it cannot stop the write.
     // Enter or a click on Set leaves no edit: the guarded edits are checked here.
-    if (!binding_ || !binding_->ConstraintManager.CheckEdits())
+    const bool accepted = binding_->ConstraintManager.CheckEdits([this](const QLineEdit* edit) {
+        const int row = edit->property("tag").toInt();
+        return rowExists(row) && rows_[static_cast<size_t>(row)].value == edit && takesPart(row);
+    });
+    if (!accepted)
         return false;
     NxSNMPVarList& list = binding_->Request.varList;
     const NxCycleMode mode = binding_->Asynchronous;
@@ -406,6 +430,9 @@ bool TEditsPanel::WriteChecked() {
     {
         binding::AccessGuard access(list);
         try {
+            for (int i = 0; i < RowCount(); ++i)
+                if (!takesPart(i))
+                    access.Exclude(i);
             binding_->Asynchronous = NxCycleMode::PrepareOnly;
             binding_->Set(false, true);
             for (int i = 0; i < RowCount(); ++i) {

@@ -105,6 +105,9 @@ public:
 private:
     void checkRow(int row) const;
     bool rowExists(int row) const;
+    void tickChanged(int row);
+    // A ticked row, or a key: read and checked by Set.
+    bool takesPart(int row) const;
     void applyState(Row& r, bool readOnly);
     int valueHeight(const Row& r) const;
 

@@ -7,6 +7,17 @@ MainWindowState& AppState() {
     return state;
 }
 
+void Report(const std::string& text, ReportLevel kind) {
+    if (AppState().report)
+        AppState().report(text, kind);
+}
+
+std::function<void(const std::string& line, bool failure)> MainWindowReports() {
+    return [](const std::string& line, bool failure) {
+        Report(line, failure ? ReportLevel::Failure : ReportLevel::Ok);
+    };
+}
+
 int Scaled(int designed) {
     return static_cast<int>(static_cast<float>(designed) * AppState().scale);
 }

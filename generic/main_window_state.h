@@ -10,6 +10,9 @@
 
 namespace qsx::generic {
 
+// What a report tells: a failure the user must see, the Ok of an exchange, or a notice.
+enum class ReportLevel { Failure, Ok, Notice };
+
 // A row of the unit table as the stack discovery read it: the unit number and the model name
 // ("NOT_EXIST" for an empty slot).
 struct UnitRow {
@@ -25,7 +28,7 @@ struct MainWindowState {
     std::string stackingText;    // the equipment mode's option text: "enabled" means stacking
     std::vector<UnitRow> units;  // the unit table's rows, in order
     // Status bar panel 0 of the main window, the report place of the whole program.
-    std::function<void(const std::string& text)> report;
+    std::function<void(const std::string& text, ReportLevel kind)> report;
     // Reads the unit table again (dialogs that find the unit list empty call it).
     std::function<void()> rereadUnits;
     // The spanning tree version ("stp", "rstp" or "mstp") as the main window shows it, and the
@@ -39,6 +42,11 @@ struct MainWindowState {
 
 // The one state of the process.
 MainWindowState& AppState();
+
+// Reports on the main window's report place, if there is one.
+void Report(const std::string& text, ReportLevel kind = ReportLevel::Failure);
+// A binding's report place that is the main window's: its failures and its Oks.
+std::function<void(const std::string& line, bool failure)> MainWindowReports();
 
 // A designed size in pixels at 96 dots per inch, multiplied by the scale factor and truncated.
 int Scaled(int designed);

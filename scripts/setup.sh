@@ -18,6 +18,8 @@ if [ ${#missing[@]} -gt 0 ]; then
     sudo_cmd=()
     [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
     echo "Installing: ${missing[*]}"
+    # A machine whose last package run was cut short refuses every install until it is finished.
+    DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" dpkg --configure -a
     "${sudo_cmd[@]}" apt-get update -q
     DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi

@@ -98,10 +98,12 @@ std::string FindSiblingProgram(const std::string& name) {
 
 void LaunchModule(const std::string& tag, const snmp::LaunchParameters& params) {
     const LaunchCommand c = BuildLaunchCommand(tag, params, SessionSecurity.version);
-    if (generic::AppState().report) {
-        const std::string starting = "Starting " + c.module + " " + tag + " ...";
-        generic::AppState().report(c.status.empty() ? starting : c.status + " " + starting);
-    }
+    // A path that could not be read is a failure, though the module is started all the same.
+    const std::string starting = "Starting " + c.module + " " + tag + " ...";
+    if (c.status.empty())
+        generic::Report(starting, generic::ReportLevel::Notice);
+    else
+        generic::Report(c.status + " " + starting);
     platform::ProgramStarter::current().start(FindSiblingProgram(c.program), c.arguments);
 }
 

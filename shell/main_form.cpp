@@ -22,6 +22,8 @@
 #include "shell/menu_bar_rows.h"
 #include "shell/menu_from_data.h"
 #include "shell/menu_rules.h"
+#include "shell/message_log.h"
+#include "shell/messages_window.h"
 #include "shell/module_icon.h"
 #include "shell/status_panel.h"
 #include "shell/status_texts.h"
@@ -79,7 +81,9 @@ TMainForm::TMainForm(MainFormStart start, QWidget* parent)
     state.largeFonts = screenScale.largeFonts;
     state.window = this;
     state.deviceAddress = SessionDevice.address;
-    state.report = [this](const std::string& text) { Report(text); };
+    state.report = [this](const std::string& text, generic::ReportLevel kind) {
+        Report(text, kind);
+    };
     state.rereadUnits = [this] {
         if (stack_)
             stack_->DiscoverUnits();
@@ -91,8 +95,13 @@ TMainForm::TMainForm(MainFormStart start, QWidget* parent)
     ApplyCreationRules(*menu_, start_.helpPathOpened, SessionSecurity.version);
     if (start_.frontPanels) {
         try {
-            stack_ = start_.frontPanels(
-                device::StackHost{clientArea_, ScrollBox1, StatusBar->height(), PortInfoPopupMenu});
+            const device::StackHost host{clientArea_,
+                                         ScrollBox1,
+                                         StatusBar->height(),
+                                         PortInfoPopupMenu,
+                                         [this] { return asked_; },
+                                         [this](QSize size) { SetClientSize(size); }};
+            stack_ = start_.frontPanels(host);
         } catch (const std::exception& e) {
             Report(e.what());
         }
@@ -119,6 +128,8 @@ void TMainForm::BuildWindow() {
             ShowAbout();
         else if (std::strcmp(entry.target, "FindCommand") == 0)
             FindCommand();
+        else if (std::strcmp(entry.target, "Messages") == 0)
+            ShowMessages();
     });
     if (QAction* find = menu_->Action("FindCommand1"))
         find->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
@@ -145,6 +156,8 @@ void TMainForm::BuildWindow() {
     StatusPanel0 = new StatusPanel(StatusBar);
     StatusPanel0->setObjectName(QStringLiteral("StatusPanel0"));
     StatusBar->addWidget(StatusPanel0, 1);
+    log_ = new MessageLog(this);
+    connect(StatusPanel0, &StatusPanel::clicked, this, &TMainForm::ShowMessages);
 
     auto* layout = new QVBoxLayout(clientArea_);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -166,7 +179,7 @@ void TMainForm::FormCreate() {
     activationDone_ = false;
     setWindowTitle(binding::QStringOf(SessionDevice.address));
     try {
-        texts_ = std::make_unique<StatusTexts>(this, scrollContents_, StatusPanel0);
+        texts_ = std::make_unique<StatusTexts>(this, scrollContents_, generic::MainWindowReports());
     } catch (const std::exception& e) {
         Report(e.what());
     }
@@ -176,8 +189,8 @@ void TMainForm::showEvent(QShowEvent* e) {
     QMainWindow::showEvent(e);
     if (activationDone_)
         return;
-    // The menu bar has its final height once shown.
-    SetClientSize(client_);
+    // The menu bar has its final height once shown, and the frame its size.
+    SetClientSize(asked_);
     QTimer::singleShot(0, this, &TMainForm::FormActivate);
 }
 
@@ -190,6 +203,7 @@ void TMainForm::FormActivate() {
     if (closeRequested_)
         return;
     ApplyUnitLayout();
+    KeepOnScreen();
     // Once the layouts have settled.
     QTimer::singleShot(0, this, &TMainForm::StartupFinished);
 }
@@ -208,6 +222,7 @@ void TMainForm::RefreshPanel() {
     if (closeRequested_)
         return;
     ApplyUnitLayout();
+    KeepOnScreen();
 }
 
 void TMainForm::RunStartupSequence(const QString& caption) {
@@ -257,22 +272,42 @@ void TMainForm::ApplyStateRules() {
 void TMainForm::ApplyUnitLayout() {
     if (unitCount_ < kTallFromUnits)
         return;
-    beforeTall_ = client_;
+    beforeTall_ = asked_;
     tall_ = true;
-    ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    ScrollBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    SetClientSize(QSize(client_.width() + generic::Scaled(kTallExtraWidth),
+    SetClientSize(QSize(asked_.width() + generic::Scaled(kTallExtraWidth),
                         generic::Scaled(kTallScrollBoxHeight) + StatusBar->height()));
-    move(x(), kTallTop);
+    move(x(), screen()->availableGeometry().top() + kTallTop);
 }
 
 void TMainForm::LeaveTallLayout() {
     if (!tall_)
         return;
     tall_ = false;
-    ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    ScrollBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     SetClientSize(beforeTall_);
+}
+
+// The panels scroll in the tall layout, and whenever the screen cut the window short of them.
+void TMainForm::UpdateScrollBars() {
+    const Qt::ScrollBarPolicy policy =
+        tall_ || client_ != asked_ ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
+    ScrollBox1->setHorizontalScrollBarPolicy(policy);
+    ScrollBox1->setVerticalScrollBarPolicy(policy);
+}
+
+// The window's frame as the window system draws it (none before the window is shown).
+QSize TMainForm::FrameExtent() const {
+    return frameGeometry().size() - size();
+}
+
+// A window that reaches past the screen's edge moves back onto it.
+void TMainForm::KeepOnScreen() {
+    const QRect area = screen()->availableGeometry();
+    const QRect frame = frameGeometry();
+    const int left =
+        std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width()));
+    const int top = std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height()));
+    if (left != frame.left() || top != frame.top())
+        move(left, top);
 }
 
 // The scroll box scrolls over every panel the build placed.
@@ -288,10 +323,17 @@ int TMainForm::MenuHeight() {
     return height >= 0 ? height : menuRows_->sizeHint().height();
 }
 
+// The size asked for, within the screen: the scroll box then scrolls over what did not fit.
 void TMainForm::SetClientSize(QSize size) {
-    client_ = size;
+    asked_ = size;
+    const QRect area = screen()->availableGeometry();
+    const QSize frame = FrameExtent();
+    client_.setWidth(std::min(size.width(), area.width() - frame.width()));
+    const int menu = MenuHeight();  // at the client width
+    client_.setHeight(std::min(size.height(), area.height() - frame.height() - menu));
+    UpdateScrollBars();
     sizing_ = true;
-    setFixedSize(size.width(), size.height() + MenuHeight());
+    setFixedSize(client_.width(), client_.height() + menu);
     sizing_ = false;
 }
 
@@ -306,8 +348,28 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* e) {
     return QMainWindow::eventFilter(watched, e);
 }
 
-void TMainForm::Report(const std::string& text) {
-    StatusPanel0->setText(binding::QStringOf(text));
+void TMainForm::Report(const std::string& text, generic::ReportLevel kind) {
+    const QString line = binding::QStringOf(text);
+    log_->Add(line, kind);
+    const bool failure = kind == generic::ReportLevel::Failure;
+    if (!failure && StatusPanel0->Marked())
+        return;
+    StatusPanel0->setText(line);
+    // A failure reported while the Messages window is in front is seen there.
+    StatusPanel0->SetMarked(failure && !(messages_ && messages_->isActiveWindow()));
+}
+
+MessagesWindow* TMainForm::MessagesView() const {
+    return messages_;
+}
+
+void TMainForm::ShowMessages() {
+    if (!messages_)
+        messages_ = new MessagesWindow(log_, this);
+    StatusPanel0->SetMarked(false);
+    messages_->show();
+    messages_->raise();
+    messages_->activateWindow();
 }
 
 void TMainForm::ShowHelp() {

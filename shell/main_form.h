@@ -12,6 +12,7 @@
 
 #include "catalog/menu_entry.h"
 #include "device/stack_view.h"
+#include "generic/main_window_state.h"
 #include "shell/status_texts.h"
 #include "snmp/startup_parameters.h"
 
@@ -23,6 +24,8 @@ namespace qsx::shell {
 
 class HelpViewer;
 class MenuBarRows;
+class MessageLog;
+class MessagesWindow;
 class MenuFromData;
 class StatusPanel;
 class StatusTexts;
@@ -47,14 +50,17 @@ public:
     explicit TMainForm(MainFormStart start, QWidget* parent = nullptr);
     ~TMainForm() override;
 
-    // The text of status bar panel 0.
-    void Report(const std::string& text);
+    // A report of the session: logged, and shown in status bar panel 0, where a failure stays
+    // marked until the user has seen it; an Ok or a notice does not take its place till then.
+    void Report(const std::string& text, generic::ReportLevel kind = generic::ReportLevel::Failure);
 
     // The menu commands of the window itself.
     void RefreshPanel();
     void ShowHelp();
     void ShowAbout();
     void FindCommand();
+    // The Messages window (Help menu, or a click on the status bar); the failure shown is seen.
+    void ShowMessages();
 
     // The client area of the window: the scroll box and the status bar, below the menu bar.
     // The panel build sizes it; the window follows.
@@ -70,6 +76,8 @@ public:
     MenuBarRows& MenuRows() { return *menuRows_; }
     MenuFromData& PortMenu() { return *portMenu_; }
     StatusTexts* Texts() { return texts_.get(); }
+    MessageLog* Messages() const { return log_; }
+    MessagesWindow* MessagesView() const;
 
     QScrollArea* ScrollBox1 = nullptr;
     QStatusBar* StatusBar = nullptr;
@@ -106,6 +114,9 @@ private:
     // More than four units: the window grows a scroll bar and the height of the tall layout.
     void ApplyUnitLayout();
     void LeaveTallLayout();
+    void UpdateScrollBars();
+    QSize FrameExtent() const;
+    void KeepOnScreen();
     void FitScrollContents();
     // The menu bar's height at the client width, as the window's layout will give it.
     int MenuHeight();
@@ -124,8 +135,11 @@ private:
     QWidget* scrollContents_ = nullptr;
     QPointer<HelpViewer> help_;
     QString helpFile_;
+    MessageLog* log_ = nullptr;
+    QPointer<MessagesWindow> messages_;
 
-    QSize client_;
+    QSize client_;      // the client size, within the screen
+    QSize asked_;       // the client size asked for, which the screen may have cut
     QSize beforeTall_;  // the client size the panel build gave, before the tall layout
     bool tall_ = false;
     bool sizing_ = false;

@@ -32,7 +32,8 @@ StatusTexts::Slot::~Slot() {
     NxSNMPRequest2Controls::Close(binding);
 }
 
-StatusTexts::StatusTexts(QWidget* owner, QWidget* labelParent, QLabel* reportPanel) {
+StatusTexts::StatusTexts(QWidget* owner, QWidget* labelParent,
+                         const NxSNMPRequest2Controls::ReportPlace& reports) {
     for (size_t i = 0; i < slots_.size(); ++i) {
         Slot& slot = slots_[i];
         slot.label = new QLabel(labelParent);
@@ -41,7 +42,7 @@ StatusTexts::StatusTexts(QWidget* owner, QWidget* labelParent, QLabel* reportPan
         slot.binding = new NxSNMPRequest2Edits(owner);
         slot.binding->Request.varList = NxSNMPVarList(kStatusTexts[i].variables, SVT_SV, 0);
         slot.binding->Asynchronous = NxCycleMode::Synchronous;
-        slot.binding->SetMessageTarget(reportPanel);
+        slot.binding->SetMessageTarget(reports);
         slot.binding->BindControl(0, slot.label);
     }
 }

@@ -1,12 +1,14 @@
 // The main window's hidden status texts: the RMON state, the STP version and the 802.1X system
 // authentication control. Each has a binding of its own that reads one scalar synchronously and
-// puts the value's option text into a hidden label, reporting on the window's status panel.
+// puts the value's option text into a hidden label, reporting on the window's report place.
 #pragma once
 
 #include <QLabel>
 #include <QPointer>
 #include <array>
 #include <string>
+
+#include "binding/request2controls.h"
 
 class NxSNMPRequest2Edits;
 class QWidget;
@@ -18,7 +20,8 @@ enum class StatusText { RmonState, StpVersion, AuthenticationControl };
 class StatusTexts {
 public:
     // The labels become hidden children of labelParent; the bindings are made over owner.
-    StatusTexts(QWidget* owner, QWidget* labelParent, QLabel* reportPanel);
+    StatusTexts(QWidget* owner, QWidget* labelParent,
+                const NxSNMPRequest2Controls::ReportPlace& reports);
     ~StatusTexts();
     StatusTexts(const StatusTexts&) = delete;
     StatusTexts& operator=(const StatusTexts&) = delete;

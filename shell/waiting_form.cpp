@@ -71,8 +71,7 @@ void TWaitingForm::FormActivate() {
     try {
         work_();
     } catch (const std::exception& e) {
-        if (generic::AppState().report)
-            generic::AppState().report(e.what());
+        generic::Report(e.what());
     }
     // Posted, so that the modal wait ends whatever the work did.
     closable_ = true;

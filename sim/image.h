@@ -76,6 +76,7 @@ struct Image {
     std::map<Oid, int> statistics;  // instances that answer one of net-snmp's statistics
     std::vector<LiveCounters> counters;
     std::vector<LiveLeds> leds;
+    std::vector<LiveLeds> stackLeds;  // the LED strings the stack line serves
     std::vector<LivePort> livePorts;
     std::vector<LinkDown> linkDown;
     std::optional<HugeTable> hugeTable;

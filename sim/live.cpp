@@ -7,12 +7,13 @@ namespace qsxsim {
 namespace {
 
 // Port LED octets: a status octet (1 = no such port, bit 0x80 = activity) and a colour octet
-// whose low two bits light the LED. A dark port keeps a high bit set in its colour octet, so
-// the string holds no zero octet (the stack's LED column is read as a display string).
+// whose low two bits light the LED. A dark port keeps a high bit set in its colour octet unless
+// asked for zero octets, which a real switch sends.
 constexpr unsigned char kAbsent = 0x01;
 constexpr unsigned char kActivity = 0x80;
 constexpr unsigned char kColourBits = 0x03;
 constexpr unsigned char kDark = 0x04;
+constexpr unsigned char kZeroDark = 0x00;
 
 // Chances per second.
 constexpr double kLinkReturns = 0.2;
@@ -24,11 +25,15 @@ void tickCallback(unsigned int, void* live) {
 
 }  // namespace
 
-LiveBehaviour::LiveBehaviour(MibStore& store, double linkDropChance, bool manualCounters)
+LiveBehaviour::LiveBehaviour(MibStore& store, double linkDropChance, bool manualCounters,
+                             bool zeroDarkLeds)
     : store_(store),
       random_(5020),
       linkDropChance_(linkDropChance),
-      manualCounters_(manualCounters) {
+      manualCounters_(manualCounters),
+      dark_(zeroDarkLeds ? kZeroDark : kDark) {
+    if (zeroDarkLeds)
+        zeroDarkOctets();
     auto octetsAt = [&](const Oid& object,
                         size_t octet) -> std::pair<unsigned char, unsigned char> {
         const Value* value = store_.find(object);
@@ -100,9 +105,23 @@ void LiveBehaviour::updatePorts() {
             if (it == store_.instances().end() || octet + 1 >= it->second.octets.size())
                 continue;
             it->second.octets[octet] = static_cast<char>(status);
-            it->second.octets[octet + 1] = static_cast<char>(down ? kDark : port.colour);
+            it->second.octets[octet + 1] = static_cast<char>(down ? dark_ : port.colour);
         }
     }
+}
+
+// Every dark port of every LED string gets a zero colour octet.
+void LiveBehaviour::zeroDarkOctets() {
+    for (const auto* strings : {&store_.image().leds, &store_.image().stackLeds})
+        for (const LiveLeds& leds : *strings) {
+            auto it = store_.instances().find(leds.object);
+            if (it == store_.instances().end())
+                continue;
+            std::string& octets = it->second.octets;
+            for (size_t i = leds.firstPortOctet; i + 1 < octets.size(); i += 2)
+                if (static_cast<unsigned char>(octets[i + 1]) == kDark)
+                    octets[i + 1] = static_cast<char>(kZeroDark);
+        }
 }
 
 // The port's instances of the link-down columns take their down value, and get their own

@@ -10,8 +10,10 @@ namespace qsxsim {
 class LiveBehaviour {
 public:
     // linkDropChance: the chance per second that a linked port loses its link. Manual counters
-    // grow only when stepCounters() is called.
-    LiveBehaviour(MibStore& store, double linkDropChance, bool manualCounters = false);
+    // grow only when stepCounters() is called. With zeroDarkLeds a dark port's colour octet is
+    // 0 in every LED string, from the start on.
+    LiveBehaviour(MibStore& store, double linkDropChance, bool manualCounters = false,
+                  bool zeroDarkLeds = false);
 
     // One second of life: counters grow, links flap now and then, busy ports blink.
     void tick();
@@ -29,6 +31,7 @@ private:
         std::vector<std::pair<Oid, Value>> upValues;  // link-down instances before the flap
     };
 
+    void zeroDarkOctets();
     void growCounters(bool exact);
     void updatePorts();
     void setLink(Port& port, bool down);
@@ -37,6 +40,7 @@ private:
     std::mt19937 random_;
     double linkDropChance_;
     bool manualCounters_;
+    unsigned char dark_;  // the colour octet of a port without a link
     std::vector<Port> ports_;
 };
 

@@ -74,7 +74,8 @@ int main(int argc, char** argv) {
         catchSignals();
         Agent agent(store, options);
         agent.start();
-        LiveBehaviour live(store, options.linkDropPercent / 100, options.manualCounters);
+        LiveBehaviour live(store, options.linkDropPercent / 100, options.manualCounters,
+                           options.ledZeroOctets);
         live.schedule();
         std::printf("ready\n");
         std::fflush(stdout);

@@ -29,6 +29,8 @@ const char* const kUsage =
     "  --drop PERCENT            leave that share of requests unanswered\n"
     "  --manual-counters         live counters grow only on SIGUSR1, each by exactly its\n"
     "                            amount per second\n"
+    "  --led-zero-octets         a dark port's LED colour octet is 0, as a real switch\n"
+    "                            sends it\n"
     "  --misbehave NAME          non-increasing-oid, wrap-to-first-row, wrong-type,\n"
     "                            short-octets or huge-table (repeatable)\n";
 
@@ -147,6 +149,8 @@ Options parseOptions(const std::vector<std::string>& args) {
             o.dropPercent = parseInt(option, takeValue(), 0, 100);
         } else if (option == "--manual-counters") {
             o.manualCounters = true;
+        } else if (option == "--led-zero-octets") {
+            o.ledZeroOctets = true;
         } else if (option == "--misbehave") {
             o.misbehaviours.insert(parseMisbehaviour(takeValue()));
         } else {

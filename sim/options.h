@@ -27,6 +27,7 @@ struct Options {
     int delayMs = 0;
     int dropPercent = 0;
     bool manualCounters = false;  // live counters grow only on SIGUSR1
+    bool ledZeroOctets = false;   // a dark port's LED colour octet is 0, not 0x04
     std::set<Misbehaviour> misbehaviours;
     bool help = false;
     bool version = false;

@@ -195,6 +195,9 @@ void addStackObjects(Image& image, const StackLayout& layout) {
         add(image, unitColumn(4, unit), integer(model ? model->ports : 0));
         // The module reads unit u's LED string at instance u - 1 of this column.
         add(image, unitColumn(5, unit - 1), octets(leds));
+        if (model)
+            image.stackLeds.push_back(
+                {unitColumn(5, unit - 1), std::string(model->systemLeds).size() / 2});
         add(image, unitColumn(7, unit), integer(mode));
         add(image, unitColumn(8, unit), octets(model ? "2" : ""));
         add(image, unitColumn(9, unit), octets(model ? model->name : "NOT_EXIST"));
@@ -225,6 +228,8 @@ void addStackObjects(Image& image, const StackLayout& layout) {
         add(image, deviceInformation(4), octets("1.00.B005"));
         add(image, deviceInformation(5), octets(model->firmware));
         add(image, deviceInformation(6), octets(leds));
+        image.stackLeds.push_back(
+            {deviceInformation(6), std::string(model->systemLeds).size() / 2});
     }
 }
 

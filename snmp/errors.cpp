@@ -44,9 +44,12 @@ void replaceAll(std::string& s, const std::string& what, const std::string& with
 }  // namespace
 
 std::string ReportTime() {
-    std::time_t now = std::time(nullptr);
+    return ReportTime(std::time(nullptr));
+}
+
+std::string ReportTime(std::time_t at) {
     std::tm local{};
-    localtime_r(&now, &local);
+    localtime_r(&at, &local);
     char buf[64];
     // %I:%M:%S is the 12-hour clock; %p the locale's AM/PM text.
     std::strftime(buf, sizeof buf, "%I:%M:%S %p", &local);

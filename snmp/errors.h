@@ -1,6 +1,7 @@
 // Library errors: every failure carries a catalogue text and a library code.
 #pragma once
 
+#include <ctime>
 #include <stdexcept>
 #include <string>
 
@@ -59,7 +60,9 @@ enum ReportKind { reportRead = 0, reportWrite = 1 };
 
 // A report line from template kind: "[ERROR]", "[VARLIST]" and "[TIME]" filled in.
 std::string FormatReport(int kind, const std::string& message, const std::string& displayName);
-// The local time as "hh:nn:ss" with the 12-hour clock and the AM/PM designator.
+// The local time as "hh:nn:ss" with the 12-hour clock and the AM/PM designator: now, or at a
+// given time.
 std::string ReportTime();
+std::string ReportTime(std::time_t at);
 
 }  // namespace qsx::snmp

@@ -75,8 +75,11 @@ std::vector<NxSNMPVarBind> NxSNMPRequest::BuildPdu(Exchange kind, PduKind& op) {
     std::string rowIndex;
     if (kind == Exchange::FirstRead)
         columnDone_.assign(static_cast<size_t>(varList.Count()), false);
-    if (kind == Exchange::Write && table)
-        rowIndex = EncodeRowIndex();
+    if (kind == Exchange::Write) {
+        written_.clear();
+        if (table)
+            rowIndex = EncodeRowIndex();
+    }
     for (int i = 0; i < varList.Count(); ++i) {
         NxSNMPVariable& item = varList.Item(i);
         NxSNMPVarBind vb;
@@ -89,6 +92,7 @@ std::vector<NxSNMPVarBind> NxSNMPRequest::BuildPdu(Exchange kind, PduKind& op) {
                                                 : item.oid;
             vb.syntax = item.syntax;
             EncodeValue(i, vb);
+            written_.push_back(i);
         } else {
             if (!varList.IsReadable(i))
                 continue;
@@ -204,9 +208,22 @@ bool NxSNMPRequest::Set() {
     EngineResponse r;
     if (int st = SnmpEngine::instance().sendSync(target, op, vbs, r))
         raiseStatus(st);
-    if (int st = CheckResponse(r, vbs.size()))
-        raiseStatus(st, agentErrorIndex(st, r));
+    if (int st = CheckResponse(r, vbs.size())) {
+        const int index = agentErrorIndex(st, r);
+        const MappedStatus m = MapStatus(st);
+        throw NxSNMPException(NameRefused(m.message, index), m.code, index);
+    }
     return false;
+}
+
+std::string NxSNMPRequest::NameRefused(const std::string& message, int errorIndex) const {
+    if (errorIndex < 1 || static_cast<size_t>(errorIndex) > written_.size())
+        return message;
+    // A list whose labels are its OIDs (a tool's) names the OID itself.
+    const NxSNMPVariable& item = varList.Item(written_[static_cast<size_t>(errorIndex) - 1]);
+    if (item.label.empty() || item.label == item.oid)
+        return message;
+    return message + " (" + item.label + ")";
 }
 
 void NxSNMPRequest::GetAsync(NxSNMPCompletion completion, bool fromStart) {
@@ -257,6 +274,8 @@ void NxSNMPRequest::Complete(uint64_t ticket, bool readBack, const NxSNMPComplet
     e.code = m.code;
     e.message = m.message;
     e.errorIndex = r.errorIndex;
+    if (!readBack)
+        e.message = NameRefused(e.message, agentErrorIndex(r.status, r));
     e.agentAddress = device.address;
     e.agentPort = device.port;
     e.finished = true;

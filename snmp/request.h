@@ -86,8 +86,12 @@ private:
                   qsx::snmp::EngineResponse& r);
     void WaitForPending();
     bool ColumnDone(int i) const;
+    // The agent's error index of a refused write names the item it refused, after the text.
+    std::string NameRefused(const std::string& message, int errorIndex) const;
 
     std::vector<uint64_t> tickets_;
+    // The items the last write sent, in varbind order.
+    std::vector<int> written_;
     // Columns of a table walk that have left their column: they are not asked again.
     std::vector<bool> columnDone_;
 };

@@ -125,7 +125,7 @@ void DedicatedDialog::showFailure(NxSNMPRequest2Controls* binding, const std::st
     else if (failureStyle == FailureStyle::Report && binding)
         binding->Report(message);
     else
-        target_.Show(message);
+        target_.Show(message, true);
 }
 
 bool DedicatedDialog::read(NxSNMPRequest2Controls* binding) {

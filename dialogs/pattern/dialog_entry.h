@@ -13,9 +13,9 @@
 namespace qsx::dialogs {
 
 struct DialogEntry {
-    const char* className;                // as the menu data names it ("TVlanStaticForm")
-    QDialog* (*create)(QWidget* parent);  // a dialog ready to be shown: Create<TVlanStaticForm>
-    std::vector<const VarTable*> tables;  // every descriptor table it and its sub-dialogs load
+    const char* className;                   // as the menu data names it ("TVlanStaticForm")
+    QDialog* (*create)(QWidget* parent);     // a dialog ready to be shown: Create<TVlanStaticForm>
+    std::vector<const VarTable*> tables;     // every descriptor table it and its sub-dialogs load
     const ProgressStep* progress = nullptr;  // the long write it waits out, if any
     catalog::MenuRule before = catalog::MenuRule::None;  // what the main window does first
     catalog::MenuRule after = catalog::MenuRule::None;   // and once the dialog has closed

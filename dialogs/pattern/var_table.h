@@ -17,10 +17,10 @@
 namespace qsx::dialogs {
 
 struct VarTable {
-    const char* name;            // how the data checks name it
-    const NxSNMPVarDesc* rows;   // ended by an empty record
-    uint8_t itemType;            // SVT_SV, MVT_SV, MVT_FMV or MVT_UMV
-    int keyCount;                // the index columns, first in the table
+    const char* name;           // how the data checks name it
+    const NxSNMPVarDesc* rows;  // ended by an empty record
+    uint8_t itemType;           // SVT_SV, MVT_SV, MVT_FMV or MVT_UMV
+    int keyCount;               // the index columns, first in the table
 };
 
 template <typename Item>

@@ -241,7 +241,9 @@ TEST_P(BindingTest, SetWritesAndRefreshesTablesOnly) {
         EXPECT_EQ(bad->setDone, 1);
         EXPECT_EQ(bad->lastDone.code, -110);
         EXPECT_TRUE(startsWith(memoLines().back(),
-                               "Set: (SNMP) Cannot create/set variable, Wrong Value!. Receive at"));
+                               "Set: (SNMP) Cannot create/set variable, Wrong Value! (Admin "
+                               "Status). Receive at"))
+            << memoLines().back();
     }
     EXPECT_EQ(bad->Busy, 0);
     EXPECT_EQ(bad->count("PrepareGet"), 0);

@@ -232,7 +232,7 @@ TEST(LedBinding, AFailedPollShowsEveryLedOffAndReportsOnce) {
         "0201");
     std::vector<std::string> reports;
     leds.SetMessageTarget(NxSNMPRequest2Controls::ReportPlace(
-        [&](const std::string& line) { reports.push_back(line); }));
+        [&](const std::string& line, bool) { reports.push_back(line); }));
     leds.Start(10000);  // one poll now, the next long after the test
     QEventLoop loop;
     leds.OnGetDone =

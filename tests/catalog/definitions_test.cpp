@@ -193,7 +193,7 @@ void checkTree(const std::vector<MenuEntry>& entries, std::set<std::string>& nam
                 break;
             case MenuAction::Command:
                 EXPECT_TRUE(target == "RefreshPanel" || target == "Help" || target == "About" ||
-                            target == "FindCommand")
+                            target == "FindCommand" || target == "Messages")
                     << target;
                 break;
             case MenuAction::Generic:

@@ -7,11 +7,13 @@
 #include <QContextMenuEvent>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QLabel>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <csignal>
 #include <functional>
+#include <sstream>
 
 #include "binding/list_view.h"
 #include "binding/request2leds.h"
@@ -327,6 +329,73 @@ TEST_F(StackViewTest, PortConfigurationWritesTheAdminState) {
     EXPECT_NE(r.out.find("INTEGER: 2"), std::string::npos) << r.out;
 }
 
+// The octets of an LED string as the switch serves it.
+std::vector<uint8_t> ledOctets(qsxtest::SwitchSim& sim, const std::string& vendorOid) {
+    auto r = sim.run("snmpget", qsxtest::kV2cRead, {"-Ox", ExpandVendorOid(vendorOid)});
+    std::vector<uint8_t> octets;
+    const size_t at = r.out.find("Hex-STRING: ");
+    if (r.exitCode != 0 || at == std::string::npos)
+        return octets;
+    std::istringstream hex(r.out.substr(at + 12));
+    for (std::string octet; hex >> octet;)
+        octets.push_back(static_cast<uint8_t>(std::stoi(octet, nullptr, 16)));
+    return octets;
+}
+
+// A dark port's colour octet is 0 on a real switch: the ports after it show their own colours.
+TEST_F(StackViewTest, LedStringsAreReadAsOctetsPastTheirZeroOctets) {
+    Start("stack.img", {"--led-zero-octets", "--link-flaps", "0"});
+    ASSERT_TRUE(WaitForLeds());
+    bool litAfterZero = false;
+    for (FrontPanel* panel : view->Panels()) {
+        SCOPED_TRACE(panel->Unit());
+        const std::vector<uint8_t> o =
+            ledOctets(sim, "vendorMib.12.11.1.9.4.1.5." + std::to_string(panel->Unit() - 1));
+        ASSERT_FALSE(o.empty());
+        const int boundary = panel->Leds()->Boundary;
+        bool zeroSeen = false;
+        for (size_t i = static_cast<size_t>(boundary); i + 1 < o.size(); i += 2) {
+            zeroSeen = zeroSeen || o[i + 1] == 0;
+            litAfterZero = litAfterZero || (zeroSeen && (o[i + 1] & 3) != 0);
+        }
+        for (const NxLedRecord& led : panel->Leds()->Leds) {
+            const auto i = static_cast<size_t>(led.OctetIndex);
+            ASSERT_LT(i + (led.OctetIndex >= boundary ? 1 : 0), o.size());
+            const uint32_t expected = led.OctetIndex < boundary
+                                          ? SystemLedColours.ColourOf(o[i] & 7)
+                                      : o[i] == 1 ? PortLedColours.AbsentColour
+                                                  : PortLedColours.ColourOf(o[i + 1] & 3);
+            EXPECT_EQ(led.Colour, expected) << "octet " << led.OctetIndex;
+        }
+    }
+    EXPECT_TRUE(litAfterZero);  // the stack has a lit port behind a dark one
+}
+
+// An asynchronous failure of the unit table read does not end the discovery: the equipment
+// mode is read after it.
+TEST_F(StackViewTest, TheEquipmentModeIsReadAfterAFailedUnitTableRead) {
+    ASSERT_TRUE(sim.start(qsxtest::simImage("stack.img"))) << sim.output();
+    qsxtest::UseLoopbackAgent(sim.port());
+    window = std::make_unique<qsxtest::StackHostWindow>();
+    view = std::make_unique<FrontPanels>(window->Host());
+    // The unit table read times out; the switch answers again once that failure is reported.
+    const auto shown = AppState().report;
+    AppState().report = [this, shown](const std::string& line, ReportLevel kind) {
+        shown(line, kind);
+        if (kind == ReportLevel::Failure)
+            kill(sim.pid(), SIGCONT);
+    };
+    ASSERT_EQ(kill(sim.pid(), SIGSTOP), 0);
+    view->DiscoverUnits();
+    kill(sim.pid(), SIGCONT);
+    ASSERT_GE(window->reports.size(), 2u);
+    EXPECT_NE(window->reports.front().find("timed out"), std::string::npos)
+        << window->reports.front();
+    EXPECT_EQ(window->reports.back(), "Get Unit Information Failed");
+    EXPECT_TRUE(AppState().units.empty());
+    EXPECT_EQ(AppState().stackingText, "enabled");
+}
+
 TEST_F(StackViewTest, ASwitchThatStopsAnsweringKeepsThePanelsAndReportsEachFailedPollOnce) {
     Start("stack.img");
     ASSERT_TRUE(WaitForLeds());
@@ -353,14 +422,24 @@ TEST_F(StackViewTest, ASwitchThatStopsAnsweringKeepsThePanelsAndReportsEachFaile
     EXPECT_EQ(static_cast<int>(errors.size()), failures);
     EXPECT_NE(errors.front().find("Led Status"), std::string::npos) << errors.front();
     EXPECT_EQ(view->Panels(), panels);
+    // Each panel shows that the switch does not answer: grey LEDs, since when, and that a wrong
+    // community looks the same.
     for (FrontPanel* p : panels) {
         EXPECT_TRUE(p->isVisible());
         for (const NxLedRecord& led : p->Leds()->Leds)
-            EXPECT_EQ(led.Colour, led.ColourMap->OffColour);
+            EXPECT_EQ(led.Colour, 0x808080u);
+        EXPECT_TRUE(p->NoAnswer());
+        const QString text = p->NoAnswerText()->text();
+        EXPECT_TRUE(text.startsWith("No answer from the switch since ")) << text.toStdString();
+        EXPECT_TRUE(text.contains("wrong community")) << text.toStdString();
     }
-    // Polling goes on, and the LEDs come back with the switch.
-    const int results = panels[0]->LedResults();
-    EXPECT_TRUE(waitFor([&] { return panels[0]->LedResults() > results; }, 8000));
+    // Polling goes on, and the panels come back with the switch by themselves.
+    for (FrontPanel* p : panels) {
+        const int results = p->LedResults();
+        EXPECT_TRUE(waitFor([&] { return p->LedResults() > results; }, 8000));
+        EXPECT_FALSE(p->NoAnswer());
+        EXPECT_EQ(LedAt(p, 0)->Colour, 0x00FF00u);  // power
+    }
 }
 
 TEST(StackViewWithoutSwitch, DiscoveryFailureIsReportedAndAStandAlonePanelShown) {

@@ -204,7 +204,7 @@ TEST_F(PatternTest, FailingSubDialogSetLeavesEveryAccessAsItWas) {
     EXPECT_EQ(accessOf(list), before);
     EXPECT_TRUE(editor.isVisible());  // still open: the user may correct the name
     EXPECT_EQ(dialog.tableReads, reads);
-    EXPECT_TRUE(dialog.memo->toPlainText().endsWith("Wrong Length!"))
+    EXPECT_TRUE(dialog.memo->toPlainText().endsWith("Wrong Length! (Name)"))
         << dialog.memo->toPlainText().toStdString();
     const auto refused = sets();
     ASSERT_EQ(refused.size(), 1u);

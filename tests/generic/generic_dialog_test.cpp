@@ -126,7 +126,10 @@ TEST_F(GenericDialogTest, ThreeWritableValuesWriteOnlyTheTickedOnes) {
     QTest::keyClicks(editor->Edit(0), "beta");
     editor->Edit(1)->selectAll();
     QTest::keyClicks(editor->Edit(1), "99");
-    editor->RowAt(1).check->click();
+    // Typing ticked both rows; the user clears the first.
+    EXPECT_TRUE(editor->RowAt(0).check->isChecked());
+    EXPECT_TRUE(editor->RowAt(1).check->isChecked());
+    editor->RowAt(0).check->click();
     EXPECT_TRUE(c->btnSet->isEnabled());
     c->btnSet->click();
     EXPECT_EQ(Get("vendorMib.99.3.2.0"), "99");
@@ -143,6 +146,8 @@ TEST_F(GenericDialogTest, ThreeWritableValuesWriteOnlyTheTickedOnes) {
     const QString memo = panel->MsgPanel()->Memo->toPlainText();
     EXPECT_TRUE(memo.section('\n', -1).startsWith("Set: ")) << BytesOf(memo);
     EXPECT_FALSE(memo.section('\n', -1).contains("Ok!")) << BytesOf(memo);
+    // The refusal names the variable the agent refused.
+    EXPECT_TRUE(memo.section('\n', -1).contains("Wrong Value! (Number)")) << BytesOf(memo);
 
     c->btnCheckAll->click();
     for (int i = 0; i < 3; ++i)
@@ -170,6 +175,30 @@ TEST_F(GenericDialogTest, EmptyTickedValueBlocksTheWrite) {
     // The items left out of the write are in it again.
     for (int i = 0; i < 3; ++i)
         EXPECT_FALSE(form->BindingList()[0]->Request.varList.Item(i).access & acc_invalid);
+}
+
+// A value typed into a row ticks it; a row the user leaves unticked is neither read nor checked,
+// so what it holds cannot stop the write of the ticked one.
+TEST_F(GenericDialogTest, AChangedRowIsTickedAndAnUntickedBadValueIsLeftOut) {
+    auto form = Open(EditorOf(kAddressAndInterval));
+    ASSERT_TRUE(WaitRead(*form));
+    auto* panel = qobject_cast<TSNMPEditorPanel*>(form->Panels().at(0));
+    TEditsPanel* editor = panel->Editor();
+    ASSERT_EQ(editor->Edit(0)->text(), "10.0.0.1");
+    editor->Edit(0)->selectAll();
+    QTest::keyClicks(editor->Edit(0), "10.0.0.x");
+    EXPECT_TRUE(editor->RowAt(0).check->isChecked());
+    editor->RowAt(0).check->click();  // the tick can still be cleared
+    EXPECT_FALSE(editor->RowAt(0).check->isChecked());
+    editor->Edit(1)->selectAll();
+    QTest::keyClicks(editor->Edit(1), "60");
+    EXPECT_TRUE(editor->RowAt(1).check->isChecked());
+    ASSERT_TRUE(panel->CtrlBtn()->btnSet->isEnabled());
+    panel->CtrlBtn()->btnSet->click();
+    ASSERT_EQ(Sets().size(), 1u) << BytesOf(panel->MsgPanel()->Memo->toPlainText());
+    EXPECT_EQ(Sets()[0], (RecordedSet{{Oid("vendorMib.99.5.2.0"), "INTEGER", "60"}}));
+    EXPECT_EQ(Get("vendorMib.99.5.1.0"), "10.0.0.1");
+    EXPECT_TRUE(prompts.shown.empty());
 }
 
 class GenericTableTest : public GenericDialogTest {
@@ -226,7 +255,7 @@ TEST_F(GenericTableTest, AddCreatesARowWithCreateAndGo) {
         EXPECT_EQ(editor->Edit(1)->text(), "");  // the editor rows start empty
         QTest::keyClicks(editor->Edit(0), "30");
         QTest::keyClicks(editor->Edit(1), "third");
-        editor->RowAt(1).check->click();
+        EXPECT_TRUE(editor->RowAt(1).check->isChecked());  // typing ticked it
         checked = true;
         c->btnSet->click();
     });
@@ -249,8 +278,7 @@ TEST_F(GenericTableTest, RefusedAddKeepsTheWindowOpen) {
     OnModal("AddWindow", [&](QDialog* window) {
         auto* editor = window->findChild<TEditsPanel*>();
         QTest::keyClicks(editor->Edit(0), "2000");  // past the index range: never created
-        QTest::keyClicks(editor->Edit(1), "far");
-        editor->RowAt(1).check->click();
+        QTest::keyClicks(editor->Edit(1), "far");   // ticks the row
         window->findChild<TCtrlBtnPanel*>()->btnSet->click();
         openAfterSet = window->isVisible();
         // The refusal shows in the window, under the rows.
@@ -285,7 +313,7 @@ TEST_F(GenericTableTest, EditOffersOnlyTheOtherStatusesAndRestoresThem) {
         EXPECT_FALSE(c->btnSet->isEnabled());
         editor->Edit(2)->selectAll();
         QTest::keyClicks(editor->Edit(2), "42");
-        editor->RowAt(2).check->click();
+        EXPECT_TRUE(editor->RowAt(2).check->isChecked());  // typing ticked it
         EXPECT_TRUE(c->btnSet->isEnabled());
         checked = true;
         c->btnSet->click();
@@ -342,8 +370,7 @@ TEST_F(GenericTableTest, SecretsAreMaskedButReadAndWritten) {
     OnModal("EditWindow", [&](QDialog* window) {
         auto* editor = window->findChild<TEditsPanel*>();
         editor->Edit(3)->selectAll();
-        QTest::keyClicks(editor->Edit(3), "s3cret");
-        editor->RowAt(3).check->click();
+        QTest::keyClicks(editor->Edit(3), "s3cret");  // ticks the row
         window->findChild<TCtrlBtnPanel*>()->btnSet->click();
     });
     buttons()->btnEdit->click();

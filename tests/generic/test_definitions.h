@@ -56,6 +56,11 @@ inline const NxSNMPVarDesc kThreeWritable[] = {
     {"vendorMib.99.3.3", "State", syn_integer, acc_readwrite, &kState},
     {},
 };
+inline const NxSNMPVarDesc kAddressAndInterval[] = {
+    {"vendorMib.99.5.1", "Server Address", syn_ipaddress, acc_readwrite},
+    {"vendorMib.99.5.2", "Poll Interval", syn_integer, acc_readwrite},
+    {},
+};
 inline const NxSNMPVarDesc kKeyedTable[] = {
     {"vendorMib.99.4.1.1", "Index", syn_integer, acc_notaccess},
     {"vendorMib.99.4.1.2", "Name", syn_displaystr, acc_readwrite},

@@ -60,7 +60,7 @@ public:
         std::shared_ptr<StackScript> script = script_;
         read_->OnGetDone = {host_.window, [script](NxSNMPRequest2Controls*, const NxSNMPError&) {
                                 ++script->lateCallbacks;
-                                qsx::generic::AppState().report("unit table read");
+                                qsx::generic::Report("unit table read");
                             }};
         read_->Get();
         while (script_->waitInDiscovery && read_ && read_->Busy && !stopped_)
@@ -87,9 +87,9 @@ public:
             panel->setGeometry(0, top, p.width(), p.height());
             panel->show();
             // A build that only ever widens the window.
-            host_.window->resize(
-                std::max(host_.window->width(), p.width() + 3),
-                p.height() + top + host_.statusBarHeight + static_cast<int>(panels_.size()) + 3);
+            host_.setClientSize(QSize(
+                std::max(host_.clientSize().width(), p.width() + 3),
+                p.height() + top + host_.statusBarHeight + static_cast<int>(panels_.size()) + 3));
             panels_.push_back(panel);
             top += p.height() + 1;
         }

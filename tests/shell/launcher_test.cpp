@@ -109,7 +109,7 @@ TEST(Launcher, StartsTheSiblingAndTellsWithoutCredentials) {
     setenv("QSX_REGISTRY", dir.file("registry.ini").c_str(), 1);
     qsxtest::writeFile(dir.file("registry.ini"), "");
     std::string shown;
-    AppState().report = [&](const std::string& text) { shown = text; };
+    AppState().report = [&](const std::string& text, ReportLevel) { shown = text; };
     RecordingStarter starter;
     LaunchModule("/TMIB_ARP", v2c());
     EXPECT_EQ(starter.program, "MIB");

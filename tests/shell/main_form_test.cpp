@@ -139,7 +139,7 @@ TEST_F(MainFormTest, DesignedWindowBeforeActivation) {
 
     // Panel 0 spans the bar; a long report shows whole as its tooltip.
     const std::string longText = "Get: " + std::string(300, 'x');
-    AppState().report(longText);
+    Report(longText);
     EXPECT_EQ(panel0(form), longText);
     form->show();
     EXPECT_TRUE(QTest::qWaitFor([&] { return form->StatusPanel0->width() > 700; }, 5000));

@@ -3,6 +3,8 @@
 
 #include <QLabel>
 #include <QWidget>
+#include <string>
+#include <vector>
 
 #include "shell/status_texts.h"
 #include "tests/support/session_settings.h"
@@ -15,15 +17,17 @@ TEST(StatusTexts, ReadTheOptionTextsOfTheSwitchAndRaiseWhenTheReadFails) {
     ASSERT_TRUE(sim.start(qsxtest::simImage("stack.img"))) << sim.output();
     qsxtest::UseLoopbackAgent(sim.port());
     QWidget window;
-    QLabel panel;
-    StatusTexts texts(&window, &window, &panel);
+    std::vector<std::string> reports;
+    StatusTexts texts(&window, &window,
+                      [&](const std::string& line, bool) { reports.push_back(line); });
     EXPECT_EQ(texts.Text(StatusText::RmonState), "");
     EXPECT_EQ(texts.Refresh(StatusText::RmonState), "enabled");
     EXPECT_EQ(texts.Refresh(StatusText::StpVersion), "rstp");
     EXPECT_EQ(texts.Refresh(StatusText::AuthenticationControl), "disabled");
     EXPECT_EQ(window.findChild<QLabel*>("ST_STPVersion")->text(), "rstp");
     EXPECT_TRUE(window.findChild<QLabel*>("ST_STPVersion")->isHidden());
-    EXPECT_TRUE(panel.text().startsWith("Get")) << panel.text().toStdString();
+    ASSERT_FALSE(reports.empty());
+    EXPECT_EQ(reports.back().rfind("Get: (NxSNMP++) Ok!", 0), 0u) << reports.back();
 
     sim.stop();
     EXPECT_THROW(texts.Refresh(StatusText::RmonState), std::exception);

@@ -32,7 +32,7 @@ TEST(WaitingForm, BarStepsBy20AndStartsAgainAtTheEnd) {
 
 TEST(WaitingForm, RunsItsWorkOnceAndClosesEvenWhenTheWorkFails) {
     std::string reported;
-    AppState().report = [&](const std::string& text) { reported = text; };
+    AppState().report = [&](const std::string& text, ReportLevel) { reported = text; };
     struct Case {
         bool fails;
     };

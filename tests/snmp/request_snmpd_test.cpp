@@ -204,7 +204,7 @@ TEST_F(SnmpdTest, RefusedSetReportsTheAgentError) {
     } catch (const NxSNMPException& e) {
         EXPECT_EQ(e.code(), -117);
         EXPECT_EQ(e.errorIndex(), 2);  // sysName, the second varbind sent
-        EXPECT_STREQ(e.what(), "(SNMP) Cannot create/set variable, Not Writable!");
+        EXPECT_STREQ(e.what(), "(SNMP) Cannot create/set variable, Not Writable! (Name)");
     }
 }
 

@@ -30,7 +30,7 @@ StackHostWindow::StackHostWindow() {
     resize(800, 151);
     qsx::generic::AppState().window = this;
     qsx::generic::AppState().deviceAddress = "127.0.0.1";
-    qsx::generic::AppState().report = [this](const std::string& line) {
+    qsx::generic::AppState().report = [this](const std::string& line, qsx::generic::ReportLevel) {
         reports.push_back(line);
         statusPanel->setText(QString::fromStdString(line));
     };
@@ -41,7 +41,7 @@ StackHostWindow::~StackHostWindow() {
 }
 
 qsx::device::StackHost StackHostWindow::Host() {
-    return {this, scrollBox, kStatusBarHeight, portMenu};
+    return {this, scrollBox, kStatusBarHeight, portMenu, {}, {}};
 }
 
 void StackHostWindow::resizeEvent(QResizeEvent*) {

@@ -149,14 +149,14 @@ int main(int argc, char** argv) {
     StackWindow window;
     window.setWindowTitle(QString::fromStdString(state.deviceAddress));
     state.window = &window;
-    state.report = [&window](const std::string& line) {
+    state.report = [&window](const std::string& line, qsx::generic::ReportLevel) {
         window.status->setText(QString::fromStdString(line));
     };
     window.resize(800, 151);
     window.show();
 
     auto view = std::make_unique<qsx::device::FrontPanels>(
-        qsx::device::StackHost{&window, window.scrollBox, kStatusBarHeight, window.menu});
+        qsx::device::StackHost{&window, window.scrollBox, kStatusBarHeight, window.menu, {}, {}});
     view->DiscoverUnits();
     view->BuildPanels();
     if (view->UnitCount() > 4) {
