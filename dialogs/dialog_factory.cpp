@@ -3,13 +3,17 @@
 #include <QDialog>
 #include <memory>
 
-#include "dialogs/acl/acl_index.h"
-#include "dialogs/l3/l3_index.h"
 #include "dialogs/aaa/aaa_index.h"
-#include "dialogs/stp/stp_index.h"
-#include "dialogs/time/time_index.h"
+#include "dialogs/acl/acl_index.h"
+#include "dialogs/basic/basic_index.h"
+#include "dialogs/bridge/bridge_index.h"
+#include "dialogs/l3/l3_index.h"
 #include "dialogs/multicast/multicast_index.h"
 #include "dialogs/ports/ports_index.h"
+#include "dialogs/rmon/rmon_index.h"
+#include "dialogs/security/security_index.h"
+#include "dialogs/stp/stp_index.h"
+#include "dialogs/time/time_index.h"
 #include "dialogs/vlan/vlan_index.h"
 #include "generic/main_window_state.h"
 #include "platform/prompts.h"
@@ -22,9 +26,12 @@ namespace {
 std::vector<const DialogEntry*> joined() {
     std::vector<const DialogEntry*> all;
     const std::vector<DialogEntry>* indexes[] = {
-        &vlan::VlanDialogs(), &l3::L3Dialogs(),          &acl::AclDialogs(),
-        &stp::StpDialogs(),   &timemgmt::TimeDialogs(),   &aaa::AaaDialogs(),
-        &ports::PortDialogs(), &multicast::MulticastDialogs(),
+        &vlan::VlanDialogs(),     &l3::L3Dialogs(),
+        &acl::AclDialogs(),       &stp::StpDialogs(),
+        &timemgmt::TimeDialogs(), &aaa::AaaDialogs(),
+        &ports::PortDialogs(),    &multicast::MulticastDialogs(),
+        &basic::BasicDialogs(),   &rmon::RmonDialogs(),
+        &bridge::BridgeDialogs(), &security::SecurityDialogs(),
     };
     for (const std::vector<DialogEntry>* index : indexes)
         for (const DialogEntry& entry : *index)

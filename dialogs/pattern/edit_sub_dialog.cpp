@@ -53,6 +53,7 @@ void EditSubDialog::onSet() {
             reject();
         return;
     }
+    written();
     list_->readTable();
     accept();
 }

@@ -39,6 +39,8 @@ protected:
     // The items that do not take part in this write (fields not included, columns the agent
     // does not take in this mode).
     virtual void leaveOut(AccessGuard&) {}
+    // After a successful write, before the table is read again (a long write's progress).
+    virtual void written() {}
     void onSet() override;
     void showEvent(QShowEvent* event) override;
 

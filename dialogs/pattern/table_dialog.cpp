@@ -186,7 +186,9 @@ bool TableDialog::removeSelected(const RowRemoval& removal) {
             if (!key && !carried && item != statusItem)
                 guard.Exclude(item);
         }
-        if (removal.status && removal.statusList)
+        if (removal.status && removal.removeText)
+            removal.status->setCurrentIndex(removal.status->findText(removal.removeText));
+        else if (removal.status && removal.statusList)
             SelectRemove(*removal.statusList, *removal.status);
     });
     if (written)

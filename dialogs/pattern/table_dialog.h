@@ -75,6 +75,8 @@ protected:
         const char* noRowMessage = "Choose the item first.";  // nullptr: stop silently
         const char* busyMessage = "Get data not complete";
         bool stopWalk = false;  // stop a running walk and wait for it instead of refusing
+        // The status entry that removes, for a list without destroy or invalid.
+        const char* removeText = nullptr;
     };
     bool removeSelected(const RowRemoval& removal);
 

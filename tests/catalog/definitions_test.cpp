@@ -130,6 +130,37 @@ TEST(GenericDefinitions, FoundByName) {
     EXPECT_EQ(FindGenericDefinition("NoSuchEntry1"), nullptr);
 }
 
+// The objects that hold a community, a key or a password: every definition that shows one masks
+// it, and masks nothing else. Named by object, so a row moved in its list is still found.
+const std::set<std::string> kSecretObjects = {
+    "1.3.6.1.6.3.18.1.1.1.2",         // snmpCommunityName
+    "1.3.6.1.6.3.15.1.2.2.1.6",       // usmUserAuthKeyChange
+    "1.3.6.1.6.3.15.1.2.2.1.7",       // usmUserOwnAuthKeyChange
+    "1.3.6.1.6.3.15.1.2.2.1.9",       // usmUserPrivKeyChange
+    "1.3.6.1.6.3.15.1.2.2.1.10",      // usmUserOwnPrivKeyChange
+    "1.3.6.1.2.1.23.3.1.4",           // rip2IfConfAuthKey
+    "vendorMib.11.70.6.3.4.1.2",      // MD5 key
+    "vendorMib.11.70.6.3.7.1.10",     // OSPF interface key
+    "vendorMib.11.70.6.3.8.1.19",     // OSPF virtual interface key
+    "vendorMib.11.70.6.3.14.1.1.11",  // VRRP key
+    "vendorMib.12.8.1.3.1.9",         // single IP member password
+};
+
+TEST(GenericDefinitions, SecretsAreMaskedAndNothingElse) {
+    int shown = 0;
+    for (const qsx::generic::GenericDefinition* d : allDefinitions())
+        for (const auto& p : d->pages)
+            for (int row = 0; row < countOf(p.variables); ++row) {
+                const bool secret = kSecretObjects.count(p.variables[row].oid) > 0;
+                const bool masked =
+                    std::find(p.secretRows.begin(), p.secretRows.end(), row) != p.secretRows.end();
+                EXPECT_EQ(masked, secret)
+                    << d->name << " row " << row << " " << p.variables[row].label;
+                shown += secret;
+            }
+    EXPECT_GE(shown, static_cast<int>(kSecretObjects.size()));
+}
+
 void checkTree(const std::vector<MenuEntry>& entries, std::set<std::string>& names) {
     ASSERT_FALSE(entries.empty());
     EXPECT_EQ(entries.front().depth, 0);

@@ -1,7 +1,9 @@
 // Every command of the menu that has its target built, opened as the menu opens it, against the
 // simulated stack: a generic dialog reads every page with no error and shows a value or a row;
-// a sibling command builds the argument vector the launcher gives the viewer. A table over the
-// menu data: new definitions are covered by adding data, not code.
+// a dedicated dialog opens from the main window's menu with its caption, reads with no error,
+// shows rows in its lists, and its menu rule follows when it closes; a sibling command builds
+// the argument vector the launcher gives the viewer, and the view it names reads its first page.
+// A table over the menu data: new definitions and dialogs are covered by adding data, not code.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -18,11 +20,16 @@
 #include <functional>
 #include <memory>
 
+#include <QSignalSpy>
+#include <QStatusBar>
+
 #include "binding/list_view.h"
 #include "binding/qt_text.h"
 #include "binding/request2edits.h"
 #include "catalog/generic_definitions.h"
 #include "catalog/menu_tree.h"
+#include "dialogs/dialog_factory.h"
+#include "dialogs/pattern/dedicated_dialog.h"
 #include "generic/config_form.h"
 #include "generic/ctrl_btn_panel.h"
 #include "generic/edits_panel.h"
@@ -33,8 +40,14 @@
 #include "generic/snmp_editor_panel.h"
 #include "generic/snmp_list_view_panel.h"
 #include "generic/snmp_panel.h"
+#include "mibview/view_choice.h"
+#include "mibview/view_window.h"
+#include "mibview/views/mib_view.h"
 #include "shell/launcher.h"
+#include "shell/main_form.h"
+#include "shell/menu_from_data.h"
 #include "snmp/vendor_oid.h"
+#include "tests/shell/fake_stack_view.h"
 #include "tests/support/recording_prompts.h"
 #include "tests/support/session_settings.h"
 #include "tests/support/switchsim.h"
@@ -150,17 +163,6 @@ TEST_F(AllCommandsTest, EverySiblingCommandHandsOverTheSessionAndItsTag) {
     EXPECT_EQ(modules, 25);  // the views of the launcher's table
 }
 
-// The value snmpget reads at the switch, "" for none.
-std::string snmpget(const qsxtest::SwitchSim& sim, const std::string& oid) {
-    auto r = sim.run("snmpget", qsxtest::kV2cRead, {"-Oqv", ExpandVendorOid(oid)});
-    std::string v = r.out;
-    while (!v.empty() && (v.back() == '\n' || v.back() == '"'))
-        v.pop_back();
-    if (!v.empty() && v.front() == '"')
-        v.erase(0, 1);
-    return r.exitCode == 0 && v.find("No Such") == std::string::npos ? v : "";
-}
-
 // Runs f on the next modal window of that name.
 void onModal(const QString& name, std::function<void(QDialog*)> f, int tries = 500) {
     QTimer::singleShot(10, [name, f = std::move(f), tries] {
@@ -170,6 +172,96 @@ void onModal(const QString& name, std::function<void(QDialog*)> f, int tries = 5
         else if (tries > 0)
             onModal(name, f, tries - 1);
     });
+}
+
+TEST_F(AllCommandsTest, EveryViewOfTheMenuReadsItsFirstPage) {
+    const auto& menu = MainMenuEntries();
+    for (size_t i = 0; i < menu.size(); ++i) {
+        const MenuEntry& e = menu[i];
+        if (e.action != MenuAction::Module)
+            continue;
+        SCOPED_TRACE(pathOf(menu, i));
+        const qsx::mibview::MibView* view = qsx::mibview::FindMibView(e.target);
+        ASSERT_NE(view, nullptr);
+        qsx::mibview::ViewWindow window(qsx::mibview::ViewToShow(*view));
+        window.Form()->show();
+        EXPECT_EQ(readPage(*window.Form(), window.Form()->Panels()[0]), "");
+    }
+    for (const auto& p : prompts.shown)
+        ADD_FAILURE() << p.text;
+}
+
+// What a user would see wrong with a dedicated dialog once it has read: a line of its memo or
+// status bar that is no success report, or a list the switch left empty; "" when it is fine.
+std::string faultsOf(QWidget& dialog) {
+    std::vector<QString> lines;
+    for (auto* memo : dialog.findChildren<QPlainTextEdit*>())
+        if (memo->isReadOnly())
+            lines.push_back(memo->toPlainText());
+    for (auto* bar : dialog.findChildren<QStatusBar*>()) {
+        lines.push_back(bar->currentMessage());
+        for (auto* panel : bar->findChildren<QLabel*>())
+            lines.push_back(panel->text());
+    }
+    std::string faults;
+    for (const QString& text : lines)
+        for (const QString& line : text.split('\n', Qt::SkipEmptyParts))
+            if (!line.contains("(NxSNMP++) Ok!"))
+                faults += BytesOf(line) + "; ";
+    for (auto* view : dialog.findChildren<ListView*>())
+        if (!view->isHidden() && view->RowCount() == 0)
+            faults += "nothing in " + BytesOf(view->objectName()) + "; ";
+    return faults;
+}
+
+// Each dedicated dialog through the main window's menu, as a user opens it.
+TEST_F(AllCommandsTest, EveryDedicatedDialogOpensFromTheMenuAndReads) {
+    auto script = std::make_shared<qsxtest::StackScript>();
+    auto* form = new TMainForm({true, {}, qsxtest::FakeStack(script)});
+    QSignalSpy started(form, &TMainForm::StartupFinished);
+    form->show();
+    ASSERT_TRUE(started.wait(20000));
+    const auto& menu = MainMenuEntries();
+    int opened = 0;
+    for (size_t i = 0; i < menu.size(); ++i) {
+        const MenuEntry& e = menu[i];
+        if (e.action != MenuAction::Dialog || !qsx::dialogs::FindDialog(e.target))
+            continue;
+        SCOPED_TRACE(pathOf(menu, i));
+        const int stackReads = script->count("ReadStackMode");
+        std::string caption, faults = "never opened";
+        onModal(e.target, [&](QDialog* dialog) {
+            caption = BytesOf(dialog->windowTitle());
+            auto* pattern = static_cast<qsx::dialogs::DedicatedDialog*>(dialog);
+            EXPECT_TRUE(qsxtest::waitUntil([&] { return !pattern->anyBusy(); }, 15000));
+            QCoreApplication::processEvents();
+            faults = faultsOf(*dialog);
+            dialog->reject();
+        });
+        form->Menu().Action(e.name)->trigger();
+        EXPECT_EQ(caption, std::string(e.captionPrefix) + "127.0.0.1");
+        EXPECT_EQ(faults, "");
+        // The equipment's mode may have changed: the main window reads it again.
+        const bool readsMode = qsx::dialogs::FindDialog(e.target)->after == MenuRule::ReadStackMode;
+        EXPECT_EQ(script->count("ReadStackMode") - stackReads, readsMode ? 1 : 0);
+        ++opened;
+    }
+    EXPECT_GE(opened, 25);
+    EXPECT_EQ(script->count("ReadStackMode"), 1);  // the equipment dialog's
+    for (const auto& p : prompts.shown)
+        ADD_FAILURE() << p.text;
+    delete form;
+}
+
+// The value snmpget reads at the switch, "" for none.
+std::string snmpget(const qsxtest::SwitchSim& sim, const std::string& oid) {
+    auto r = sim.run("snmpget", qsxtest::kV2cRead, {"-Oqv", ExpandVendorOid(oid)});
+    std::string v = r.out;
+    while (!v.empty() && (v.back() == '\n' || v.back() == '"'))
+        v.pop_back();
+    if (!v.empty() && v.front() == '"')
+        v.erase(0, 1);
+    return r.exitCode == 0 && v.find("No Such") == std::string::npos ? v : "";
 }
 
 // One write through each dialog mode of the security and routing menus, read back with
