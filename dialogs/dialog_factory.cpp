@@ -22,7 +22,7 @@ namespace qsx::dialogs {
 
 namespace {
 
-// The features' indexes, one line a feature.
+// The features' indexes, each feature's list once.
 std::vector<const DialogEntry*> joined() {
     std::vector<const DialogEntry*> all;
     const std::vector<DialogEntry>* indexes[] = {

@@ -40,27 +40,38 @@ constexpr auto kTpGroupRows = Ordered<TpGroupItem>({
     {kTpGroupVlan, kVlanId},
     {kTpGroupAddress,
      {"1.3.6.1.2.1.17.7.1.2.3.1.1", "Group Address", syn_macaddress, acc_notaccess}},
-    {kTpGroupEgress, {"1.3.6.1.2.1.17.7.1.2.3.1.2", "Egress Ports", syn_bitstr, acc_readonly}},
-    {kTpGroupLearnt, {"1.3.6.1.2.1.17.7.1.2.3.1.3", "GMRP Learnt Ports", syn_bitstr, acc_readonly}},
+    {kTpGroupEgress,
+     {"1.3.6.1.2.1.17.7.1.2.3.1.2", "Egress Ports", syn_bitstr, acc_readonly, nullptr,
+      kPortListConvention}},
+    {kTpGroupLearnt,
+     {"1.3.6.1.2.1.17.7.1.2.3.1.3", "GMRP Learnt Ports", syn_bitstr, acc_readonly, nullptr,
+      kPortListConvention}},
 });
 
 constexpr auto kForwardAllRows = Ordered<PortSetItem>({
     {kPortSetVlan, kVlanId},
     {kPortSetForwarded,
-     {"1.3.6.1.2.1.17.7.1.2.4.1.1", "All Forwarded Ports", syn_bitstr, acc_readonly}},
-    {kPortSetStatic, {"1.3.6.1.2.1.17.7.1.2.4.1.2", "All Static Ports", syn_bitstr, acc_readwrite}},
+     {"1.3.6.1.2.1.17.7.1.2.4.1.1", "All Forwarded Ports", syn_bitstr, acc_readonly, nullptr,
+      kPortListConvention}},
+    {kPortSetStatic,
+     {"1.3.6.1.2.1.17.7.1.2.4.1.2", "All Static Ports", syn_bitstr, acc_readwrite, nullptr,
+      kPortListConvention}},
     {kPortSetForbidden,
-     {"1.3.6.1.2.1.17.7.1.2.4.1.3", "All Forbiden Ports", syn_bitstr, acc_readwrite}},
+     {"1.3.6.1.2.1.17.7.1.2.4.1.3", "All Forbiden Ports", syn_bitstr, acc_readwrite, nullptr,
+      kPortListConvention}},
 });
 
 constexpr auto kForwardUnregisteredRows = Ordered<PortSetItem>({
     {kPortSetVlan, kVlanId},
     {kPortSetForwarded,
-     {"1.3.6.1.2.1.17.7.1.2.5.1.1", "Unregistered Ports", syn_bitstr, acc_readonly}},
+     {"1.3.6.1.2.1.17.7.1.2.5.1.1", "Unregistered Ports", syn_bitstr, acc_readonly, nullptr,
+      kPortListConvention}},
     {kPortSetStatic,
-     {"1.3.6.1.2.1.17.7.1.2.5.1.2", "Unregisteried Static Ports", syn_bitstr, acc_readwrite}},
+     {"1.3.6.1.2.1.17.7.1.2.5.1.2", "Unregisteried Static Ports", syn_bitstr, acc_readwrite,
+      nullptr, kPortListConvention}},
     {kPortSetForbidden,
-     {"1.3.6.1.2.1.17.7.1.2.5.1.3", "Unregistered Forbidden Ports", syn_bitstr, acc_readwrite}},
+     {"1.3.6.1.2.1.17.7.1.2.5.1.3", "Unregistered Forbidden Ports", syn_bitstr, acc_readwrite,
+      nullptr, kPortListConvention}},
 });
 
 }  // namespace

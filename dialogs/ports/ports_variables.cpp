@@ -70,8 +70,11 @@ const NxSNMPVarDesc kTelnetPortRows[] = {
 constexpr auto kMirrorRows = Ordered<MirrorItem>({
     {kMirrorTarget, {"vendorMib.11.70.6.2.10.1", "Logic Target Port", syn_integer, acc_readwrite}},
     {kMirrorIngress,
-     {"vendorMib.11.70.6.2.10.2", "Port Source Ingress", syn_bitstr, acc_readwrite}},
-    {kMirrorEgress, {"vendorMib.11.70.6.2.10.3", "Port Source Egress", syn_bitstr, acc_readwrite}},
+     {"vendorMib.11.70.6.2.10.2", "Port Source Ingress", syn_bitstr, acc_readwrite, nullptr,
+      kPortListConvention}},
+    {kMirrorEgress,
+     {"vendorMib.11.70.6.2.10.3", "Port Source Egress", syn_bitstr, acc_readwrite, nullptr,
+      kPortListConvention}},
     {kMirrorState, {"vendorMib.11.70.6.2.10.4", "Port State", syn_integer, acc_readwrite, &DE}},
 });
 
@@ -80,19 +83,24 @@ constexpr auto kTrunkRows = Ordered<TrunkItem>({
     {kTrunkIndex, {"vendorMib.11.70.6.2.9.3.1.1", "Index", syn_integer, acc_readonly}},
     {kTrunkName, {"vendorMib.11.70.6.2.9.3.1.2", "Name", syn_displaystr, acc_readwrite}},
     {kTrunkMaster, {"vendorMib.11.70.6.2.9.3.1.3", "Master Port", syn_integer, acc_readwrite}},
-    {kTrunkMembers, {"vendorMib.11.70.6.2.9.3.1.4", "Member Ports", syn_bitstr, acc_readwrite}},
+    {kTrunkMembers,
+     {"vendorMib.11.70.6.2.9.3.1.4", "Member Ports", syn_bitstr, acc_readwrite, nullptr,
+      kPortListConvention}},
     {kTrunkFlooding, {"vendorMib.11.70.6.2.9.3.1.5", "Flooding Port", syn_integer, acc_readonly}},
     {kTrunkType,
      {"vendorMib.11.70.6.2.9.3.1.6", "Trunk Type", syn_integer, acc_readwrite, &TrunkTypes}},
     {kTrunkState,
      {"vendorMib.11.70.6.2.9.3.1.7", "Trunk State", syn_integer, acc_readwrite, &TrunkStates}},
-    {kTrunkActive, {"vendorMib.11.70.6.2.9.3.1.8", "Active Ports", syn_bitstr, acc_readonly}},
+    {kTrunkActive,
+     {"vendorMib.11.70.6.2.9.3.1.8", "Active Ports", syn_bitstr, acc_readonly, nullptr,
+      kPortListConvention}},
 });
 
 constexpr auto kSegmentationRows = Ordered<SegmentationItem>({
     {kSegmentPort, {"vendorMib.11.70.6.2.14.1.1.1", "Traffic Port", syn_integer, acc_readonly}},
     {kSegmentForward,
-     {"vendorMib.11.70.6.2.14.1.1.2", "Traffic Forward Ports", syn_bitstr, acc_readwrite}},
+     {"vendorMib.11.70.6.2.14.1.1.2", "Traffic Forward Ports", syn_bitstr, acc_readwrite, nullptr,
+      kPortListConvention}},
 });
 
 constexpr auto kSecurityDeleteRows = Ordered<SecurityDeleteItem>({

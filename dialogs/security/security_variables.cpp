@@ -65,7 +65,8 @@ const NxSNMPVarDesc kStatisticRows[] = {
 constexpr auto kBindingRows = Ordered<BindingItem>({
     {kBindingIp, {"vendorMib.12.23.4.1.1.1", "IP Index", syn_ipaddress, acc_notaccess}},
     {kBindingMac, {"vendorMib.12.23.4.1.1.2", "MAC Address", syn_macaddress, acc_readwrite}},
-    {kBindingPorts, {"vendorMib.12.23.4.1.1.3", "Ports", syn_bitstr, acc_readwrite}},
+    {kBindingPorts,
+     {"vendorMib.12.23.4.1.1.3", "Ports", syn_bitstr, acc_readwrite, nullptr, kPortListConvention}},
     {kBindingStatus,
      {"vendorMib.12.23.4.1.1.4", "Status", syn_integer, acc_readwrite, &catalog::RS}},
     {kBindingMode, {"vendorMib.12.23.4.1.1.5", "Mode", syn_integer, acc_readwrite, &BindingModes}},

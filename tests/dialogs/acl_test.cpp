@@ -446,7 +446,9 @@ TEST_F(AclDialogs, IpMaskDeleteWithoutTheSwitchSaysWhy) {
     sim.stop();
     click(*dialog, "btnDelete");
     EXPECT_FALSE(statusText(*dialog).isEmpty());
-    EXPECT_TRUE(shownTexts().empty());
+    // The question only: the failure is told in the status bar.
+    ASSERT_EQ(shownTexts().size(), 1u);
+    EXPECT_TRUE(shownTexts()[0].starts_with("Are you sure to delete it?")) << shownTexts()[0];
     EXPECT_TRUE(child<QPushButton>(*dialog, "btnAdd")->isEnabled());
     EXPECT_FALSE(child<QPushButton>(*dialog, "btnDelete")->isEnabled());
 }

@@ -521,6 +521,8 @@ TEST_F(L3Dialogs, InterfacesAddedEditedAndDeletedWithTheSwitchsOwnRule) {
     EXPECT_FALSE(child<QPushButton>(*dialog, "btnDelete")->isEnabled());
     view->SelectRow(rowOf(view, "10.1.2.1"));
     click(*dialog, "btnDelete");
+    EXPECT_EQ(takeShown(),
+              std::vector<std::string>{"Are you sure to delete it?\n\nIP Address: 10.1.2.1"});
     ASSERT_EQ(sets().size(), 3u) << dump(sets());
     EXPECT_EQ(sets()[2], (RecordedSet{{kInterfaces + ".8" + key, "INTEGER", "6"}}));
     ASSERT_TRUE(waitUntil([&] { return dialog->isReady(); }));

@@ -91,7 +91,9 @@ TEST_F(SecurityDialogs, IpMacBindingAddedEditedAndDeleted) {
 
     view->SelectRow(rowOf(view, "10.9.9.9"));
     click(*dialog, "btnDelete");
-    EXPECT_EQ(shownTexts(), std::vector<std::string>{});
+    // The question naming the row, and nothing else.
+    EXPECT_EQ(shownTexts(),
+              std::vector<std::string>{"Are you sure to delete it?\n\nIP Index: 10.9.9.9"});
     ASSERT_EQ(sets().size(), 3u);
     EXPECT_EQ(sets()[2], (RecordedSet{{kBinding + ".4" + row, "INTEGER", "6"}}));
     ASSERT_TRUE(waitUntil([&] { return dialog->isReady(); }));
