@@ -171,13 +171,15 @@ void NxSNMPRequest2Controls::Get() {
 void NxSNMPRequest2Controls::OnGetCompletion(const NxSNMPError& result) {
     const std::weak_ptr<int> life = life_;
     HandleGetCompletion(result);
-    TellIdle(life, result);
+    if (!life.expired())  // a closing binding may have deleted itself
+        TellIdle(life, result);
 }
 
 void NxSNMPRequest2Controls::OnSetCompletion(const NxSNMPError& result) {
     const std::weak_ptr<int> life = life_;
     HandleSetCompletion(result);
-    TellIdle(life, result);
+    if (!life.expired())  // a closing binding may have deleted itself
+        TellIdle(life, result);
 }
 
 // Every asynchronous cycle ends here, however it ended, unless the binding went with it.
