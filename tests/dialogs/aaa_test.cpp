@@ -24,12 +24,11 @@
 #include "dialogs/aaa/server_information_form.h"
 #include "dialogs/dialog_factory.h"
 #include "snmp/vendor_oid.h"
-#include "tests/dialogs/dialog_actions.h"
+#include "tests/dialogs/dialog_driving.h"
 #include "tests/sim/tool_values.h"
 
 using namespace qsx::snmp;
 using namespace qsx::dialogs::aaa;
-using namespace qsxtest::actions;
 using qsx::dialogs::TableDialog;
 
 namespace qsxtest {

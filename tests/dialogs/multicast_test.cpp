@@ -19,8 +19,8 @@
 #include "dialogs/multicast/multicast_filter_form.h"
 #include "dialogs/multicast/unicast_filter_form.h"
 #include "snmp/vendor_oid.h"
+#include "tests/dialogs/dialog_driving.h"
 #include "tests/dialogs/dialog_fixture.h"
-#include "tests/dialogs/dialog_helpers.h"
 
 using namespace qsx::snmp;
 using namespace qsx::binding;

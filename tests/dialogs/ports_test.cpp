@@ -17,8 +17,8 @@
 #include "dialogs/ports/safeguard_control_form.h"
 #include "dialogs/ports/traffic_segmentation_form.h"
 #include "snmp/vendor_oid.h"
+#include "tests/dialogs/dialog_driving.h"
 #include "tests/dialogs/dialog_fixture.h"
-#include "tests/dialogs/dialog_helpers.h"
 
 using namespace qsx::snmp;
 using namespace qsx::binding;

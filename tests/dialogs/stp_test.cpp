@@ -14,11 +14,10 @@
 #include "dialogs/stp/spanning_tree_algorithm_form.h"
 #include "dialogs/stp/stp_info_form.h"
 #include "snmp/vendor_oid.h"
-#include "tests/dialogs/dialog_actions.h"
+#include "tests/dialogs/dialog_driving.h"
 #include "tests/sim/tool_values.h"
 
 using namespace qsx::snmp;
-using namespace qsxtest::actions;
 
 namespace qsxtest {
 namespace {

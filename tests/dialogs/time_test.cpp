@@ -11,11 +11,10 @@
 #include "dialogs/time/summer_time_form.h"
 #include "dialogs/time/time_range_form.h"
 #include "snmp/vendor_oid.h"
-#include "tests/dialogs/dialog_actions.h"
+#include "tests/dialogs/dialog_driving.h"
 #include "tests/sim/tool_values.h"
 
 using namespace qsx::snmp;
-using namespace qsxtest::actions;
 
 namespace qsxtest {
 namespace {

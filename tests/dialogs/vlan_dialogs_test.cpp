@@ -25,8 +25,8 @@
 #include "dialogs/vlan/vlan_port_information_form.h"
 #include "dialogs/vlan/vlan_static_form.h"
 #include "snmp/vendor_oid.h"
+#include "tests/dialogs/dialog_driving.h"
 #include "tests/dialogs/dialog_fixture.h"
-#include "tests/dialogs/dialog_helpers.h"
 
 using namespace qsx::snmp;
 using namespace qsx::binding;
