@@ -26,7 +26,7 @@
 #include "dialogs/acl/payload_rule_form.h"
 #include "dialogs/dialog_factory.h"
 #include "snmp/vendor_oid.h"
-#include "tests/dialogs/dialog_fixture.h"
+#include "tests/dialogs/dialog_driving.h"
 #include "tests/sim/tool_values.h"
 
 using namespace qsx::binding;
@@ -49,24 +49,6 @@ const std::string kIpRule = ExpandVendorOid("vendorMib.12.9.3.2.1");
 const std::string kV6Rule = ExpandVendorOid("vendorMib.12.9.3.4.1");
 const std::string kPayRule = ExpandVendorOid("vendorMib.11.5.2.3.1");
 
-std::string hexOf(const std::string& octets) {
-    static const char digits[] = "0123456789ABCDEF";
-    std::string hex;
-    for (unsigned char c : octets) {
-        hex += digits[c >> 4];
-        hex += digits[c & 15];
-    }
-    return hex;
-}
-
-// A port list of 96 octets in the recorder's hex with the given port indices.
-std::string portList(const std::vector<int>& ports) {
-    std::string octets(96, '\0');
-    for (int p : ports)
-        octets[static_cast<size_t>(p - 1) / 8] |= static_cast<char>(0x80 >> ((p - 1) % 8));
-    return hexOf(octets);
-}
-
 // The columns a SET wrote under the table ("3.9" is column 3 of row 9), in the PDU's order.
 Columns columnsOf(const RecordedSet& set, const std::string& table) {
     Columns columns;
@@ -83,34 +65,13 @@ std::string valueOf(const RecordedSet& set, const std::string& oid) {
     return "(not sent)";
 }
 
-template <typename W>
-W* child(QWidget& dialog, const char* name) {
-    W* w = dialog.findChild<W*>(name);
-    EXPECT_NE(w, nullptr) << name;
-    return w;
-}
-
-void click(QWidget& dialog, const char* button) {
-    child<QPushButton>(dialog, button)->click();
-}
-
-void type(QWidget& dialog, const char* edit, const QString& text) {
-    child<QLineEdit>(dialog, edit)->setText(text);
-}
-
-void choose(QWidget& dialog, const char* combo, const char* text) {
-    auto* box = child<QComboBox>(dialog, combo);
-    box->setCurrentIndex(box->findText(text));
-    ASSERT_EQ(box->currentText(), text) << combo;
-}
-
 void tick(QWidget& dialog, const std::vector<const char*>& boxes) {
     for (const char* box : boxes)
         child<QCheckBox>(dialog, box)->setChecked(true);
 }
 
 // Selects the row with the caption (and first sub-item); false when there is none.
-bool selectRow(QWidget& dialog, const QString& caption, const QString& second = {}) {
+bool selectListRow(QWidget& dialog, const QString& caption, const QString& second = {}) {
     auto* view = child<ListView>(dialog, "ListView1");
     for (int row = 0; row < view->RowCount(); ++row)
         if (view->Text(row, 0) == caption && (second.isEmpty() || view->Text(row, 1) == second)) {
@@ -288,14 +249,14 @@ TEST_F(AclDialogs, EthernetMaskAddedReadBackAndDeleted) {
     EXPECT_EQ(child<QComboBox>(*dialog, "RowStatusComBo")->currentText(), "active");
     EXPECT_FALSE(child<QPushButton>(*dialog, "btnDelete")->isEnabled());
 
-    ASSERT_TRUE(selectRow(*dialog, "9"));
+    ASSERT_TRUE(selectListRow(*dialog, "9"));
     EXPECT_EQ(child<QLineEdit>(*dialog, "MacMaskDstEdit")->text(), "FFFFFF000000");
     EXPECT_FALSE(child<QPushButton>(*dialog, "btnAdd")->isEnabled());
     EXPECT_FALSE(child<QLineEdit>(*dialog, "IDEdit")->isEnabled());
     click(*dialog, "btnDelete");
     EXPECT_EQ(lastSet(), (RecordedSet{{kEthMask + ".8.9", "INTEGER", "6"}}));
     EXPECT_EQ(get({kEthMask + ".8.9"})[kEthMask + ".8.9"], "noSuchInstance");
-    EXPECT_FALSE(selectRow(*dialog, "9"));
+    EXPECT_FALSE(selectListRow(*dialog, "9"));
 }
 
 // An IP mask writes what its protocol and options use, whatever the other fields hold.
@@ -366,10 +327,10 @@ TEST_F(AclDialogs, Ipv6MaskWritesThePartItsRadioButtonChooses) {
     auto* classes = child<QRadioButton>(*dialog, "rbClassFlowlabel");
     auto* address = child<QRadioButton>(*dialog, "rbIpv6Address");
     // A listed mask says which part it covers.
-    ASSERT_TRUE(selectRow(*dialog, "5"));
+    ASSERT_TRUE(selectListRow(*dialog, "5"));
     EXPECT_TRUE(classes->isChecked());
     EXPECT_FALSE(child<QComboBox>(*dialog, "cbxMaskState")->isEnabled());
-    ASSERT_TRUE(selectRow(*dialog, "6"));
+    ASSERT_TRUE(selectListRow(*dialog, "6"));
     EXPECT_TRUE(address->isChecked());
     EXPECT_FALSE(child<QComboBox>(*dialog, "cbxMaskClass")->isEnabled());
     EXPECT_EQ(child<QComboBox>(*dialog, "cbxMaskState")->currentText(), "src-ipv6-addr");
@@ -434,7 +395,7 @@ TEST_F(AclDialogs, MaskTheSwitchRefusesSaysWhyAndShowsTheSwitchsRows) {
         lastSet();
         EXPECT_TRUE(shownTexts().empty());
         EXPECT_FALSE(statusText(*dialog).isEmpty());
-        EXPECT_TRUE(selectRow(*dialog, "12"));
+        EXPECT_TRUE(selectListRow(*dialog, "12"));
         child<ListView>(*dialog, "ListView1")->SelectRow(-1);
         EXPECT_TRUE(child<QLineEdit>(*dialog, c.idEdit)->text().isEmpty());
     }
@@ -442,7 +403,7 @@ TEST_F(AclDialogs, MaskTheSwitchRefusesSaysWhyAndShowsTheSwitchsRows) {
 
 TEST_F(AclDialogs, IpMaskDeleteWithoutTheSwitchSaysWhy) {
     auto dialog = open("TIPMaskInformationForm");
-    ASSERT_TRUE(selectRow(*dialog, "4"));
+    ASSERT_TRUE(selectListRow(*dialog, "4"));
     sim.stop();
     click(*dialog, "btnDelete");
     EXPECT_FALSE(statusText(*dialog).isEmpty());
@@ -506,7 +467,7 @@ TEST_F(AclDialogs, RuleWithoutCheckedFieldsSendsPortsAndStatusOnly) {
         EXPECT_EQ(lastSet(),
                   (RecordedSet{{c.table + "." + c.portColumn + "." + row, "HEX", portList({2})},
                                {c.table + "." + c.statusColumn + "." + row, "INTEGER", "4"}}));
-        EXPECT_TRUE(selectRow(*dialog, c.mask, "20"));
+        EXPECT_TRUE(selectListRow(*dialog, c.mask, "20"));
     }
 }
 
@@ -625,7 +586,7 @@ TEST_F(AclDialogs, IpRuleOfTcpLeavesOtherProtocolsFieldsOut) {
     EXPECT_EQ(values[kIpRule + ".23.3.7"], "weekdays");
 
     // A listed rule's protocol is the switch's.
-    ASSERT_TRUE(selectRow(*dialog, "3", "7"));
+    ASSERT_TRUE(selectListRow(*dialog, "3", "7"));
     EXPECT_FALSE(child<QComboBox>(*dialog, "ProtocolComboBox")->isEnabled());
     EXPECT_FALSE(child<QCheckBox>(*dialog, "cbxProtocol")->isEnabled());
     child<ListView>(*dialog, "ListView1")->SelectRow(-1);
@@ -651,7 +612,7 @@ TEST_F(AclDialogs, RulePriorityPairGoesOnlyWithAnEnabledPriority) {
         SCOPED_TRACE(std::string(c.row ? c.row : "new") + (c.enableChecked ? " checked" : ""));
         std::string row;
         if (c.row) {
-            ASSERT_TRUE(selectRow(*dialog, "1", c.row));
+            ASSERT_TRUE(selectListRow(*dialog, "1", c.row));
             row = std::string("1.") + c.row;
         } else {
             type(*dialog, "MaskIDEdit", "2");
@@ -697,7 +658,7 @@ TEST_F(AclDialogs, RuleDestroyedThroughEdit) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.dialog + std::string(c.checkRow ? " checked" : ""));
         auto dialog = open(c.dialog);
-        ASSERT_TRUE(selectRow(*dialog, c.mask, c.access));
+        ASSERT_TRUE(selectListRow(*dialog, c.mask, c.access));
         portBoxes(*dialog)[30]->setChecked(true);
         choose(*dialog, "RowComboBox", "destroy");
         if (c.checkRow)
@@ -711,12 +672,12 @@ TEST_F(AclDialogs, RuleDestroyedThroughEdit) {
         else
             EXPECT_EQ(set.size(), 1u);  // the port list alone
         EXPECT_EQ(get({status})[status], c.destroyed ? "noSuchInstance" : "1");
-        EXPECT_EQ(selectRow(*dialog, c.mask, c.access), !c.destroyed);
+        EXPECT_EQ(selectListRow(*dialog, c.mask, c.access), !c.destroyed);
     }
 
     // Edit at createAndGo adds, which a listed rule refuses.
     auto dialog = open("TIpv6RuleForm");
-    ASSERT_TRUE(selectRow(*dialog, "5", "1"));
+    ASSERT_TRUE(selectListRow(*dialog, "5", "1"));
     choose(*dialog, "RowComboBox", "createAndGo");
     tick(*dialog, {"cbxRow"});
     prompts.shown.clear();
@@ -760,7 +721,7 @@ TEST_F(AclDialogs, RuleWithPortsOnTwoUnitsEndToEnd) {
     EXPECT_EQ(values[kEthRule + ".14" + row], ports);
     EXPECT_EQ(values[kEthRule + ".17" + row], "1");
 
-    ASSERT_TRUE(selectRow(*dialog, "2", "5"));
+    ASSERT_TRUE(selectListRow(*dialog, "2", "5"));
     EXPECT_EQ(child<QLineEdit>(*dialog, "VlanRuleEdit")->text(), "servers");
     for (size_t k : {2u, 68u, 113u})
         EXPECT_TRUE(boxes[k]->isChecked()) << k;

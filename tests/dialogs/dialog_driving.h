@@ -61,6 +61,7 @@ inline void type(QWidget& window, const char* edit, const QString& text) {
 inline void choose(QWidget& window, const char* combo, const QString& text) {
     auto* box = child<QComboBox>(window, combo);
     box->setCurrentIndex(box->findText(text));
+    EXPECT_EQ(box->currentText(), text) << combo;
 }
 
 // The first row whose column holds the text (column 0: the caption); -1 for none.

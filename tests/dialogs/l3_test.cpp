@@ -28,7 +28,7 @@
 #include "dialogs/l3/ipv6_static_route_form.h"
 #include "dialogs/l3/route_redistribut_form.h"
 #include "snmp/vendor_oid.h"
-#include "tests/dialogs/dialog_fixture.h"
+#include "tests/dialogs/dialog_driving.h"
 #include "tests/sim/tool_values.h"
 
 using namespace qsx::binding;
@@ -67,16 +67,6 @@ const std::string kV6MaskIndex = "255.255.255.255.255.255.255.255.0.0.0.0.0.0.0.
 const std::string kV6HopIndex = "254.128.0.0.0.0.0.0.0.0.0.0.0.0.0.9";
 const std::string kV6NoneIndex = "0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0";
 
-std::string hexOf(const std::string& text) {
-    static const char digits[] = "0123456789ABCDEF";
-    std::string hex;
-    for (unsigned char c : text) {
-        hex += digits[c >> 4];
-        hex += digits[c & 15];
-    }
-    return hex;
-}
-
 std::string dump(const std::vector<RecordedSet>& sets) {
     std::string text;
     for (const auto& set : sets) {
@@ -87,31 +77,14 @@ std::string dump(const std::vector<RecordedSet>& sets) {
     return text;
 }
 
+// Opened under the window title the main window gives a layer-3 dialog.
 template <typename Dialog>
-std::unique_ptr<Dialog> opened() {
+std::unique_ptr<Dialog> openedOnLayer3() {
     auto dialog = std::make_unique<Dialog>(nullptr);
     dialog->setWindowTitle("Layer 3: 127.0.0.1");
     dialog->show();
     EXPECT_TRUE(waitUntil([&] { return !dialog->anyBusy(); }));
     return dialog;
-}
-
-template <typename W>
-W* child(QWidget& dialog, const char* name) {
-    W* w = dialog.findChild<W*>(name);
-    EXPECT_NE(w, nullptr) << name;
-    return w;
-}
-
-void click(QWidget& dialog, const char* button) {
-    child<QPushButton>(dialog, button)->click();
-}
-
-int rowOf(ListView* view, const QString& text, int column = 0) {
-    for (int row = 0; row < view->RowCount(); ++row)
-        if (view->Text(row, column) == text)
-            return row;
-    return -1;
 }
 
 // Types the edits and chooses the combo boxes' entries ("" chooses none).
@@ -183,7 +156,7 @@ struct RouteCase {
 };
 
 TEST_F(L3Dialogs, StaticRouteAddChecksStopAtTheFirstFaultAndSendNothing) {
-    auto dialog = opened<TIpStaticRouteForm>();
+    auto dialog = openedOnLayer3<TIpStaticRouteForm>();
     const RouteCase cases[] = {
         {"", "255.255.0.0", "10.90.90.1", "", "Destination Ip should be Set!"},
         // Texts beyond the edit's length and metrics beyond its range: the edit's own check.
@@ -216,7 +189,7 @@ TEST_F(L3Dialogs, StaticRouteAddChecksStopAtTheFirstFaultAndSendNothing) {
 }
 
 TEST_F(L3Dialogs, StaticRouteAddedOnceWithoutMetricAndRefusedTwice) {
-    auto dialog = opened<TIpStaticRouteForm>();
+    auto dialog = openedOnLayer3<TIpStaticRouteForm>();
     auto* view = child<ListView>(*dialog, "ListView1");
     EXPECT_EQ(child<QLabel>(*dialog, "ST_Count")->text(), "3");
     const Fields route = {{"ED_Destination", "10.5.0.0"},
@@ -251,7 +224,7 @@ TEST_F(L3Dialogs, StaticRouteAddedOnceWithoutMetricAndRefusedTwice) {
 }
 
 TEST_F(L3Dialogs, DefaultRouteButtonFollowsTheReadTable) {
-    auto dialog = opened<TIpStaticRouteForm>();
+    auto dialog = openedOnLayer3<TIpStaticRouteForm>();
     auto* view = child<ListView>(*dialog, "ListView1");
     auto* addDefault = child<QPushButton>(*dialog, "btnAddDefaultRoute");
     EXPECT_FALSE(addDefault->isEnabled());  // the image has a default route
@@ -300,7 +273,7 @@ TEST(Ipv6PrefixMask, OnesThenOneDigitThenZeros) {
 }
 
 TEST_F(L3Dialogs, Ipv6RouteAddChecksAndSends) {
-    auto dialog = opened<TIpv6StaticRouteForm>();
+    auto dialog = openedOnLayer3<TIpv6StaticRouteForm>();
     struct {
         const char *destination, *mask, *nextHop, *message;
     } const cases[] = {
@@ -345,7 +318,7 @@ TEST_F(L3Dialogs, Ipv6RouteAddChecksAndSends) {
 }
 
 TEST_F(L3Dialogs, RedistributionTypeRuleAndMetricBounds) {
-    auto dialog = opened<TRouteRedistributForm>();
+    auto dialog = openedOnLayer3<TRouteRedistributForm>();
     auto* view = child<ListView>(*dialog, "ListView1");
     auto* memo = child<QPlainTextEdit>(*dialog, "Memo1");
     auto enabledTypes = [&] {
@@ -415,7 +388,7 @@ struct InterfaceCase {
 };
 
 TEST_F(L3Dialogs, InterfaceAddChecksInTheirOrder) {
-    auto dialog = opened<TIpCtrlForm>();
+    auto dialog = openedOnLayer3<TIpCtrlForm>();
     const char* twoOnLab = "A VLAN can just create two interface.";
     const char* primaryUsed =
         "This vlan has been used to create primary interface.\nPlease choose true in Secondary";
@@ -470,7 +443,7 @@ TEST_F(L3Dialogs, InterfaceAddChecksInTheirOrder) {
 }
 
 TEST_F(L3Dialogs, InterfacesAddedEditedAndDeletedWithTheSwitchsOwnRule) {
-    auto dialog = opened<TIpCtrlForm>();
+    auto dialog = openedOnLayer3<TIpCtrlForm>();
     auto* view = child<ListView>(*dialog, "ListView1");
     // A secondary interface beside voice's primary one: 10.1.2.1/24 is no conflict with
     // 10.1.1.254/24. The index and the link state are checked but read-only.
@@ -551,7 +524,7 @@ TEST_F(L3Dialogs, InterfacesAddedEditedAndDeletedWithTheSwitchsOwnRule) {
 }
 
 TEST_F(L3Dialogs, Ipv6StaticArpAlwaysOnTheSystemInterfaceAndStatic) {
-    auto dialog = opened<TARPIPV6ControlForm>();
+    auto dialog = openedOnLayer3<TARPIPV6ControlForm>();
     const char* mac = "0011AA0000FF";
     struct {
         const char *address, *mac, *message;
@@ -586,7 +559,7 @@ TEST_F(L3Dialogs, Ipv6StaticArpAlwaysOnTheSystemInterfaceAndStatic) {
 }
 
 TEST_F(L3Dialogs, DhcpServersFourPerInterfaceAtMost) {
-    auto dialog = opened<TBOOTCtrlTableForm>();
+    auto dialog = openedOnLayer3<TBOOTCtrlTableForm>();
     // System has four already: the warning, nothing sent.
     EXPECT_EQ(throughSubDialog(*dialog, "btnAdd",
                                {{"ED_InterfaceName", "System"}, {"ED_Server", "10.90.90.5"}}),
@@ -611,7 +584,7 @@ TEST_F(L3Dialogs, DhcpServersFourPerInterfaceAtMost) {
 }
 
 TEST_F(L3Dialogs, DnsEntryAddedValidAndDeletedInvalid) {
-    auto dialog = opened<TDNSCtrlForm>();
+    auto dialog = openedOnLayer3<TDNSCtrlForm>();
     EXPECT_EQ(throughSubDialog(*dialog, "btnAdd",
                                {{"ED_DomainName", "ab.c"}, {"ED_IPAddress", "10.90.90.54"}}),
               "DNS Control Add: 127.0.0.1");
@@ -627,7 +600,7 @@ TEST_F(L3Dialogs, DnsEntryAddedValidAndDeletedInvalid) {
 }
 
 TEST_F(L3Dialogs, OspfHostIncludeBoxesAndMessages) {
-    auto dialog = opened<THostTableForm>();
+    auto dialog = openedOnLayer3<THostTableForm>();
     struct {
         const char *address, *metric, *area, *message;
     } const cases[] = {
@@ -667,7 +640,7 @@ TEST_F(L3Dialogs, OspfHostIncludeBoxesAndMessages) {
 }
 
 TEST_F(L3Dialogs, DvmrpInterfaceEditedOnly) {
-    auto dialog = opened<TDvmrpInterfaceForm>();
+    auto dialog = openedOnLayer3<TDvmrpInterfaceForm>();
     auto* view = child<ListView>(*dialog, "ListView1");
     EXPECT_EQ(view->RowCount(), 3);
     view->SelectRow(rowOf(view, "2"));
@@ -683,7 +656,7 @@ TEST_F(L3Dialogs, DvmrpInterfaceEditedOnly) {
 }
 
 TEST_F(L3Dialogs, CidrRoutesShownWithTheSelectedRouteInEdits) {
-    auto dialog = opened<TExpandIPForm>();
+    auto dialog = openedOnLayer3<TExpandIPForm>();
     auto* view = child<ListView>(*dialog, "ListView1");
     ASSERT_GT(view->RowCount(), 1);
     EXPECT_EQ(child<ListView>(*dialog, "ListView2")->RowCount(), 5);  // the IP interfaces
