@@ -33,12 +33,14 @@ void MessageBoxPrompts::message(platform::PromptKind kind, const std::string& ca
 }
 
 bool MessageBoxPrompts::confirm(const std::string& caption, const std::string& text,
-                                const QObject* owner, platform::DefaultAnswer preset) {
-    const auto fallback =
-        preset == platform::DefaultAnswer::No ? QMessageBox::No : QMessageBox::Yes;
+                                const QObject* owner, platform::DefaultAnswer preset,
+                                platform::QuestionButtons buttons) {
+    const bool ok = buttons == platform::QuestionButtons::OkCancel;
+    const QMessageBox::StandardButton yes = ok ? QMessageBox::Ok : QMessageBox::Yes;
+    const QMessageBox::StandardButton no = ok ? QMessageBox::Cancel : QMessageBox::No;
     return QMessageBox::question(parentOf(owner), QString::fromLocal8Bit(caption),
-                                 QString::fromLocal8Bit(text), QMessageBox::Yes | QMessageBox::No,
-                                 fallback) == QMessageBox::Yes;
+                                 QString::fromLocal8Bit(text), yes | no,
+                                 preset == platform::DefaultAnswer::No ? no : yes) == yes;
 }
 
 void MessageBoxPrompts::beep(int, int) {

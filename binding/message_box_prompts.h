@@ -1,5 +1,5 @@
-// The prompts of the program's windows: message boxes, Yes/No questions and the beep of the
-// GUI toolkit. The program installs them at start (Prompts::install).
+// The prompts of the program's windows: message boxes, Yes/No and OK/Cancel questions and the beep
+// of the GUI toolkit. The program installs them at start (Prompts::install).
 #pragma once
 
 #include "platform/prompts.h"
@@ -12,7 +12,8 @@ public:
                  const QObject* owner = nullptr) override;
     bool confirm(const std::string& caption, const std::string& text,
                  const QObject* owner = nullptr,
-                 platform::DefaultAnswer preset = platform::DefaultAnswer::Yes) override;
+                 platform::DefaultAnswer preset = platform::DefaultAnswer::Yes,
+                 platform::QuestionButtons buttons = platform::QuestionButtons::YesNo) override;
     void beep(int frequency, int milliseconds) override;
 };
 

@@ -215,12 +215,12 @@ void TSNMPListViewPanel::DeleteClick() {
     const std::string text = listPanel_->DeleteStatusText;
     if (row < 0 || text.empty())
         return;
-    // The question names the row, and Enter keeps it.
+    // The question names the row, and Enter (Cancel) keeps it.
     const std::string name = binding_->RowName(listPanel_->ListView1->SelectedRow());
     if (!platform::Prompts::current().confirm(
             platform::applicationCaption(),
             "Are you sure to delete it?" + (name.empty() ? std::string() : "\n\n" + name), this,
-            platform::DefaultAnswer::No))
+            platform::DefaultAnswer::No, platform::QuestionButtons::OkCancel))
         return;
     NxSNMPVarList& list = binding_->Request.varList;
     const NxCycleMode mode = binding_->Asynchronous;

@@ -15,8 +15,8 @@ public:
                  const QObject*) override {
         std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
     }
-    bool confirm(const std::string& caption, const std::string& text, const QObject*,
-                 DefaultAnswer) override {
+    bool confirm(const std::string& caption, const std::string& text, const QObject*, DefaultAnswer,
+                 QuestionButtons) override {
         std::fprintf(stderr, "%s: %s (answered No)\n", caption.c_str(), text.c_str());
         return false;
     }

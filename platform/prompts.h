@@ -11,8 +11,10 @@ class QObject;
 namespace qsx::platform {
 
 enum class PromptKind { Information, Warning, Error };
-// The answer a question gives when the user only presses Enter.
+// The answer a question gives when the user only presses Enter: Yes (or OK), No (or Cancel).
 enum class DefaultAnswer { Yes, No };
+// The buttons a question offers.
+enum class QuestionButtons { YesNo, OkCancel };
 
 class Prompts {
 public:
@@ -20,10 +22,11 @@ public:
     // owner: the window the prompt belongs to (centred on it, kept in front of it), or none.
     virtual void message(PromptKind kind, const std::string& caption, const std::string& text,
                          const QObject* owner = nullptr) = 0;
-    // Yes/No question; true for Yes. A question whose Yes destroys something defaults to No.
+    // A question; true for Yes (or OK). A question whose Yes destroys something defaults to No
+    // (or Cancel).
     virtual bool confirm(const std::string& caption, const std::string& text,
-                         const QObject* owner = nullptr,
-                         DefaultAnswer preset = DefaultAnswer::Yes) = 0;
+                         const QObject* owner = nullptr, DefaultAnswer preset = DefaultAnswer::Yes,
+                         QuestionButtons buttons = QuestionButtons::YesNo) = 0;
     virtual void beep(int frequency, int milliseconds) = 0;
 
     // The installed prompts.

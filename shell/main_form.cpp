@@ -219,7 +219,8 @@ void TMainForm::RefreshPanel() {
     {
         ModalScope scope(*this, modalDepth_, closeRequested_);
         if (!platform::Prompts::current().confirm(
-                "Confirm", "Refresh panel may take a long time. Are you sure?", this))
+                "Confirm", "Refresh panel may take a long time. Are you sure?", this,
+                platform::DefaultAnswer::Yes, platform::QuestionButtons::OkCancel))
             return;
     }
     if (closeRequested_)

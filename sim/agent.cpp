@@ -50,10 +50,14 @@ int checkPacket(netsnmp_session* session, netsnmp_transport* transport, void* da
     return netsnmp_agent_check_packet(session, transport, data, length);
 }
 
-// Every SET that parses is written down before the agent looks at it.
+// Every SET that parses is written down before the agent looks at it; a SET dropped on demand
+// goes no further (0 makes net-snmp discard the message).
 int checkParse(netsnmp_session* session, netsnmp_pdu* pdu, int result) {
-    if (runningAgent && result == 0 && pdu && pdu->command == SNMP_MSG_SET)
+    if (runningAgent && result == 0 && pdu && pdu->command == SNMP_MSG_SET) {
         runningAgent->recordSet(*pdu);
+        if (runningAgent->dropSet())
+            return 0;
+    }
     if (runningAgent && result == 0 && pdu && pdu->command == SNMP_MSG_GETBULK)
         runningAgent->noteBulk(*pdu);
     return netsnmp_agent_check_parse(session, pdu, result);
@@ -123,6 +127,11 @@ bool Agent::dropNext() {
         return true;
     return options_.dropPercent > 0 &&
            std::uniform_int_distribution<int>(0, 99)(random_) < options_.dropPercent;
+}
+
+bool Agent::dropSet() {
+    ++setsReceived_;
+    return options_.dropSets.count(setsReceived_) != 0;
 }
 
 void Agent::start() {

@@ -40,8 +40,9 @@ public:
     // --bulk-limit).
     void noteBulk(const netsnmp_pdu& pdu);
 
-    // What the faults on demand decide for one incoming message.
+    // What the faults on demand decide for one incoming message, and for a SET that parsed.
     bool dropNext();
+    bool dropSet();
     int delayMs() const { return options_.delayMs; }
 
 private:
@@ -57,7 +58,8 @@ private:
     MibStore& store_;
     const Options& options_;
     std::mt19937 random_;
-    long received_ = 0;  // incoming messages so far
+    long received_ = 0;      // incoming messages so far
+    long setsReceived_ = 0;  // SET requests so far
     std::string privateDir_;
     FILE* recording_ = nullptr;  // --record-sets
     // Changes planned or made by the SET in progress, by the first request of each handler call.

@@ -30,6 +30,8 @@ const char* const kUsage =
     "  --delay-ms N              answer every request N milliseconds late\n"
     "  --drop PERCENT            leave that share of requests unanswered\n"
     "  --drop-at N[,N...]        leave the Nth incoming message unanswered (counted from 1)\n"
+    "  --drop-sets N[,N...]      leave the Nth SET request unanswered (counted from 1,\n"
+    "                            retries included; still recorded)\n"
     "  --manual-counters         live counters grow only on SIGUSR1, each by exactly its\n"
     "                            amount per second\n"
     "  --led-zero-octets         a dark port's LED colour octet is 0, as a real switch\n"
@@ -154,12 +156,13 @@ Options parseOptions(const std::vector<std::string>& args) {
             o.dropPercent = parseInt(option, takeValue(), 0, 100);
         } else if (option == "--bulk-limit") {
             o.bulkLimit = parseInt(option, takeValue(), 0, 1000000);
-        } else if (option == "--drop-at") {
+        } else if (option == "--drop-at" || option == "--drop-sets") {
+            std::set<long>& numbers = option == "--drop-at" ? o.dropAt : o.dropSets;
             const std::string list = takeValue();
             size_t from = 0;
             do {
                 const size_t comma = list.find(',', from);
-                o.dropAt.insert(parseInt(option, list.substr(from, comma - from), 1, 1000000000));
+                numbers.insert(parseInt(option, list.substr(from, comma - from), 1, 1000000000));
                 from = comma == std::string::npos ? comma : comma + 1;
             } while (from != std::string::npos);
         } else if (option == "--manual-counters") {

@@ -33,8 +33,9 @@ struct Options {
     std::vector<UsmUser> users;  // empty: the default users
     int delayMs = 0;
     int dropPercent = 0;
-    int bulkLimit = 0;      // varbinds a GETBULK may ask for before it is answered tooBig; 0: any
-    std::set<long> dropAt;  // numbers of incoming messages (from 1) that are never answered
+    int bulkLimit = 0;        // varbinds a GETBULK may ask for before it is answered tooBig; 0: any
+    std::set<long> dropAt;    // numbers of incoming messages (from 1) that are never answered
+    std::set<long> dropSets;  // numbers of SET requests (from 1, retries too) never answered
     bool manualCounters = false;  // live counters grow only on SIGUSR1
     bool ledZeroOctets = false;   // a dark port's LED colour octet is 0, not 0x04
     std::set<Misbehaviour> misbehaviours;

@@ -6,6 +6,7 @@
 #include "dialogs/aaa/radius_server_form.h"
 #include "dialogs/pattern/secret_fields.h"
 #include "dialogs/pattern/validations.h"
+#include "snmp/option_list.h"
 #include "ui_radius_server_edit_form.h"
 
 using namespace qsx::dialogs;
@@ -31,6 +32,7 @@ TRadiusServerEditForm::TRadiusServerEditForm(TRadiusServerForm* list)
     valueEdits = {ui->IpEdit, ui->KeyEdit, ui->PortIndexEdit, ui->AccountPortEdit};
     statusCombo = ui->StatusComboBox;
     statusList = &qsx::catalog::RS;
+    closeOnFailure = true;
 }
 
 TRadiusServerEditForm::~TRadiusServerEditForm() = default;
@@ -42,6 +44,7 @@ QComboBox* TRadiusServerEditForm::status() const {
 // A new server chooses its index, from the first; a listed one keeps it.
 void TRadiusServerEditForm::showEvent(QShowEvent* event) {
     HideSecret(ui->chkShowKey);
+    createdWithoutValues_ = false;
     ui->IndexComboBox->setEnabled(mode == Add);
     if (mode == Add)
         ui->IndexComboBox->setCurrentIndex(0);
@@ -68,18 +71,21 @@ bool TRadiusServerEditForm::checkAddress() {
 }
 
 bool TRadiusServerEditForm::validate() {
-    const QString index = ui->IndexComboBox->currentText();
     if (mode == Add) {
         if (ui->IndexComboBox->currentIndex() < 0)
             return refuse("Index is needed!", ui->IndexComboBox);
-        if (list_->listsIndex(index))
+        if (list_->listsIndex(ui->IndexComboBox->currentText()))
             return refuse("Index is already exist!", ui->IndexComboBox);
     }
+    return checkValues();
+}
+
+bool TRadiusServerEditForm::checkValues() {
     if (!checkAddress())
         return false;
     if (list_->listsServer({ui->IpEdit->text(), ui->KeyEdit->text(), ui->PortIndexEdit->text(),
                             ui->AccountPortEdit->text()},
-                           index))
+                           ui->IndexComboBox->currentText()))
         return refuse("the variable is already exist", ui->IpEdit);
     return true;
 }
@@ -99,34 +105,62 @@ void TRadiusServerEditForm::onSet() {
 }
 
 // Two writes: the row with its index and status alone, then the values that differ from the
-// switch's defaults with the status active.
+// switch's defaults with the status active. When the first went through and the second did
+// not, the switch holds a server with its defaults: the editor says so and stays open, and
+// its next Set sends the values alone.
 void TRadiusServerEditForm::addServer() {
     NxSNMPRequest2Edits* binding = rowBinding();
     if (binding->Busy) {
         warn(busyMessage);
         return;
     }
-    if (!binding->ConstraintManager.CheckEdits() || !validate())
+    if (!binding->ConstraintManager.CheckEdits())
         return;
+    if (createdWithoutValues_ ? !checkValues() : !validate())
+        return;
+    if (!createdWithoutValues_) {
+        AccessGuard access(binding->Request.varList);
+        access.Exclude({kRadiusIp, kRadiusKey, kAuthPort, kAcctPort});
+        // Nothing was created: closed as after any refused write, the memo says why.
+        if (!list_->writeNow(binding)) {
+            list_->readTable();
+            reject();
+            return;
+        }
+    }
+    const bool filled = sendValues();
+    list_->readTable();
+    if (filled) {
+        accept();
+        return;
+    }
+    createdWithoutValues_ = true;
+    ui->IndexComboBox->setEnabled(false);
+    const std::string server = "RADIUS server " + indexValue() + " was created without its values.";
+    list_->showFailure(binding, server);
+    warn(server + " Set sends them again.");
+}
+
+// The second write: the status active, and every value that is not the switch's default.
+bool TRadiusServerEditForm::sendValues() {
+    NxSNMPRequest2Edits* binding = rowBinding();
     const std::pair<QLineEdit*, const char*> values[] = {{ui->IpEdit, kNoAddress},
                                                          {ui->KeyEdit, kNoKey},
                                                          {ui->PortIndexEdit, kDefaultAuthPort},
                                                          {ui->AccountPortEdit, kDefaultAcctPort}};
-    bool created = false;
-    {
-        AccessGuard access(binding->Request.varList);
-        access.Exclude({kRadiusIp, kRadiusKey, kAuthPort, kAcctPort});
-        created = list_->writeNow(binding);
-        if (created) {
-            access.RestoreAll();
-            ui->StatusComboBox->setCurrentIndex(kActivePosition);
-            for (const auto& [edit, fallback] : values)
-                if (edit->text().isEmpty() || edit->text() == fallback)
-                    access.Exclude(binding->ItemOfControl(edit));
-            list_->writeNow(binding);
-        }
-    }
-    list_->readTable();
-    if (created)
-        accept();
+    AccessGuard access(binding->Request.varList);
+    ui->StatusComboBox->setCurrentIndex(kActivePosition);
+    for (const auto& [edit, fallback] : values)
+        if (edit->text().isEmpty() || edit->text() == fallback)
+            access.Exclude(binding->ItemOfControl(edit));
+    return list_->writeNow(binding);
+}
+
+// The chosen index as the switch numbers it.
+std::string TRadiusServerEditForm::indexValue() const {
+    const NxOptionList* options = rowBinding()->Request.varList.Item(kRadiusIndex).options;
+    const int position =
+        options ? options->IndexOfText(ui->IndexComboBox->currentText().toStdString()) : -1;
+    return position >= 0 ? options->Item(position).value
+                         : ui->IndexComboBox->currentText().toStdString();
 }

@@ -86,26 +86,19 @@ bool TLogHostEditForm::listed(const QString& index) const {
     return false;
 }
 
-int TLogHostEditForm::firstFreeIndex() const {
-    for (int i = 0; i < ui->CB_Index->count(); ++i)
-        if (!listed(ui->CB_Index->itemText(i)))
-            return i;
-    return 0;
-}
-
-// A new server starts from the first free index and the first entry of every choice, ready to
-// be created; an edited one shows the selected row with its index and status fixed.
+// A new server starts at the first entry of every choice, its index and row status included:
+// the user picks both, and a row status other than createAndGo is refused. An edited one shows
+// the selected row with its index and status fixed.
 void TLogHostEditForm::showEvent(QShowEvent* event) {
     const bool adding = mode == Add;
     ui->CB_Index->setEnabled(adding);
     ui->CB_RowStatus->setEnabled(adding);
     if (adding) {
-        ui->CB_Index->setCurrentIndex(firstFreeIndex());
-        for (QComboBox* choice : {ui->CB_Facility, ui->CB_Severity, ui->CB_State})
+        for (QComboBox* choice :
+             {ui->CB_Index, ui->CB_Facility, ui->CB_Severity, ui->CB_State, ui->CB_RowStatus})
             choice->setCurrentIndex(0);
         ui->ED_IPAddress->clear();
         ui->ED_UDPPort->clear();
-        SelectCreate(qsx::catalog::RS, *ui->CB_RowStatus);
     }
     EditSubDialog::showEvent(event);
 }

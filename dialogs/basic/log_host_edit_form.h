@@ -28,8 +28,6 @@ protected:
 
 private:
     bool listed(const QString& index) const;
-    // The first index no listed server has, else the first.
-    int firstFreeIndex() const;
 
     TSystemLogHostForm* hosts;
     std::unique_ptr<Ui::TLogHostEditForm> ui;

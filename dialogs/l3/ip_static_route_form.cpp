@@ -82,9 +82,10 @@ bool TIpStaticRouteEditForm::checkDestinationAndMask() {
     if (destination.size() > 16)
         return refuse("Ip should be 16 bit", ui->ED_Destination);
     if (destination == kAnyAddress) {
-        // A default route has a button of its own; a yes leaves for it without sending.
-        if (qsx::platform::Prompts::current().confirm(qsx::platform::applicationCaption(),
-                                                      kDefaultRouteQuestion, this))
+        // A default route has a button of its own; OK leaves for it without sending.
+        if (qsx::platform::Prompts::current().confirm(
+                qsx::platform::applicationCaption(), kDefaultRouteQuestion, this,
+                qsx::platform::DefaultAnswer::Yes, qsx::platform::QuestionButtons::OkCancel))
             reject();
         else
             ui->ED_Destination->setFocus();

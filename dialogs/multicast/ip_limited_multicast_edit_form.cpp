@@ -25,18 +25,23 @@ void TIpLimitedMulticastEditForm::bindRow(NxSNMPRequest2Edits& row) {
     row.BindComboBox(kLimitedState, ui->CB_State);
 }
 
-// Once sent, the sub-dialog closes whatever the switch answered; the list's message target
-// says how it went.
+// The sub-dialog closes in every case, after a refused address too.
 void TIpLimitedMulticastEditForm::onSet() {
+    if (checkAndWrite())
+        accept();
+    else
+        reject();
+}
+
+bool TIpLimitedMulticastEditForm::checkAndWrite() {
     NxSNMPRequest2Edits* row = rowBinding();
     if (row->Busy || !row->ConstraintManager.CheckEdits())
-        return;
+        return false;
     for (QLineEdit* address : {ui->ED_Head, ui->ED_Tail})
-        if (CheckDottedIpv4(address->text().toStdString())) {
-            refuse(kInvalidIp, address);
-            return;
-        }
+        if (CheckDottedIpv4(address->text().toStdString()))
+            return refuse(kInvalidIp, address);
+    // Sent: the list's message target says how it went.
     if (list()->write(row, {kLimitedDelete}))
         list()->readTable();
-    accept();
+    return true;
 }

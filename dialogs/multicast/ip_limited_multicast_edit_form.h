@@ -25,5 +25,8 @@ protected:
     void onSet() override;
 
 private:
+    // Checks the addresses and writes the row; false when nothing went out.
+    bool checkAndWrite();
+
     std::unique_ptr<Ui::TIpLimitedMulticastEditForm> ui;
 };

@@ -32,8 +32,10 @@ void ProgressWindow::install(ProgressWindow* window) {
 bool ConfirmProgress(const ProgressStep& step, QWidget* owner) {
     if (!step.question)
         return true;
-    return platform::Prompts::current().confirm(platform::applicationCaption(), step.question,
-                                                owner);
+    return platform::Prompts::current().confirm(
+        platform::applicationCaption(), step.question, owner,
+        step.resets ? platform::DefaultAnswer::No : platform::DefaultAnswer::Yes,
+        platform::QuestionButtons::OkCancel);
 }
 
 void ShowProgress(const ProgressStep& step, QWidget* parent) {

@@ -11,10 +11,11 @@ class QWidget;
 namespace qsx::dialogs {
 
 struct ProgressStep {
-    const char* question;  // asked first (nullptr: none); the write goes ahead on yes
+    const char* question;  // asked first with OK and Cancel (nullptr: none); goes ahead on OK
     const char* caption;
     const char* prompt;
     int ticks;
+    bool resets = false;  // the write resets the switch's configuration: Enter answers Cancel
 };
 
 class ProgressWindow {

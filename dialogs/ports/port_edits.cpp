@@ -1,6 +1,7 @@
 #include "dialogs/ports/port_edits.h"
 
 #include <QLineEdit>
+#include <QStringList>
 
 #include "binding/edit_constraint.h"
 #include "device/models.h"
@@ -38,6 +39,7 @@ DialogUnits DialogUnits::FromStack() {
     DialogUnits units;
     const auto& state = generic::AppState();
     if (!state.stacking()) {
+        units.standalone_ = true;
         units.records_.push_back({1, kStandaloneModel, device::PortsOfModel(kStandaloneModel)});
         return units;
     }
@@ -45,6 +47,13 @@ DialogUnits DialogUnits::FromStack() {
         if (row.model != kNoUnit)
             units.records_.push_back({row.unit, row.model, device::PortsOfModel(row.model)});
     return units;
+}
+
+QString DialogUnits::listed() const {
+    QStringList units;
+    for (const Record& r : records_)
+        units << QString::number(r.unit);
+    return units.join(", ");
 }
 
 const DialogUnits::Record* DialogUnits::find(int unit) const {
@@ -81,9 +90,13 @@ void showOnly(QLineEdit* edit) {
 
 }  // namespace
 
-void PortEdits::fixUnit() {
-    fixedUnit_ = true;
-    showOnly(unit_);
+void PortEdits::followUnits(const DialogUnits& units) {
+    fixedUnit_ = units.standalone();
+    firstUnit_ = units.first();
+    if (fixedUnit_)
+        showOnly(unit_);
+    else
+        unit_->setToolTip(QString("Units: %1").arg(units.listed()));
     clear();
 }
 
@@ -100,17 +113,21 @@ void PortEdits::show(const QString& indexText) {
         return;
     }
     const UnitPort p = SplitPortIndex(index);
-    unit_->setText(QString::number(p.unit));
+    int unit = p.unit;
+    // Stand-alone always unit 1; a stack that holds no port starts at its first unit.
+    if (fixedUnit_ || (unit < 1 && firstUnit_ > 0))
+        unit = firstUnit_;
+    unit_->setText(QString::number(unit));
     port_->setText(QString::number(p.port));
 }
 
 void PortEdits::clear() {
-    unit_->setText(fixedUnit_ ? "1" : QString());
+    unit_->setText(firstUnit_ > 0 ? QString::number(firstUnit_) : QString());
     port_->clear();
 }
 
 void PortEdits::settleUnit() {
-    if (fixedUnit_ && unit() < 1)
+    if (fixedUnit_)
         unit_->setText("1");
 }
 

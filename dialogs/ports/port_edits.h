@@ -35,6 +35,11 @@ public:
     static DialogUnits FromStack();
 
     bool empty() const { return records_.empty(); }
+    bool standalone() const { return standalone_; }
+    // The first unit that exists; 0 when none does.
+    int first() const { return records_.empty() ? 0 : records_.front().unit; }
+    // The units that exist, as "1, 2, 4".
+    QString listed() const;
     // The record of the unit, or nullptr.
     const Record* find(int unit) const;
     // The unit is 1 to 12 and has a record, and the port is 1 to the unit's port count.
@@ -42,6 +47,7 @@ public:
 
 private:
     std::vector<Record> records_;
+    bool standalone_ = false;
 };
 
 // The unit and port edits of one port index.
@@ -53,17 +59,18 @@ public:
     // Only the digits 0 to 9 (and the editing keys) get into the edits; anything else is
     // dropped with a beep.
     void digitsOnly(NxEditConstraint& guard);
-    // Every new port of the dialog lies on unit 1: the unit edit is read-only, shows 1 for a
-    // new entry and takes 1 where the switch held no port; a port the switch holds keeps its
-    // unit, so a write never moves it to another unit behind the user's back.
-    void fixUnit();
+    // The unit follows the dialog's units. Stand-alone there is only unit 1: the unit edit
+    // shows 1 whatever the switch held, and the user cannot change it. On a stack the user
+    // chooses among the units that exist; a port read starts at its own unit, so a write never
+    // moves it to another unit behind the user's back, and a new port starts at the first unit.
+    void followUnits(const DialogUnits& units);
     // Both edits only show (a port the dialog does not change).
     void readOnly();
     // Shows the split of the value read (a text that is no number empties both).
     void show(const QString& indexText);
-    // Both empty, as for a new entry (a fixed unit shows 1).
+    // As for a new entry: the port empty, the unit at the first unit.
     void clear();
-    // Before a write: a fixed unit that holds no unit takes 1.
+    // Before a write: stand-alone, the unit is 1.
     void settleUnit();
 
     // The texts as integers; -1 for a text that is no number.
@@ -77,7 +84,8 @@ public:
 private:
     QLineEdit* unit_ = nullptr;
     QLineEdit* port_ = nullptr;
-    bool fixedUnit_ = false;
+    bool fixedUnit_ = false;  // stand-alone: always unit 1
+    int firstUnit_ = 0;       // where a new port starts; 0: the unit edit starts empty
 };
 
 // A text as an integer, none when it is no number.

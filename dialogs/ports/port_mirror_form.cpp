@@ -45,7 +45,7 @@ TPortMirrorForm::TPortMirrorForm(QWidget* parent)
     egress_ = addPortSelector(ui->EgressHost, group, kMirrorEgress);
     units_ = DialogUnits::FromStack();
     target_.digitsOnly(group->ConstraintManager);
-    target_.fixUnit();
+    target_.followUnits(units_);
     connect(ui->ED_Target, &QLineEdit::textChanged, this,
             [this](const QString& text) { target_.show(text); });
     read(group);

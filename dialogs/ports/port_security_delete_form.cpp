@@ -10,13 +10,6 @@
 using namespace qsx::dialogs;
 using namespace qsx::dialogs::ports;
 
-namespace {
-
-// The port count of a unit the dialog has no record of.
-constexpr int kUnknownUnitPorts = 50;
-
-}  // namespace
-
 TPrtSecDelCtrlForm::TPrtSecDelCtrlForm(QWidget* parent)
     : ScalarDialog(parent), ui(std::make_unique<Ui::TPrtSecDelCtrlForm>()) {
     ui->setupUi(this);
@@ -30,7 +23,7 @@ TPrtSecDelCtrlForm::TPrtSecDelCtrlForm(QWidget* parent)
     group->BindComboBox(kDeleteActivity, ui->CB_Activity);
     units_ = DialogUnits::FromStack();
     port_ = PortEdits(ui->ED_Unit, ui->ED_Port);
-    port_.fixUnit();
+    port_.followUnits(units_);
     connect(ui->ED_PortIndex, &QLineEdit::textChanged, this,
             [this](const QString& text) { port_.show(text); });
     read(group);
@@ -44,10 +37,10 @@ bool TPrtSecDelCtrlForm::checkInputs() {
         return refuse("You should input VLAN name.", ui->ED_Vlan);
     const int unit = port_.unit();
     const int port = port_.port();
+    // Only a unit that exists, and a port it has.
     const DialogUnits::Record* record = units_.find(unit);
-    const int ports = record ? record->ports : kUnknownUnitPorts;
-    if (unit < 1 || unit > 12 || port < 1 || port > ports) {
-        if (port > ports) {
+    if (!units_.valid(unit, port)) {
+        if (record && port > record->ports) {
             ui->ED_Unit->setText("0");
             ui->ED_Port->setText("0");
         }

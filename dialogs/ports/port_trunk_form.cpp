@@ -48,7 +48,7 @@ TPortTrunkForm::TPortTrunkForm(QWidget* parent)
     units_ = DialogUnits::FromStack();
     master_ = PortEdits(ui->ED_Unit, ui->ED_Port);
     master_.digitsOnly(table->ConstraintManager);
-    master_.fixUnit();
+    master_.followUnits(units_);
     connect(ui->ED_Master, &QLineEdit::textChanged, this,
             [this](const QString& text) { master_.show(text); });
     // "Status" shows a trunk's state as enable or disable.

@@ -26,6 +26,8 @@ TMSTPPortStateEditForm::TMSTPPortStateEditForm(TMSTPPortStateForm* list)
     row->BindComboBox(kBpduFiltering, ui->cbxBPDUFlt);
     keyEdits = {ui->edtPortIndex};
     busyMessage = nullptr;
+    // A refused write closes too; the table dialog's memo says why.
+    closeOnFailure = true;
 }
 
 TMSTPPortStateEditForm::~TMSTPPortStateEditForm() = default;

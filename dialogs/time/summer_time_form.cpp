@@ -269,17 +269,20 @@ void TSummerTimeForm::onRefresh() {
 
 // One write of the panel: the ticked rows among the items. Nothing goes out when none is
 // ticked.
-void TSummerTimeForm::writeStep(const std::vector<int>& items) {
+TSummerTimeForm::Step TSummerTimeForm::writeStep(const std::vector<int>& items) {
     if (std::none_of(items.begin(), items.end(), [this](int item) { return ticked(item); }))
-        return;
+        return Step::NothingTicked;
     NxSNMPVarList& list = group->Request.varList;
     AccessGuard access(list);
     for (int item = 0; item < list.Count(); ++item)
         if (std::find(items.begin(), items.end(), item) == items.end())
             access.Exclude(item);
-    editor_->WriteChecked();
+    return editor_->WriteChecked() ? Step::Written : Step::Failed;
 }
 
+// The status first, then the offset and the values the status makes apply. A status the
+// switch refused stops there; values that did not follow a status written are reported as
+// missing, so the user knows the switch holds the new status with its old values.
 void TSummerTimeForm::onSet() {
     if (!validate())
         return;
@@ -289,8 +292,11 @@ void TSummerTimeForm::onSet() {
             warn("Some items are empty!");
             return;
         }
-    writeStep({kSummerStatus});
+    const Step status = writeStep({kSummerStatus});
+    if (status == Step::Failed)
+        return;
     std::vector<int> rest = rowsOfStatus();
     rest.insert(rest.begin(), kSummerOffset);
-    writeStep(rest);
+    if (writeStep(rest) == Step::Failed && status == Step::Written)
+        showFailure(group, "Summer Time Status was set without its values.");
 }

@@ -48,7 +48,8 @@ private:
     bool validate();
     bool checkRow(int item, bool annual);
     void readInTwoSteps();
-    void writeStep(const std::vector<int>& items);
+    enum class Step { NothingTicked, Written, Failed };
+    Step writeStep(const std::vector<int>& items);
 
     qsx::generic::TSNMPEditorPanel* panel_ = nullptr;
     qsx::generic::TEditsPanel* editor_ = nullptr;

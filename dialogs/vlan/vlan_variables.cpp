@@ -183,6 +183,6 @@ const VarTable DoubleVlanState{"Double VLAN global state", kDoubleStateRows, SVT
 
 const ProgressStep DoubleVlanStateProgress{
     "Config Double VLAN need to reset system config, Are you sure?", "Set Double VLAN State",
-    "Change Double VLAN State is doing...", 30};
+    "Change Double VLAN State is doing...", 30, true};
 
 }  // namespace qsx::dialogs::vlan

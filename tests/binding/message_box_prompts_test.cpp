@@ -22,7 +22,8 @@ struct Shown {
 };
 
 // Runs the prompt while a timer reads the modal box it opens and presses the button.
-Shown answer(const std::function<void()>& prompt, QMessageBox::StandardButton button) {
+Shown answer(const std::function<void()>& prompt, QMessageBox::StandardButton button,
+             QMessageBox::StandardButtons* offered = nullptr) {
     Shown shown;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
@@ -31,6 +32,8 @@ Shown answer(const std::function<void()>& prompt, QMessageBox::StandardButton bu
             return;
         shown = {box->windowTitle(), box->text(), box->icon(), box->parentWidget(),
                  box->standardButton(box->defaultButton())};
+        if (offered)
+            *offered = box->standardButtons();
         QAbstractButton* b = box->button(button);
         (b ? b : box->buttons().front())->click();
     });
@@ -54,17 +57,34 @@ TEST(MessageBoxPromptsTest, ShowsTheTextAndTakesTheAnswer) {
         EXPECT_EQ(s.text, "Port 3 is down");
         EXPECT_EQ(s.icon, k.icon);
     }
+}
+
+// A question offers Yes and No, or OK and Cancel, with the preset answer on Enter.
+TEST(MessageBoxPromptsTest, AsksWithTheQuestionsButtons) {
+    qsx::binding::MessageBoxPrompts prompts;
     using qsx::platform::DefaultAnswer;
-    for (DefaultAnswer preset : {DefaultAnswer::Yes, DefaultAnswer::No})
-        for (bool yes : {true, false}) {
-            bool answered = !yes;
-            Shown s = answer(
-                [&] { answered = prompts.confirm("qsx5020", "Delete the VLAN?", nullptr, preset); },
-                yes ? QMessageBox::Yes : QMessageBox::No);
-            EXPECT_EQ(s.text, "Delete the VLAN?");
-            EXPECT_EQ(answered, yes);
-            EXPECT_EQ(s.preset, preset == DefaultAnswer::No ? QMessageBox::No : QMessageBox::Yes);
-        }
+    using qsx::platform::QuestionButtons;
+    const struct {
+        QuestionButtons buttons;
+        QMessageBox::StandardButton yes, no;
+    } sets[] = {{QuestionButtons::YesNo, QMessageBox::Yes, QMessageBox::No},
+                {QuestionButtons::OkCancel, QMessageBox::Ok, QMessageBox::Cancel}};
+    for (const auto& set : sets)
+        for (DefaultAnswer preset : {DefaultAnswer::Yes, DefaultAnswer::No})
+            for (bool yes : {true, false}) {
+                bool answered = !yes;
+                QMessageBox::StandardButtons offered;
+                Shown s = answer(
+                    [&] {
+                        answered = prompts.confirm("qsx5020", "Delete the VLAN?", nullptr, preset,
+                                                   set.buttons);
+                    },
+                    yes ? set.yes : set.no, &offered);
+                EXPECT_EQ(s.text, "Delete the VLAN?");
+                EXPECT_EQ(offered, set.yes | set.no);
+                EXPECT_EQ(answered, yes);
+                EXPECT_EQ(s.preset, preset == DefaultAnswer::No ? set.no : set.yes);
+            }
 }
 
 // A box raised for a control belongs to the control's window, so it stays in front of it.

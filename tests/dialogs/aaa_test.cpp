@@ -412,6 +412,60 @@ TEST_F(RadiusServers, AddSendsTwoRequests) {
     EXPECT_EQ(sets()[5], (RecordedSet{{at(kRadius, 6, "2"), "INTEGER", "6"}}));
 }
 
+// A write the switch refuses (the server went away meanwhile) closes the editor all the same;
+// the memo says why.
+TEST_F(RadiusServers, EditClosesAfterARefusedWrite) {
+    ASSERT_TRUE(selectRow(*list, "ListView1", "RadiusServerIndex-1"));
+    snmpset({at(kRadius, 6, "1"), "i", "6"});
+    open(TRadiusServerEditForm::Edit);
+    type(*editor, "AccountPortEdit", "1646");
+    click(*editor, "btnSet");
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_EQ(sets().size(), 2u);  // the destroy, then the dialog's write
+    EXPECT_TRUE(shownTexts().empty());
+    const QString memo = child<QPlainTextEdit>(*list, "Memo1")->toPlainText();
+    EXPECT_TRUE(memo.contains("Set:")) << memo.toStdString();
+}
+
+// The server is created, but the write of its values times out (the switch leaves that SET
+// and its one retry unanswered): the editor says what the switch now holds and stays open,
+// and its next Set sends the values alone.
+TEST_F(AaaDialogs, RadiusAddStoppedHalfwaySaysSoAndSendsTheValuesAgain) {
+    sim.stop();
+    startSim({"--drop-sets", "2,3"});
+    auto list = opened<TRadiusServerForm>();
+    ASSERT_TRUE(waitUntil([&] { return list->isReady(); }));
+    auto* editor = list->findChild<TRadiusServerEditForm*>();
+    editor->mode = TRadiusServerEditForm::Add;
+    editor->show();
+    choose(*editor, "IndexComboBox", "RadiusServerIndex-3");
+    type(*editor, "IpEdit", "10.90.90.13");
+    type(*editor, "KeyEdit", "k3y");
+    click(*editor, "btnSet");
+    const std::string half = "RADIUS server 3 was created without its values.";
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_FALSE(child<QComboBox>(*editor, "IndexComboBox")->isEnabled());
+    EXPECT_EQ(shownTexts(), std::vector<std::string>{half + " Set sends them again."});
+    const QString memo = child<QPlainTextEdit>(*list, "Memo1")->toPlainText();
+    EXPECT_TRUE(memo.contains(QString::fromStdString(half))) << memo.toStdString();
+    const RecordedSet values = {{at(kRadius, 2, "3"), "IpAddress", "10.90.90.13"},
+                                {at(kRadius, 3, "3"), "HEX", hexOf("k3y")},
+                                {at(kRadius, 6, "3"), "INTEGER", "1"}};
+    ASSERT_EQ(sets().size(), 3u);
+    EXPECT_EQ(sets()[0], (RecordedSet{{at(kRadius, 6, "3"), "INTEGER", "4"}}));
+    EXPECT_EQ(sets()[1], values);
+    EXPECT_EQ(get({at(kRadius, 2, "3")}).at(at(kRadius, 2, "3")), "0.0.0.0");
+
+    ASSERT_TRUE(waitUntil([&] { return list->isReady(); }));
+    prompts.shown.clear();
+    click(*editor, "btnSet");
+    EXPECT_TRUE(shownTexts().empty());
+    EXPECT_FALSE(editor->isVisible());
+    ASSERT_EQ(sets().size(), 4u);
+    EXPECT_EQ(sets()[3], values);
+    EXPECT_EQ(get({at(kRadius, 2, "3")}).at(at(kRadius, 2, "3")), "10.90.90.13");
+}
+
 TEST_F(RadiusServers, AddRefusesAddressesAndServersTwice) {
     const struct {
         const char *index, *ip, *key, *message;

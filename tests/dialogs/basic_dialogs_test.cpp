@@ -89,15 +89,23 @@ TEST_F(BasicDialogs, LogServerUdpPortIs514OrFrom6000) {
 }
 
 // With four servers listed a fifth is refused when its address is taken; with one deleted, a
-// new server needs an address the others do not have and that a host can have.
+// new server needs an address the others do not have and that a host can have, and the row
+// status createAndGo.
 TEST_F(BasicDialogs, LogServerAddedWithAnAddressOfItsOwn) {
     auto dialog = opened<TSystemLogHostForm>();
     auto* view = child<ListView>(*dialog, "ListView1");
-    const auto add = [&](const char* address, const char* port) {
+    const auto add = [&](const char* address, const char* port,
+                         const char* status = "createAndGo") {
         prompts.shown.clear();
         onNextModal<TLogHostEditForm>([&](TLogHostEditForm& edit) {
+            // Every choice starts at its first entry; index and row status are the user's.
+            for (const char* name :
+                 {"CB_Index", "CB_Facility", "CB_Severity", "CB_State", "CB_RowStatus"})
+                EXPECT_EQ(child<QComboBox>(edit, name)->currentIndex(), 0) << name;
             EXPECT_TRUE(child<QComboBox>(edit, "CB_Index")->isEnabled());
-            EXPECT_EQ(child<QComboBox>(edit, "CB_RowStatus")->currentText(), "createAndGo");
+            EXPECT_TRUE(child<QComboBox>(edit, "CB_RowStatus")->isEnabled());
+            choose(edit, "CB_Index", "swSysLogServerIndex-4");
+            choose(edit, "CB_RowStatus", status);
             child<QLineEdit>(edit, "ED_IPAddress")->setText(address);
             child<QLineEdit>(edit, "ED_UDPPort")->setText(port);
             click(edit, "btnSet");
@@ -134,9 +142,13 @@ TEST_F(BasicDialogs, LogServerAddedWithAnAddressOfItsOwn) {
         add(c.address, "6000");
         EXPECT_EQ(shownTexts(), std::vector<std::string>{c.refusal});
     }
+    for (const char* status : {"active", "createAndWait", "destroy"}) {
+        add("10.1.1.1", "6000", status);
+        EXPECT_EQ(shownTexts(), std::vector<std::string>{"State should be createAndGo."}) << status;
+    }
     EXPECT_EQ(sets().size(), 1u);
 
-    // The free index is chosen; the choices stand at their first entries.
+    // The other choices stand at their first entries.
     add("10.1.1.1", "6000");
     EXPECT_TRUE(shownTexts().empty());
     ASSERT_EQ(sets().size(), 2u);

@@ -111,26 +111,29 @@ TEST_F(MulticastDialogs, LimitedMulticastEditsARangeAndSetsTheDefault) {
     ASSERT_EQ(sets().size(), 1u);
     EXPECT_EQ(sets()[0], (RecordedSet{{kLimited + ".6.3", "INTEGER", "1"}}));
 
-    // The sub-dialog refuses a head that is no address, then sends the range without the
-    // delete state.
+    // A head that is no address is refused, and the sub-dialog closes all the same.
     ASSERT_TRUE(waitUntil([&] { return dialog->isReady(); }));
     view->SelectRow(rowOf(view, "4"));
-    auto* edit = dialog->editForm();
-    const auto act = [&] {
+    onNextModal<TIpLimitedMulticastEditForm>([&](TIpLimitedMulticastEditForm& edit) {
         if (const QString folder = qEnvironmentVariable("QSX_GRAB_DIR"); !folder.isEmpty())
-            edit->grab().save(folder + "/TIpLimitedMulticastEditForm-100.png");
-        auto* head = child<QLineEdit>(*edit, "ED_Head");
-        head->setText("239.1.1");
-        click(*edit, "btnSet");
+            edit.grab().save(folder + "/TIpLimitedMulticastEditForm-100.png");
+        type(edit, "ED_Head", "239.1.1");
+        click(edit, "btnSet");
         EXPECT_EQ(shownTexts(), std::vector<std::string>{"Please input a valid ip"});
-        EXPECT_TRUE(edit->isVisible());
-        head->setText("225.1.1.1");
-        choose(*edit, "CB_Access", "deny");
-        click(*edit, "btnSet");
-    };
-    QTimer::singleShot(0, edit, act);
+        EXPECT_FALSE(edit.isVisible());
+    });
     click(*dialog, "btnEdit");
-    EXPECT_FALSE(edit->isVisible());
+    EXPECT_EQ(sets().size(), 1u);
+
+    // Sent again with an address, the range goes out without the delete state.
+    view->SelectRow(rowOf(view, "4"));
+    onNextModal<TIpLimitedMulticastEditForm>([&](TIpLimitedMulticastEditForm& edit) {
+        type(edit, "ED_Head", "225.1.1.1");
+        choose(edit, "CB_Access", "deny");
+        click(edit, "btnSet");
+        EXPECT_FALSE(edit.isVisible());
+    });
+    click(*dialog, "btnEdit");
     ASSERT_EQ(sets().size(), 2u);
     EXPECT_EQ(sets()[1], (RecordedSet{{kLimited + ".2.4", "IpAddress", "225.1.1.1"},
                                       {kLimited + ".3.4", "IpAddress", "239.255.255.255"},

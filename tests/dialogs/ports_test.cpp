@@ -77,7 +77,6 @@ TEST_F(PortDialogs, MirrorRefusesATargetThatIsASourceOrInAnEnabledTrunk) {
     auto* port = child<QLineEdit>(*dialog, "ED_Port");
     EXPECT_EQ(unit->text(), "1");
     EXPECT_EQ(port->text(), "8");
-    EXPECT_TRUE(unit->isReadOnly());
 
     // Only digits get into the edits; anything else is dropped with a beep.
     port->setText("8x");
@@ -123,10 +122,57 @@ TEST_F(PortDialogs, MirrorRefusesATargetThatIsASourceOrInAnEnabledTrunk) {
     EXPECT_EQ(sets().size(), 1u);
 }
 
+// The target's unit: stand-alone always 1, whatever the switch held; on a stack the unit the
+// switch holds to start with, or any unit that exists, checked against its own port count.
+TEST_F(PortDialogs, MirrorTargetUnitFollowsTheStack) {
+    const struct {
+        bool stacking;
+        const char* held;
+        const char *shownUnit, *shownPort;
+        const char *unit, *port;  // typed; nullptr keeps what is shown
+        const char* refusal;      // nullptr: written
+        const char* sent;
+    } cases[] = {
+        {false, "65", "1", "1", nullptr, "5", nullptr, "5"},
+        {true, "70", "2", "6", nullptr, nullptr, nullptr, "70"},
+        {true, "70", "2", "6", "4", "26", nullptr, "218"},  // a QSX-4020W: 26 ports
+        {true, "70", "2", "6", "4", "27", "Set valid target port", nullptr},
+        {true, "70", "2", "6", "3", "1", "Set valid target port", nullptr},  // no unit 3
+        {true, "70", "2", "6", "2", "2", "Target port can not be Trunk port!", nullptr},
+        {true, "0", "1", "0", nullptr, "9", "Target port can not be Trunk port!", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.held) + " " + (c.unit ? c.unit : "-") + "/" +
+                     (c.port ? c.port : "-"));
+        qsx::generic::AppState().stackingText = c.stacking ? "enabled" : "disabled";
+        snmpset({kMirror + ".1.0", "i", c.held});
+        const size_t before = sets().size();
+        prompts.shown.clear();
+        auto dialog = opened<TPortMirrorForm>();
+        auto* unit = child<QLineEdit>(*dialog, "ED_Unit");
+        auto* port = child<QLineEdit>(*dialog, "ED_Port");
+        EXPECT_EQ(unit->text(), c.shownUnit);
+        EXPECT_EQ(port->text(), c.shownPort);
+        EXPECT_EQ(unit->isReadOnly(), !c.stacking);
+        if (c.unit)
+            unit->setText(c.unit);
+        if (c.port)
+            port->setText(c.port);
+        click(*dialog, "btnSet");
+        if (c.refusal) {
+            EXPECT_EQ(shownTexts(), std::vector<std::string>{c.refusal});
+            EXPECT_EQ(sets().size(), before);
+        } else {
+            EXPECT_TRUE(shownTexts().empty());
+            ASSERT_EQ(sets().size(), before + 1);
+            EXPECT_EQ(sets().back()[0], (RecordedVarbind{kMirror + ".1.0", "INTEGER", c.sent}));
+        }
+    }
+}
+
 TEST_F(PortDialogs, TrunkAddRefusesWrongMembers) {
     auto dialog = opened<TPortTrunkForm>();
     EXPECT_EQ(child<QLineEdit>(*dialog, "ED_Unit")->text(), "1");
-    EXPECT_TRUE(child<QLineEdit>(*dialog, "ED_Unit")->isReadOnly());
     const struct {
         const char* index;
         const char* port;
@@ -212,6 +258,56 @@ TEST_F(PortDialogs, TrunkCreatedEnabledChangedAndDeleted) {
     ASSERT_EQ(sets().size(), 4u);
     EXPECT_EQ(sets()[3], (RecordedSet{{kTrunk + ".7.2", "INTEGER", "6"}}));
     EXPECT_EQ(get({kTrunk + ".7.2"})[kTrunk + ".7.2"], "noSuchInstance");
+}
+
+// On a stack a new trunk's master may lie on any unit that exists, within its port count;
+// stand-alone the unit is 1, whatever the switch held.
+TEST_F(PortDialogs, TrunkMasterUnitFollowsTheStack) {
+    auto dialog = opened<TPortTrunkForm>();
+    auto* unit = child<QLineEdit>(*dialog, "ED_Unit");
+    EXPECT_FALSE(unit->isReadOnly());
+    const struct {
+        const char *index, *unit, *port;
+        std::vector<int> members;
+        const char* refusal;
+    } cases[] = {
+        {"6", "4", "27", {219, 220}, "set valid master port"},  // a QSX-4020W: 26 ports
+        {"6", "3", "1", {129, 130}, "set valid master port"},   // no unit 3
+        {"6", "4", "1", {193, 194}, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.unit) + "/" + c.port);
+        prompts.shown.clear();
+        for (QCheckBox* box : portBoxes(*dialog, "MemberHost"))
+            box->setChecked(false);
+        for (int p : c.members)
+            portBoxes(*dialog, "MemberHost")[static_cast<size_t>(p - 1)]->setChecked(true);
+        type(*dialog, "ED_Index", c.index);
+        unit->setText(c.unit);
+        type(*dialog, "ED_Port", c.port);
+        choose(*dialog, "CB_TrunkType", "static");
+        choose(*dialog, "CB_Status", "disable");
+        click(*dialog, "btnAdd");
+        if (c.refusal)
+            EXPECT_EQ(shownTexts(), std::vector<std::string>{c.refusal});
+        else
+            EXPECT_TRUE(shownTexts().empty());
+    }
+    ASSERT_EQ(sets().size(), 1u);
+    EXPECT_EQ(sets()[0][1], (RecordedVarbind{kTrunk + ".3.6", "INTEGER", "193"}));
+
+    // Stand-alone, trunk 3's master (66) shows as unit 1 and goes out there.
+    qsx::generic::AppState().stackingText = "disabled";
+    dialog = opened<TPortTrunkForm>();
+    unit = child<QLineEdit>(*dialog, "ED_Unit");
+    EXPECT_TRUE(unit->isReadOnly());
+    ASSERT_TRUE(selectRow(*dialog, "ListView1", "3"));
+    EXPECT_EQ(unit->text(), "1");
+    EXPECT_EQ(child<QLineEdit>(*dialog, "ED_Port")->text(), "2");
+    tick(*dialog, "MemberHost", {2, 3});
+    click(*dialog, "btnSet");
+    ASSERT_EQ(sets().size(), 2u);
+    EXPECT_EQ(sets()[1][1], (RecordedVarbind{kTrunk + ".3.3", "INTEGER", "2"}));
 }
 
 // The falling threshold read is 50: one lowered below it goes first.
@@ -309,13 +405,18 @@ TEST_F(PortDialogs, Layer2WritesOnlyTheTickedFields) {
     EXPECT_EQ(get({kLayer2 + ".14.2.0"})[kLayer2 + ".14.2.0"], "2323");
 }
 
+// Stand-alone the port lies on unit 1, whatever the switch held (here unit 2, port 1).
 TEST_F(PortDialogs, PortSecurityDeleteChecksPortAndMac) {
     auto& state = qsx::generic::AppState();
     state.stackingText = "disabled";
     state.units = {{1, "QSX-5020"}};
+    snmpset({kSecurityDelete + ".2.0", "i", "65"});
     auto dialog = opened<TPrtSecDelCtrlForm>();
     auto* unit = child<QLineEdit>(*dialog, "ED_Unit");
     auto* port = child<QLineEdit>(*dialog, "ED_Port");
+    EXPECT_EQ(unit->text(), "1");
+    EXPECT_EQ(port->text(), "1");
+    EXPECT_TRUE(unit->isReadOnly());
     const struct {
         const char* vlan;
         const char* port;
@@ -335,7 +436,7 @@ TEST_F(PortDialogs, PortSecurityDeleteChecksPortAndMac) {
         click(*dialog, "btnSet");
         EXPECT_EQ(shownTexts(), std::vector<std::string>{c.message}) << c.message;
     }
-    EXPECT_TRUE(sets().empty());
+    EXPECT_EQ(sets().size(), 1u);  // the switch's port set by the test
     port->setText("28");
     click(*dialog, "btnSet");
     EXPECT_EQ(unit->text(), "0");
@@ -346,11 +447,47 @@ TEST_F(PortDialogs, PortSecurityDeleteChecksPortAndMac) {
     child<QLineEdit>(*dialog, "ED_Mac")->setText("001122334455");
     click(*dialog, "btnSet");
     EXPECT_TRUE(shownTexts().empty());
-    ASSERT_EQ(sets().size(), 1u);
-    EXPECT_EQ(sets()[0], (RecordedSet{{kSecurityDelete + ".1.0", "HEX", hexOf("default")},
+    ASSERT_EQ(sets().size(), 2u);
+    EXPECT_EQ(sets()[1], (RecordedSet{{kSecurityDelete + ".1.0", "HEX", hexOf("default")},
                                       {kSecurityDelete + ".2.0", "INTEGER", "27"},
                                       {kSecurityDelete + ".3.0", "HEX", "001122334455"},
                                       {kSecurityDelete + ".4.0", "INTEGER", "2"}}));
+}
+
+// On a stack the port's unit is any unit that exists, its port within that unit's count.
+TEST_F(PortDialogs, PortSecurityDeleteOnAStackChecksTheUnitsPortCount) {
+    snmpset({kSecurityDelete + ".2.0", "i", "70"});
+    auto dialog = opened<TPrtSecDelCtrlForm>();
+    auto* unit = child<QLineEdit>(*dialog, "ED_Unit");
+    EXPECT_EQ(unit->text(), "2");
+    EXPECT_EQ(child<QLineEdit>(*dialog, "ED_Port")->text(), "6");
+    EXPECT_FALSE(unit->isReadOnly());
+    const struct {
+        const char *unit, *port;
+        const char* sent;  // nullptr: refused
+    } cases[] = {
+        {"2", "51", nullptr},  // a QSX-5040: 50 ports
+        {"3", "1", nullptr},   // no unit 3
+        {"13", "1", nullptr}, {"2", "50", "114"}, {"4", "26", "218"},
+    };
+    type(*dialog, "ED_Vlan", "default");
+    type(*dialog, "ED_Mac", "001122334455");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.unit) + "/" + c.port);
+        const size_t before = sets().size();
+        prompts.shown.clear();
+        unit->setText(c.unit);
+        type(*dialog, "ED_Port", c.port);
+        click(*dialog, "btnSet");
+        if (!c.sent) {
+            EXPECT_EQ(shownTexts(), std::vector<std::string>{"You should input valid port."});
+            EXPECT_EQ(sets().size(), before);
+            continue;
+        }
+        EXPECT_TRUE(shownTexts().empty());
+        ASSERT_EQ(sets().size(), before + 1);
+        EXPECT_EQ(sets().back()[1], (RecordedVarbind{kSecurityDelete + ".2.0", "INTEGER", c.sent}));
+    }
 }
 
 TEST_F(PortDialogs, TrafficSegmentationWritesTheSelectedPortsForwardList) {

@@ -103,6 +103,11 @@ TEST_F(StpDialogs, AlgorithmAsksBeforeEnablingAndWaitsAfterwards) {
         choose(*dialog, "Combo_STPState", c.choice);
         click(*dialog, "btnSet");
         EXPECT_EQ(shownTexts(), c.asked);
+        // Asked with OK and Cancel, OK preset: enabling destroys nothing.
+        for (const auto& shown : prompts.shown) {
+            EXPECT_EQ(shown.buttons, qsx::platform::QuestionButtons::OkCancel);
+            EXPECT_EQ(shown.preset, qsx::platform::DefaultAnswer::Yes);
+        }
         const auto all = sets();
         EXPECT_EQ(std::vector<RecordedSet>(all.begin() + static_cast<long>(before), all.end()),
                   c.sent);
@@ -262,6 +267,23 @@ TEST_F(StpDialogs, PortEditWritesAdminHelloTimeOnlyUnderMstp) {
         editor->hide();
         snmpset({kPorts + ".3.66", "i", "200"});
     }
+}
+
+// A write the switch refuses closes the sub-dialog all the same; the memo says why.
+TEST_F(StpDialogs, PortEditClosesAfterARefusedWrite) {
+    auto dialog = opened<TMSTPPortStateForm>();
+    ASSERT_TRUE(waitUntil([&] { return dialog->isReady(); }));
+    ASSERT_TRUE(selectRow(*dialog, "ListView1", "66"));
+    auto* editor = dialog->findChild<TMSTPPortStateEditForm*>();
+    editor->mode = TMSTPPortStateEditForm::Edit;
+    editor->show();
+    type(*editor, "edtExtPathCost", "0");  // the switch takes 1 to 200000000
+    click(*editor, "btnSet");
+    EXPECT_FALSE(editor->isVisible());
+    ASSERT_EQ(sets().size(), 1u);
+    EXPECT_EQ(get({kPorts + ".5.66"}).at(kPorts + ".5.66"), "20000");
+    const QString memo = child<QPlainTextEdit>(*dialog, "Memo1")->toPlainText();
+    EXPECT_TRUE(memo.contains("Set:")) << memo.toStdString();
 }
 
 }  // namespace

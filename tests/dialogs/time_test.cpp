@@ -3,8 +3,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <algorithm>
+#include <cstdio>
 
 #include "catalog/menu_tree.h"
 #include "dialogs/dialog_factory.h"
@@ -103,6 +105,34 @@ TEST_F(TimeDialogs, RepeatingSummerTimeWritesStatusFirstThenItsValues) {
     EXPECT_EQ(values.at(summer(3)), "FF0001030200");
     EXPECT_EQ(values.at(summer(4)), "FF00010A0300");
     EXPECT_EQ(values.at(summer(5)), "1E030200");
+}
+
+// A write whose request and its retry go unanswered (the switch drops those SETs): a status
+// that did not go through stops the write; values that did not follow a status written are
+// reported as missing.
+TEST_F(TimeDialogs, SummerTimeSaysWhichStepOfItsWriteFailed) {
+    const std::string half = "Summer Time Status was set without its values.";
+    const struct {
+        const char* dropped;
+        size_t sent;  // requests recorded, retries included
+        bool halfway;
+    } cases[] = {{"1,2", 2, false}, {"2,3", 3, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dropped);
+        sim.stop();
+        std::remove(records().c_str());
+        startSim({"--drop-sets", c.dropped});
+        auto dialog = opened<TSummerTimeForm>();
+        for (int row : {0, 1})
+            tick(*dialog, row);
+        click(*dialog, "btnSet");
+        const auto recorded = sets();
+        ASSERT_EQ(recorded.size(), c.sent);
+        EXPECT_EQ(recorded[0], (RecordedSet{{summer(1), "INTEGER", "1"}}));
+        const QString memo = child<QPlainTextEdit>(*dialog, "Memo")->toPlainText();
+        EXPECT_TRUE(memo.contains("Set:")) << memo.toStdString();
+        EXPECT_EQ(memo.contains(QString::fromStdString(half)), c.halfway) << memo.toStdString();
+    }
 }
 
 TEST_F(TimeDialogs, AnnualSummerTimeWritesItsFourOctetValues) {

@@ -321,6 +321,9 @@ TEST_F(VlanDialogs, DoubleVlanStateAsksThenWaitsForTheSwitch) {
     click(*dialog, "btnSet");
     EXPECT_EQ(shownTexts(), std::vector<std::string>{
                                 "Config Double VLAN need to reset system config, Are you sure?"});
+    // OK and Cancel, and Enter keeps the configuration.
+    EXPECT_EQ(prompts.shown[0].buttons, qsx::platform::QuestionButtons::OkCancel);
+    EXPECT_EQ(prompts.shown[0].preset, qsx::platform::DefaultAnswer::No);
     EXPECT_TRUE(sets().empty());
     EXPECT_TRUE(progress.runs.empty());
 

@@ -373,6 +373,7 @@ TEST_F(GenericTableTest, DeleteSendsDestroyWithTheKeysOnly) {
     buttons()->btnDelete->click();
     ASSERT_EQ(prompts.shown.size(), 1u);
     EXPECT_EQ(prompts.shown[0].text, "Are you sure to delete it?\n\nIndex: 20");
+    EXPECT_EQ(prompts.shown[0].buttons, qsx::platform::QuestionButtons::OkCancel);
     EXPECT_EQ(prompts.shown[0].preset, qsx::platform::DefaultAnswer::No);
     EXPECT_TRUE(Sets().empty());
     EXPECT_EQ(Get("vendorMib.99.4.1.5.20"), "2");

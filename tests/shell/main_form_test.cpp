@@ -293,6 +293,7 @@ TEST_F(MainFormTest, RefreshPanelAsksFirstAndRebuildsOnOk) {
     form->RefreshPanel();
     ASSERT_EQ(prompts.shown.size(), 1u);
     EXPECT_EQ(prompts.shown[0].text, "Refresh panel may take a long time. Are you sure?");
+    EXPECT_EQ(prompts.shown[0].buttons, qsx::platform::QuestionButtons::OkCancel);
     EXPECT_EQ(prompts.shown[0].owner, form);
     EXPECT_EQ(script->calls, calls);
     EXPECT_TRUE(form->FirstBuild());

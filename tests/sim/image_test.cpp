@@ -360,6 +360,8 @@ TEST(Options, RefusesBadOptionsWithAClearMessage) {
         {{"--listen", "127.0.0.1:161", "--image", "x", "--delay-ms"}, "--delay-ms needs a value"},
         {{"--listen", "127.0.0.1:161", "--image", "x", "--drop-at", "3,x"},
          "--drop-at wants a number from 1 to 1000000000"},
+        {{"--listen", "127.0.0.1:161", "--image", "x", "--drop-sets", "2,0"},
+         "--drop-sets wants a number from 1 to 1000000000"},
         {{"--listen", "127.0.0.1:161", "--image", "x", "--misbehave", "slow"},
          "unknown misbehaviour 'slow'"},
         {{"--listen", "127.0.0.1:161", "--image", "x", "--user", "eve MD5 short"},

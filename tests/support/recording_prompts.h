@@ -14,8 +14,9 @@ public:
         qsx::platform::PromptKind kind;
         std::string caption, text;
         const QObject* owner;
-        // Of a question: the answer Enter gives.
+        // Of a question: the answer Enter gives, and the buttons.
         qsx::platform::DefaultAnswer preset = qsx::platform::DefaultAnswer::Yes;
+        qsx::platform::QuestionButtons buttons = qsx::platform::QuestionButtons::YesNo;
     };
     RecordingPrompts() { qsx::platform::Prompts::install(this); }
     ~RecordingPrompts() override { qsx::platform::Prompts::install(nullptr); }
@@ -24,10 +25,12 @@ public:
                  const std::string& text, const QObject* owner = nullptr) override {
         shown.push_back({kind, caption, text, owner});
     }
-    bool confirm(const std::string& caption, const std::string& text,
-                 const QObject* owner = nullptr,
-                 qsx::platform::DefaultAnswer preset = qsx::platform::DefaultAnswer::Yes) override {
-        shown.push_back({qsx::platform::PromptKind::Information, caption, text, owner, preset});
+    bool confirm(
+        const std::string& caption, const std::string& text, const QObject* owner = nullptr,
+        qsx::platform::DefaultAnswer preset = qsx::platform::DefaultAnswer::Yes,
+        qsx::platform::QuestionButtons buttons = qsx::platform::QuestionButtons::YesNo) override {
+        shown.push_back(
+            {qsx::platform::PromptKind::Information, caption, text, owner, preset, buttons});
         return answer;
     }
     void beep(int, int) override { ++beeps; }
