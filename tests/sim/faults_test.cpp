@@ -3,6 +3,7 @@
 
 #include <thread>
 
+#include "tests/support/snmpd_agent.h"
 #include "tests/support/switchsim.h"
 
 namespace qsxtest {
@@ -54,6 +55,24 @@ TEST(SwitchSimFaults, DropAndDelayLeaveRequestsUnansweredInTime) {
     EXPECT_NE(slow.run("snmpget", kV2cRead, {kUptime}, kQuick).err.find("Timeout"),
               std::string::npos);
     EXPECT_EQ(slow.run("snmpget", kV2cRead, {kUptime}, {"-t", "3", "-r", "0"}).exitCode, 0);
+}
+
+// The chosen SET requests are recorded and never answered; the others, and every GET, are.
+TEST(SwitchSimFaults, DropSetsLeavesTheChosenSetsUnanswered) {
+    TempDir dir;
+    SwitchSim sim;
+    ASSERT_TRUE(sim.start(simImage("standalone.img"),
+                          {"--drop-sets", "2", "--record-sets", dir.file("sets")}))
+        << sim.output();
+    const std::string traps = "1.3.6.1.2.1.11.30.0";  // snmpEnableAuthenTraps
+    for (const char* value : {"1", "2", "1"}) {
+        const bool answered = std::string(value) == "1";
+        SCOPED_TRACE(answered ? "answered" : "dropped");
+        EXPECT_EQ(sim.run("snmpset", kV2cWrite, {traps, "i", value}, kQuick).exitCode == 0,
+                  answered);
+        EXPECT_EQ(sim.run("snmpget", kV2cRead, {kUptime}, kQuick).exitCode, 0);
+    }
+    EXPECT_EQ(recordedSets(dir.file("sets")).size(), 3u);
 }
 
 TEST(SwitchSimMisbehaviour, EachAnswersAsDocumented) {
