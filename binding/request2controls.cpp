@@ -18,6 +18,15 @@ const std::string& successMessage() {
     return qsx::snmp::CatalogueText(qsx::snmp::Catalogue::NxSnmp, 0);
 }
 
+// How a read ended that had no error: Ok, unless a walk stopped at an agent that did not
+// advance, which is not a whole table.
+std::string readOutcome(const NxSNMPRequest& request) {
+    if (request.NotAdvancedPast().empty())
+        return successMessage();
+    return "The agent did not advance past " + request.NotAdvancedPast() +
+           ": the table ends there.";
+}
+
 // Clears Busy when a synchronous step leaves by an exception; the exception goes on as it is.
 struct BusyGuard {
     bool& busy;
@@ -119,6 +128,16 @@ void NxSNMPRequest2Controls::ReportError(qsx::snmp::ReportKind operation,
     });
 }
 
+void NxSNMPRequest2Controls::ReportRead() {
+    const std::string outcome = readOutcome(Request);
+    if (outcome == successMessage()) {
+        LastOperation = qsx::snmp::reportRead;
+        Report(outcome);
+    } else {
+        ReportError(qsx::snmp::reportRead, outcome);
+    }
+}
+
 void NxSNMPRequest2Controls::ReportGetError(const NxSNMPError& result) {
     ReportError(qsx::snmp::reportRead, result.message);
 }
@@ -162,7 +181,7 @@ void NxSNMPRequest2Controls::Get() {
         FinishGet();
         Busy = false;
         guard.done = true;
-        Report(successMessage());
+        ReportRead();
     } else if (Asynchronous == NxCycleMode::Asynchronous) {
         StartAsync([this] { Request.GetAsync(GetCompletion(), true); });
     }
@@ -226,8 +245,7 @@ void NxSNMPRequest2Controls::FinishGetCycle(const NxSNMPError& result) {
         return;
     }
     Busy = false;
-    LastOperation = qsx::snmp::reportRead;
-    Report(successMessage());
+    ReportRead();
     OnGetDone(this, result);
 }
 

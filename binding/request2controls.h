@@ -118,6 +118,8 @@ private:
     bool Accepted();
     void ShowIfAccepted();
     void FinishGetCycle(const NxSNMPError& result);
+    // The report of a read that ended without an error.
+    void ReportRead();
     void StartAsync(const std::function<void()>& start);
     bool EndedInError(const NxSNMPError& result, qsx::snmp::ReportKind operation);
     // Deletes a binding closed while busy, now that its exchange has ended.

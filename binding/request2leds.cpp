@@ -2,6 +2,7 @@
 
 #include <QTimer>
 #include <sstream>
+#include <stdexcept>
 
 #include "snmp/errors.h"
 #include "snmp/option_list.h"
@@ -107,6 +108,13 @@ void NxSNMPRequest2Leds::Poll() {
 }
 
 void NxSNMPRequest2Leds::ShowResponse() {
+    // An agent without the LED status answers, but has nothing to show: a failure, not an Ok.
+    if (const int missing = Request.MissingItem(); missing >= 0) {
+        ResetLeds();
+        const NxSNMPVariable& item = Request.varList.Item(missing);
+        throw std::runtime_error(std::string(NxSNMPRequest::MissingText(Request.MissingType())) +
+                                 " (" + item.instance + ")");
+    }
     TickCount = 0;
     for (NxLedRecord& led : Leds)
         EvaluateLed(led);

@@ -13,6 +13,8 @@ namespace {
 
 using enum GenericMode;
 
+constexpr int kPortsPerUnit = 64;  // every unit owns a block of 64 port indices
+
 // PortInformation2 "Port Information", one row of vendorMib.11.70.6.2.3.1.1
 const NxSNMPVarDesc kPortInformation2[] = {
     kPortInfoUnit,       kPortInfoType,         kPortInfoLinkStatus,
@@ -67,10 +69,16 @@ std::string PortKey(int portIndex, int medium) {
 }
 
 std::string PortPopupCaption(const GenericDefinition& definition, const std::string& address,
-                             int portIndex, int medium) {
+                             int portIndex, int medium, bool stacking) {
     std::string caption = definition.captionPrefix;
-    if (medium == 1 || medium == 2)
-        caption += " : " + address + " / Port " + std::to_string(portIndex);
+    if (medium != 1 && medium != 2)
+        return caption;
+    caption += " : " + address + " / Port ";
+    if (stacking && portIndex >= 1)
+        caption += std::to_string((portIndex - 1) / kPortsPerUnit + 1) + ":" +
+                   std::to_string((portIndex - 1) % kPortsPerUnit + 1);
+    else
+        caption += std::to_string(portIndex);
     return caption;
 }
 

@@ -20,8 +20,9 @@ const generic::GenericDefinition& PortConfigurationDefinition();
 std::string PortKey(int portIndex, int medium);
 
 // The editor's caption: "Port Information Table : 10.0.0.1 / Port 45" for a key whose medium
-// is 1 or 2; the definition's caption alone otherwise.
+// is 1 or 2; the definition's caption alone otherwise. On a stack the port is named with its
+// unit as the port lists write it: "Port 3:5" for port 5 of unit 3.
 std::string PortPopupCaption(const generic::GenericDefinition& definition,
-                             const std::string& address, int portIndex, int medium);
+                             const std::string& address, int portIndex, int medium, bool stacking);
 
 }  // namespace qsx::catalog

@@ -10,6 +10,12 @@
 
 namespace qsx::device {
 
+namespace {
+
+const QColor kFocusFrame(0xf2, 0xf2, 0xf2);
+
+}  // namespace
+
 PortButton::PortButton(const PortButtonPlace& place, int portIndex, QWidget* parent)
     : QAbstractButton(parent), place_(place), portIndex_(portIndex) {
     setObjectName(QStringLiteral("SpeedButton%1").arg(place.button));
@@ -32,11 +38,13 @@ void PortButton::paintEvent(QPaintEvent*) {
     p.scale(scale, scale);
     PaintJack(p, QRectF(0, 0, width() / scale, height() / scale), place_.jack, place_.upperRow,
               isChecked() || isDown());
+    // The keyboard's place is a dotted light frame: blue marks the selected port alone.
     if (hasFocus()) {
         p.resetTransform();
-        p.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        QPen pen(kFocusFrame, 1, Qt::DotLine);
+        p.setPen(pen);
         p.setBrush(Qt::NoBrush);
-        p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+        p.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
     }
 }
 

@@ -122,6 +122,17 @@ bool StackDiscovery::ReadToEnd(NxSNMPRequest2Edits* binding) {
     return !failed;
 }
 
+// An agent whose view lacks the object answers without an error, but with no value: that is
+// not an answer to build the stack from.
+bool StackDiscovery::Answered(NxSNMPRequest2Edits* binding) {
+    const int missing = binding->Request.MissingItem();
+    if (missing < 0)
+        return true;
+    binding->Report(std::string(NxSNMPRequest::MissingText(binding->Request.MissingType())) + " (" +
+                    binding->Request.varList.Item(missing).instance + ")");
+    return false;
+}
+
 bool StackDiscovery::Discover() {
     stopped_ = false;
     Create();
@@ -137,8 +148,14 @@ bool StackDiscovery::Discover() {
         if (life.expired())
             return false;
         read = read && !stopped_;
-        if (mode_ && !stopped_)
+        if (mode_ && !stopped_) {
             mode_->Get();
+            read = Answered(mode_) && read;
+        }
+        // A stack whose unit table holds no unit was not read either.
+        if (read && stackMode_ && stackMode_->text() == QLatin1String("enabled") && unitList_ &&
+            unitList_->RowCount() == 0)
+            read = false;
         if (!read)
             report("Get Unit Information Failed");
     } catch (const std::exception&) {

@@ -43,6 +43,8 @@ private:
     // Runs the binding's get cycle to its end; false when it failed. Window events are
     // processed while it waits.
     bool ReadToEnd(NxSNMPRequest2Edits* binding);
+    // False, reported as the binding's failure, when the answer lacked one of its objects.
+    static bool Answered(NxSNMPRequest2Edits* binding);
     void Publish();
 
     QPointer<QWidget> window_;

@@ -3,13 +3,23 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "generic/main_window_state.h"
 
 namespace qsx::shell {
+
+namespace {
+
+constexpr int kDesignedWidth = 640;
+constexpr int kDesignedHeight = 560;
+
+}  // namespace
 
 QString HelpFilePath() {
     return HelpFilePathFrom(QCoreApplication::applicationDirPath());
@@ -35,7 +45,22 @@ HelpViewer::HelpViewer(QWidget* owner) : QWidget(owner, Qt::Window) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(Browser);
-    resize(generic::Scaled(640), generic::Scaled(560));
+    resize(generic::Scaled(kDesignedWidth), generic::Scaled(kDesignedHeight));
+}
+
+void HelpViewer::Place(QWidget* over) {
+    QScreen* on = over ? over->screen() : screen();
+    const QRect area = on->availableGeometry();
+    const QSize frame = frameGeometry().size() - size();
+    resize(QSize(generic::Scaled(kDesignedWidth), generic::Scaled(kDesignedHeight))
+               .boundedTo(area.size() - frame));
+    const QSize outer = size() + frame;
+    QPoint at = over
+                    ? over->frameGeometry().center() - QPoint(outer.width() / 2, outer.height() / 2)
+                    : frameGeometry().topLeft();
+    at.setX(std::max(area.left(), std::min(at.x(), area.right() + 1 - outer.width())));
+    at.setY(std::max(area.top(), std::min(at.y(), area.bottom() + 1 - outer.height())));
+    move(at);
 }
 
 bool HelpViewer::Open(const QString& path, QString& error) {

@@ -25,6 +25,8 @@ public:
     // Shows the file from its top. When it cannot be read, the window is left as it was and
     // error says why.
     bool Open(const QString& path, QString& error);
+    // Over the window it was opened from, whole within the screen's available area.
+    void Place(QWidget* over);
 
     QTextBrowser* Browser = nullptr;
 };

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDateTime>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
@@ -29,7 +31,9 @@
 #include "shell/status_texts.h"
 #include "shell/waiting_form.h"
 #include "snmp/bulk_walk.h"
+#include "snmp/errors.h"
 #include "snmp/settings.h"
+#include "snmp/status_table.h"
 
 namespace qsx::shell {
 
@@ -172,6 +176,7 @@ void TMainForm::BuildWindow() {
     layout->addWidget(StatusBar);
     setCentralWidget(clientArea_);
     clientArea_->installEventFilter(this);
+    qApp->installEventFilter(this);
 
     menuRows_->ensurePolished();
     SetClientSize(QSize(kStartWidth, generic::Scaled(kScrollBoxHeight) + StatusBar->height()));
@@ -360,6 +365,14 @@ void TMainForm::SetClientSize(QSize size) {
 
 // The panel build sizes the client area; the window, which the user cannot resize, follows.
 bool TMainForm::eventFilter(QObject* watched, QEvent* e) {
+    // F1 opens Help from every window of the module, its dialogs as well as this window.
+    if (e->type() == QEvent::KeyPress && watched->isWidgetType()) {
+        const auto* key = static_cast<QKeyEvent*>(e);
+        if (key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier) {
+            ShowHelp();
+            return true;
+        }
+    }
     if (watched == clientArea_ && e->type() == QEvent::Resize && !sizing_) {
         // The window's layout gives the client area everything below the menu bar.
         const QSize laidOut(width(), height() - clientArea_->y());
@@ -373,11 +386,44 @@ void TMainForm::Report(const std::string& text, generic::ReportLevel kind) {
     const QString line = binding::QStringOf(text);
     log_->Add(line, kind);
     const bool failure = kind == generic::ReportLevel::Failure;
-    if (!failure && StatusPanel0->Marked())
+    if (failure) {
+        // From the first time-out on, the switch is not answering: every failure until it
+        // answers again counts.
+        if (!unanswered_ &&
+            text.find(snmp::MapStatus(snmp::statusTimeout).message) != std::string::npos)
+            unanswered_ = true;
+        if (unanswered_)
+            ++unansweredFailures_;
+    } else if (kind == generic::ReportLevel::Ok && unanswered_) {
+        const bool unseen = StatusPanel0->Marked();
+        const int failures = unansweredFailures_;
+        unanswered_ = false;
+        unansweredFailures_ = 0;
+        // The time-out the user has not seen yet gives way: the switch answers again.
+        if (unseen) {
+            const QString back = AnswersAgainText(QDateTime::currentDateTime(), failures);
+            log_->Add(back, generic::ReportLevel::Notice);
+            StatusPanel0->setText(back);
+            StatusPanel0->SetMarked(false);
+            holdNotice_ = true;
+            return;
+        }
+    }
+    if (!failure && (StatusPanel0->Marked() || holdNotice_))
         return;
+    holdNotice_ = false;
     StatusPanel0->setText(line);
     // A failure reported while the Messages window is in front is seen there.
     StatusPanel0->SetMarked(failure && !(messages_ && messages_->isActiveWindow()));
+}
+
+// Since when in the clock of the report lines, as the panels say since when it did not.
+QString TMainForm::AnswersAgainText(const QDateTime& since, int failures) {
+    return QStringLiteral("The switch answers again since %1 (%2 %3, see Messages)")
+        .arg(QString::fromStdString(
+            snmp::ReportTime(static_cast<std::time_t>(since.toSecsSinceEpoch()))))
+        .arg(failures)
+        .arg(failures == 1 ? QStringLiteral("failure") : QStringLiteral("failures"));
 }
 
 MessagesWindow* TMainForm::MessagesView() const {
@@ -388,6 +434,7 @@ void TMainForm::ShowMessages() {
     if (!messages_)
         messages_ = new MessagesWindow(log_, this);
     StatusPanel0->SetMarked(false);
+    holdNotice_ = false;
     messages_->show();
     messages_->raise();
     messages_->activateWindow();
@@ -395,13 +442,24 @@ void TMainForm::ShowMessages() {
 
 void TMainForm::ShowHelp() {
     const QString path = helpFile_.isEmpty() ? HelpFilePath() : helpFile_;
+    // Over a dialog, the help window is the dialog's: one of the main window would be out of
+    // reach while the dialog runs.
+    QWidget* owner = QApplication::activeModalWidget();
+    if (!owner)
+        owner = this;
+    if (help_ && help_->parentWidget() != owner) {
+        help_->setParent(owner, help_->windowFlags());
+        help_->hide();
+    }
     if (!help_)
-        help_ = new HelpViewer(this);
+        help_ = new HelpViewer(owner);
     QString error;
     if (!help_->Open(path, error)) {
         Report(binding::BytesOf(error));
         return;
     }
+    if (!help_->isVisible())
+        help_->Place(owner);
     help_->show();
     help_->raise();
     help_->activateWindow();

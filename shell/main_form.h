@@ -18,6 +18,7 @@
 
 class QMenu;
 class QScrollArea;
+class QDateTime;
 class QStatusBar;
 
 namespace qsx::shell {
@@ -52,7 +53,11 @@ public:
 
     // A report of the session: logged, and shown in status bar panel 0, where a failure stays
     // marked until the user has seen it; an Ok or a notice does not take its place till then.
+    // Once a switch that stopped answering answers again, the first Ok puts in place of its
+    // unseen failures that it answers again since when, and how many failures the Messages
+    // window holds; that stays until the next failure or until the Messages are seen.
     void Report(const std::string& text, generic::ReportLevel kind = generic::ReportLevel::Failure);
+    static QString AnswersAgainText(const QDateTime& since, int failures);
 
     // The menu commands of the window itself.
     void RefreshPanel();
@@ -150,6 +155,9 @@ private:
     bool sizing_ = false;
     bool firstBuild_ = true;
     bool discoveryFailed_ = false;  // the last start-up sequence could not read the stack
+    bool unanswered_ = false;       // a time-out has been reported and no Ok since
+    int unansweredFailures_ = 0;    // the failures reported since that time-out
+    bool holdNotice_ = false;       // the answers-again notice stays until seen or replaced
     bool activationDone_ = false;
     int unitCount_ = 0;
     int modalDepth_ = 0;

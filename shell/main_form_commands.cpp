@@ -110,8 +110,8 @@ void TMainForm::OpenPortEditor(const qsx::catalog::MenuEntry& entry) {
     const int port = stack_->PopupPort(), medium = stack_->PopupMedium();
     qsx::generic::GenericDialogOptions options;
     options.instance = qsx::catalog::PortKey(port, medium);
-    options.caption =
-        qsx::catalog::PortPopupCaption(*definition, SessionDevice.address, port, medium);
+    options.caption = qsx::catalog::PortPopupCaption(*definition, SessionDevice.address, port,
+                                                     medium, qsx::generic::AppState().stacking());
     try {
         std::unique_ptr<qsx::generic::TConfigForm> dialog =
             qsx::generic::CreateGenericDialog(*definition, this, options);

@@ -130,16 +130,19 @@ NxSNMPVarBind fromNetSnmp(const netsnmp_variable_list* v) {
     return vb;
 }
 
-// Adds one binding to a PDU; false when the OID is not a dotted number.
+// Adds one binding to a PDU; false when its OID, or its object identifier value, is not one
+// that can be sent: nothing of such a PDU goes out.
 bool addVarBind(netsnmp_pdu* pdu, const NxSNMPVarBind& vb, bool withValue) {
     oid arcs[MAX_OID_LEN];
     size_t length = 0;
-    if (!ParseOidArcs(vb.oid, [&](uint32_t arc) {
-            if (length == MAX_OID_LEN)
-                return false;
-            arcs[length++] = arc;
-            return true;
-        }))
+    if (!ParseOidArcs(vb.oid,
+                      [&](uint32_t arc) {
+                          if (length == MAX_OID_LEN)
+                              return false;
+                          arcs[length++] = arc;
+                          return true;
+                      }) ||
+        OidFault(arcs, length))
         return false;
     if (!withValue || vb.type == asnNull) {
         snmp_pdu_add_variable(pdu, arcs, length, ASN_NULL, nullptr, 0);
@@ -162,6 +165,8 @@ bool addVarBind(netsnmp_pdu* pdu, const NxSNMPVarBind& vb, bool withValue) {
             break;
         }
         case asnObjectId: {
+            if (OidFault(vb.arcs.data(), vb.arcs.size()))
+                return false;
             std::vector<oid> value(vb.arcs.begin(), vb.arcs.end());
             snmp_pdu_add_variable(pdu, arcs, length, ASN_OBJECT_ID, value.data(),
                                   value.size() * sizeof(oid));

@@ -12,6 +12,23 @@ bool ParseOid(const std::string& text, std::vector<uint32_t>& arcs) {
     });
 }
 
+bool SendableOid(const std::vector<uint32_t>& arcs, std::string* why) {
+    const char* fault = OidFault(arcs.data(), arcs.size());
+    if (fault && why)
+        *why = fault;
+    return fault == nullptr;
+}
+
+bool SendableOid(const std::string& text, std::string* why) {
+    std::vector<uint32_t> arcs;
+    if (!ParseOid(text, arcs)) {
+        if (why)
+            *why = "not a dotted numeric object identifier";
+        return false;
+    }
+    return SendableOid(arcs, why);
+}
+
 std::string OidText(const std::vector<uint32_t>& arcs) {
     return OidText(arcs.data(), arcs.size());
 }

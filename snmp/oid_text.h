@@ -33,6 +33,28 @@ bool ParseOidArcs(const std::string& text, Add add) {
     }
 }
 bool ParseOid(const std::string& text, std::vector<uint32_t>& arcs);
+// Whether the arcs can be sent as an object identifier: 2 to 128 of them (the most SNMP
+// allows), a first arc of 0, 1 or 2, and a second arc below 40 under 0 and 1, as the encoding
+// joins the first two arcs into one sub-identifier.
+// why, when given, says what is wrong.
+constexpr size_t kMaxOidArcs = 128;
+template <typename Arc>
+const char* OidFault(const Arc* arcs, size_t count) {
+    if (count < 2)
+        return "an object identifier has at least two arcs";
+    if (count > kMaxOidArcs)
+        return "an object identifier has at most 128 arcs";
+    if (arcs[0] > 2)
+        return "the first arc of an object identifier is 0, 1 or 2";
+    if (arcs[0] < 2 && arcs[1] > 39)
+        return "under 0 and 1, the second arc of an object identifier is at most 39";
+    // The first two arcs travel as one sub-identifier of 32 bits.
+    if (arcs[1] > 0xFFFFFFFFu - 80)
+        return "the second arc of an object identifier is too large";
+    return nullptr;
+}
+bool SendableOid(const std::vector<uint32_t>& arcs, std::string* why = nullptr);
+bool SendableOid(const std::string& text, std::string* why = nullptr);
 std::string OidText(const std::vector<uint32_t>& arcs);
 template <typename Arc>
 std::string OidText(const Arc* arcs, size_t count) {

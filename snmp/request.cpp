@@ -81,8 +81,10 @@ const std::vector<NxSNMPVarBind>& NxSNMPRequest::BuildPdu(Exchange kind, PduKind
         return vbs[used++];
     };
     std::string rowIndex;
-    if (kind == Exchange::FirstRead)
+    if (kind == Exchange::FirstRead) {
         columnDone_.assign(static_cast<size_t>(varList.Count()), false);
+        notAdvancedPast_.clear();
+    }
     if (kind == Exchange::Write) {
         written_.clear();
         if (table)
@@ -151,6 +153,7 @@ bool NxSNMPRequest::ColumnDone(int i) const {
 bool NxSNMPRequest::ReadRow(int code, std::vector<NxSNMPVarBind>& vbs, bool& endOfWalk) {
     endOfWalk = false;
     const bool table = varList.IsTable();
+    missingItem_ = -1;
     size_t k = 0, notDone = 0;
     const NxSNMPVariable* indexed = nullptr;  // the column the row index is read from
     for (int i = 0; i < varList.Count(); ++i) {
@@ -172,11 +175,22 @@ bool NxSNMPRequest::ReadRow(int code, std::vector<NxSNMPVarBind>& vbs, bool& end
             raiseStatus(2);
         }
         if (IsColumnDone(item.oid, item.instance, vb.oid)) {
+            // An answer that is not past what was asked (the end of the agent's view apart):
+            // the agent did not advance, and the caller is told so.
+            const std::string& asked = item.instance.empty() ? item.oid : item.instance;
+            if (table && notAdvancedPast_.empty() && vb.type != asnEndOfMibView &&
+                CompareOid(vb.oid, asked) <= 0)
+                notAdvancedPast_ = asked;
             ++notDone;
             item.value = kNotDone;
             if (table && static_cast<size_t>(i) < columnDone_.size())
                 columnDone_[static_cast<size_t>(i)] = true;
         } else {
+            if (!table && missingItem_ < 0 &&
+                (vb.type == asnNoSuchObject || vb.type == asnNoSuchInstance)) {
+                missingItem_ = i;
+                missingType_ = vb.type;
+            }
             DecodeValue(i, vb);
             item.instance.swap(vb.oid);  // the answer is done with
             // The row index comes from a column that is still in the table.
@@ -424,6 +438,11 @@ void NxSNMPRequest::Complete(uint64_t ticket, bool readBack, const NxSNMPComplet
     --pending;
     if (completion)
         completion(e, varList);
+}
+
+const char* NxSNMPRequest::MissingText(uint8_t type) {
+    return type == asnNoSuchInstance ? "No Such Instance currently exists at this OID"
+                                     : "No Such Object available on this agent at this OID";
 }
 
 bool NxSNMPRequest::EvaluateCondition(const std::string& text) {

@@ -48,6 +48,17 @@ public:
     // Expression support: placeholders of a condition text filled from this request's items.
     virtual std::string ExpandPlaceholders(const std::string& text) { return text; }
 
+    // The first item the last answer to a read of a scalar group or a row held no value for
+    // (the agent has no such object or instance; the varbind's type says which), or -1.
+    int MissingItem() const { return missingItem_; }
+    uint8_t MissingType() const { return missingType_; }
+    // What net-snmp's tools say of such a varbind.
+    static const char* MissingText(uint8_t type);
+    // The OID past which the last walk found a column not advancing (the agent answered the
+    // GET-NEXT with an OID that is not greater); the column ended there. Empty when every
+    // column advanced.
+    const std::string& NotAdvancedPast() const { return notAdvancedPast_; }
+
     // Row index of the key items: decoded from the arcs after a column OID, and encoded back.
     void DecodeRowIndex(const std::string& indexText);
     std::string EncodeRowIndex();
@@ -104,6 +115,9 @@ private:
     std::vector<bool> columnDone_;
     qsx::snmp::BulkWalk bulk_;
     std::vector<NxSNMPVarBind> pdu_;  // the bindings of the last PDU built
+    int missingItem_ = -1;
+    uint8_t missingType_ = 0;
+    std::string notAdvancedPast_;
     // A walk whose next row is lost after every retry asks for it again, this many times, before
     // it fails: one lost request must not end a walk of hundreds of rows.
     static constexpr int kRowResumes = 3;

@@ -70,6 +70,17 @@ int toRepetitions(const std::string& text, const std::string& where) {
     return n;
 }
 
+// A security level that exists: the file counts from 0, the switch from 1.
+NxSecurityLevel toLevel(const std::string& text, int first, const std::string& where) {
+    const int n = toInt(text, where);
+    if (n < first || n > first + 2)
+        throw std::invalid_argument(where + ": '" + text + "' is not a security level (" +
+                                    std::to_string(first) + " noAuthNoPriv, " +
+                                    std::to_string(first + 1) + " authNoPriv, " +
+                                    std::to_string(first + 2) + " authPriv)");
+    return NxSecurityLevel(n - first + 1);
+}
+
 uint16_t toPort(const std::string& text, const std::string& where = {}) {
     return static_cast<uint16_t>(toInt(text, where));
 }
@@ -116,7 +127,7 @@ void applyConfigFile(const std::string& path, LaunchParameters& lp) {
 
     // The file counts level and protocols from 0; the settings from 1.
     if (v = key("SecurityLevel"); v != "0") {
-        SessionSecurity.securityLevel = NxSecurityLevel(toInt(v, at("SecurityLevel")) + 1);
+        SessionSecurity.securityLevel = toLevel(v, 0, at("SecurityLevel"));
         lp.securityLevel = std::to_string(SessionSecurity.securityLevel);
         lp.levelGiven = true;
     }
@@ -161,11 +172,12 @@ void applyVersion3Switch(const std::string& arg, LaunchParameters& lp) {
         SessionSecurity.securityModel = toInt(v);
         lp.securityModel = std::to_string(SessionSecurity.securityModel);
     } else if (match(arg, "/l", v)) {
-        SessionSecurity.securityLevel = NxSecurityLevel(toInt(v));
-        if (SessionSecurity.securityLevel != 0) {
-            lp.securityLevel = std::to_string(SessionSecurity.securityLevel);
-            lp.levelGiven = true;
-        }
+        // /l0 gives no level, as the file's 0 does: the level stays what it was.
+        if (toInt(v) == 0)
+            return;
+        SessionSecurity.securityLevel = toLevel(v, 1, "/l" + v);
+        lp.securityLevel = std::to_string(SessionSecurity.securityLevel);
+        lp.levelGiven = true;
     } else if (match(arg, "/n", v)) {
         SessionSecurity.securityName = lp.securityName = v;
     } else if (match(arg, "/A", v)) {

@@ -139,8 +139,7 @@ int get(ToolRequest& request, bool withOids) {
             continue;
         ++missing;
         fail(request, request.varList.Item(static_cast<int>(i)).instance,
-             t == asnNoSuchObject ? "No Such Object available on this agent at this OID"
-                                  : "No Such Instance currently exists at this OID");
+             NxSNMPRequest::MissingText(t));
     }
     if (missing)
         return 1;
@@ -196,6 +195,10 @@ int walk(ToolRequest& request, bool withOids) {
     pump.WaitUntil([&w] { return w.done; }, std::numeric_limits<int>::max());
     if (w.last.code != 0)
         return fail(request, sentOid(request, w.last.errorIndex), w.last.message);
+    // The rows before it were printed; the walk is not whole.
+    if (!request.NotAdvancedPast().empty())
+        return fail(request, request.NotAdvancedPast(),
+                    "the agent did not advance past this OID: the walk ended here");
     return 0;
 }
 

@@ -74,7 +74,6 @@ constexpr OptionRule kOptions[] = {
 constexpr unsigned kMaxTimeout = 360000;  // hundredths: an hour
 constexpr int kMaxRetries = 20;
 constexpr int kMaxRepetitions = 10000;
-constexpr size_t kMaxOidArcs = 128;  // net-snmp's longest OID
 
 const SwitchRule* switchAt(const std::string& arg) {
     for (const SwitchRule& r : kSwitches)
@@ -228,8 +227,12 @@ void checkWords(const Invocation& inv) {
             throw UsageError(
                 "'" + oid + "' is not a numeric OID such as 1.3.6.1.2.1.1.5.0 or vendorMib.12.1.0");
         }
-        if (arcs.size() + (inv.scalar ? 1 : 0) > kMaxOidArcs)
+        if (arcs.size() + (inv.scalar ? 1 : 0) > snmp::kMaxOidArcs)
             throw UsageError("'" + oid + "' is longer than 128 arcs");
+        // What the agent could not be sent is refused here, not by the transport.
+        std::string why;
+        if (!snmp::SendableOid(arcs, &why))
+            throw UsageError("'" + oid + "' cannot be sent: " + why);
         const std::string& syntax = inv.words[k + 1];
         if (!SyntaxFromName(syntax.c_str()))
             throw UsageError("unknown syntax '" + syntax + "' after " + oid +

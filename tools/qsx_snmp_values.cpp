@@ -181,9 +181,12 @@ std::string checkedText(uint32_t syntax, const std::string& text) {
             break;
         }
         case syn_objectid: {
+            std::string why;
+            if (snmp::SendableOid(text, &why))
+                return text;
             std::vector<uint32_t> arcs;
             if (snmp::ParseOid(text, arcs))
-                return text;
+                throw UsageError(why);  // a dotted OID that cannot be sent
             break;
         }
         case syn_datetime:

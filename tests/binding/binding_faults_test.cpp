@@ -4,10 +4,14 @@
 // taking another item's text, and a selection condition nobody evaluates.
 #include <gtest/gtest.h>
 
+#include <net-snmp/net-snmp-config.h>
+#include <net-snmp/net-snmp-includes.h>
+
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
@@ -18,7 +22,9 @@
 #include "snmp/errors.h"
 #include "snmp/option_list.h"
 #include "snmp/syntax.h"
+#include "tests/snmp/scripted_agent.h"
 #include "tests/support/recording_prompts.h"
+#include "tests/support/session_settings.h"
 
 using namespace qsx::snmp;
 using namespace qsx::binding;
@@ -205,6 +211,32 @@ TEST(BindingFaults, SelectionConditionIsRefusedRatherThanHidingEveryRow) {
         EXPECT_EQ(e.code(), -513);
     }
     EXPECT_FALSE(s.binding.Busy);
+}
+
+// A table whose agent answers a GET-NEXT with an OID that is not past the one asked shows the
+// rows before it, and says in the dialog's memo where the agent stopped: not an Ok.
+TEST(BindingFaults, AWalkWhoseAgentDoesNotAdvanceSaysWhere) {
+    const std::string column = "1.3.6.1.4.1.32473.9.1.1";
+    qsxtest::ScriptedAgent agent;
+    ASSERT_TRUE(agent.start({{qsxtest::ScriptStep::Answer, [column](snmp_pdu* p) {
+                                  qsxtest::SetInteger(p, 0, column + ".5", 5);
+                              }}}));
+    qsxtest::UseLoopbackAgent(agent.port());
+    const NxSNMPVarDesc table[] = {{column.c_str(), "Value", syn_integer, acc_readonly}, {}};
+    QWidget window;
+    ListView view(&window);
+    QPlainTextEdit memo(&window);
+    NxSNMPRequest2Edits binding(&window);
+    binding.Request.varList = NxSNMPVarList(table, MVT_FMV, 0);
+    binding.BindListView(&view, false);
+    binding.SetMessageTarget(&memo);
+    binding.Get();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !binding.Busy; }, 10000));
+    EXPECT_EQ(view.RowCount(), 1);
+    const std::string shown = memo.toPlainText().toStdString();
+    EXPECT_NE(shown.find("The agent did not advance past " + column + ".5"), std::string::npos)
+        << shown;
+    EXPECT_EQ(shown.find("Ok!"), std::string::npos) << shown;
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "snmp/request.h"
 #include "snmp/vendor_oid.h"
 #include "tests/support/session_settings.h"
+#include "tests/support/snmpd_agent.h"
 #include "tests/support/stack_host.h"
 #include "tests/support/switchsim.h"
 
@@ -104,7 +105,7 @@ protected:
 };
 
 TEST_F(StackViewTest, StandAloneDeviceShowsOneQsx5020ForUnit1) {
-    Start("standalone.img", {"--models", "5040"});
+    ASSERT_NO_FATAL_FAILURE(Start("standalone.img", {"--models", "5040"}));
     EXPECT_EQ(AppState().stackingText, "disabled");
     ASSERT_EQ(AppState().units.size(), 1u);
     EXPECT_EQ(AppState().units[0].model, "QSX-5040");
@@ -141,7 +142,7 @@ TEST_F(StackViewTest, PanelsOfTheStackOnePixelApart) {
         qsxtest::Args options;
         if (c.models)
             options = {"--models", c.models};
-        Start("stack.img", options);
+        ASSERT_NO_FATAL_FAILURE(Start("stack.img", options));
         EXPECT_EQ(AppState().stackingText, "enabled");
         const auto panels = view->Panels();
         ASSERT_EQ(panels.size(), c.classes.size());
@@ -164,7 +165,7 @@ TEST_F(StackViewTest, PanelsOfTheStackOnePixelApart) {
 }
 
 TEST_F(StackViewTest, UnitRowsAndPortKeysOfTheStack) {
-    Start("stack.img");
+    ASSERT_NO_FATAL_FAILURE(Start("stack.img"));
     const std::vector<std::pair<int, std::string>> rows = {
         {1, "QSX-5020"}, {2, "QSX-5040"}, {3, "NOT_EXIST"}, {4, "QSX-4020W"}};
     ASSERT_EQ(AppState().units.size(), rows.size());
@@ -183,7 +184,7 @@ TEST_F(StackViewTest, UnitRowsAndPortKeysOfTheStack) {
 }
 
 TEST_F(StackViewTest, RefreshReadsAgainAndReplacesThePanels) {
-    Start("stack.img");
+    ASSERT_NO_FATAL_FAILURE(Start("stack.img"));
     std::vector<QPointer<FrontPanel>> old;
     for (FrontPanel* p : view->Panels())
         old.emplace_back(p);
@@ -206,8 +207,9 @@ TEST_F(StackViewTest, RefreshReadsAgainAndReplacesThePanels) {
 TEST_F(StackViewTest, DiscoveryThatLosesRequestsTwiceStillReadsEveryUnit) {
     // Four requests and their retries are lost inside the port information walk of twelve
     // units: more than the tries one row has, so each row has its own.
-    Start("stack.img", {"--models", "5020,5020,5020,5020,5020,5020,5020,5020,5020,5020,5020,5020",
-                        "--drop-at", "40,41,100,101,200,201,300,301"});
+    ASSERT_NO_FATAL_FAILURE(Start(
+        "stack.img", {"--models", "5020,5020,5020,5020,5020,5020,5020,5020,5020,5020,5020,5020",
+                      "--drop-at", "40,41,100,101,200,201,300,301"}));
     EXPECT_EQ(AppState().stackingText, "enabled");
     EXPECT_EQ(AppState().units.size(), 12u);
     EXPECT_EQ(view->UnitCount(), 12);
@@ -215,14 +217,14 @@ TEST_F(StackViewTest, DiscoveryThatLosesRequestsTwiceStillReadsEveryUnit) {
 }
 
 TEST_F(StackViewTest, FiveUnitsAreCountedForTheTallLayout) {
-    Start("stack.img", {"--models", "5020,4030,4020,5010F,5020F"});
+    ASSERT_NO_FATAL_FAILURE(Start("stack.img", {"--models", "5020,4030,4020,5010F,5020F"}));
     EXPECT_EQ(view->UnitCount(), 5);
     ASSERT_EQ(view->Panels().size(), 5u);
     EXPECT_EQ(view->Panels()[4]->pos().y(), 89 + 1 + 89 + 1 + 90 + 1 + 90 + 1);
 }
 
 TEST_F(StackViewTest, Qsx4020wReadsPort1AtOctet5) {
-    Start("stack.img", {"--models", "4020W", "--link-flaps", "0"});
+    ASSERT_NO_FATAL_FAILURE(Start("stack.img", {"--models", "4020W", "--link-flaps", "0"}));
     ASSERT_EQ(view->Panels().size(), 1u);
     FrontPanel* panel = view->Panels()[0];
     auto* strip = panel->findChild<LedHostPanel*>("LedPanel1");
@@ -252,7 +254,7 @@ TEST_F(StackViewTest, Qsx4020wReadsPort1AtOctet5) {
 }
 
 TEST_F(StackViewTest, AFibreLinkedComboPortShowsItsLedOnTheFibreHost) {
-    Start("stack.img");
+    ASSERT_NO_FATAL_FAILURE(Start("stack.img"));
     FrontPanel* unit1 = view->Panels()[0];
     const std::vector<bool> fibre = {false, true, false, false};
     for (int i = 0; i < 4; ++i)
@@ -267,7 +269,7 @@ TEST_F(StackViewTest, AFibreLinkedComboPortShowsItsLedOnTheFibreHost) {
 }
 
 TEST_F(StackViewTest, OnlyTheLastClickedPortButtonIsDown) {
-    Start("stack.img");
+    ASSERT_NO_FATAL_FAILURE(Start("stack.img"));
     FrontPanel* unit1 = view->Panels()[0];
     FrontPanel* unit2 = view->Panels()[1];
     auto* port3 = unit1->findChild<PortButton*>("SpeedButton3");
@@ -292,7 +294,7 @@ void rightClick(PortButton* button) {
 }
 
 TEST_F(StackViewTest, PortInformationOnTheFibreSideOfACombo) {
-    Start("stack.img", {"--models", "5040"});
+    ASSERT_NO_FATAL_FAILURE(Start("stack.img", {"--models", "5040"}));
     auto* button49 = view->Panels()[0]->findChild<PortButton*>("SpeedButton49");
     ASSERT_NE(button49, nullptr);
     QTest::mouseClick(view->Panels()[0]->findChild<PortButton*>("SpeedButton1"), Qt::LeftButton);
@@ -306,8 +308,9 @@ TEST_F(StackViewTest, PortInformationOnTheFibreSideOfACombo) {
         EXPECT_EQ(b->isChecked(), b == button49) << b->objectName().toStdString();
 
     const GenericDefinition& d = PortInformationDefinition();
-    EXPECT_EQ(PortPopupCaption(d, AppState().deviceAddress, view->PopupPort(), view->PopupMedium()),
-              "Port Information Table : 127.0.0.1 / Port 45");
+    EXPECT_EQ(PortPopupCaption(d, AppState().deviceAddress, view->PopupPort(), view->PopupMedium(),
+                               AppState().stacking()),
+              "Port Information Table : 127.0.0.1 / Port 1:45");
     NxSNMPRequest request;
     request.varList = NxSNMPVarList(d.pages[0].variables, d.pages[0].itemType, 0);
     request.varList.AppendInstance(PortKey(view->PopupPort(), view->PopupMedium()));
@@ -322,7 +325,7 @@ TEST_F(StackViewTest, PortInformationOnTheFibreSideOfACombo) {
 // port, across panels too, and Shift+F10 or the Menu key opens the popup on the focused port
 // with its first entry chosen.
 TEST_F(StackViewTest, PortsAreReachedAndTheirPopupOpenedByKeyboard) {
-    Start("stack.img");
+    ASSERT_NO_FATAL_FAILURE(Start("stack.img"));
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     int stops = 0;
@@ -369,13 +372,14 @@ TEST_F(StackViewTest, PortsAreReachedAndTheirPopupOpenedByKeyboard) {
 }
 
 TEST_F(StackViewTest, PortConfigurationWritesTheAdminState) {
-    Start("stack.img");
+    ASSERT_NO_FATAL_FAILURE(Start("stack.img"));
     auto* button5 = view->Panels()[0]->findChild<PortButton*>("SpeedButton5");
     rightClick(button5);
     window->portMenu->hide();
     const GenericDefinition& d = PortConfigurationDefinition();
-    EXPECT_EQ(PortPopupCaption(d, "127.0.0.1", view->PopupPort(), view->PopupMedium()),
-              "Port Configuration : 127.0.0.1 / Port 5");
+    EXPECT_EQ(PortPopupCaption(d, "127.0.0.1", view->PopupPort(), view->PopupMedium(),
+                               AppState().stacking()),
+              "Port Configuration : 127.0.0.1 / Port 1:5");
     NxSNMPRequest request;
     request.varList = NxSNMPVarList(d.pages[0].variables, d.pages[0].itemType, 0);
     request.varList.AppendInstance(PortKey(view->PopupPort(), view->PopupMedium()));
@@ -405,7 +409,7 @@ std::vector<uint8_t> ledOctets(qsxtest::SwitchSim& sim, const std::string& vendo
 
 // A dark port's colour octet is 0 on a real switch: the ports after it show their own colours.
 TEST_F(StackViewTest, LedStringsAreReadAsOctetsPastTheirZeroOctets) {
-    Start("stack.img", {"--led-zero-octets", "--link-flaps", "0"});
+    ASSERT_NO_FATAL_FAILURE(Start("stack.img", {"--led-zero-octets", "--link-flaps", "0"}));
     ASSERT_TRUE(WaitForLeds());
     bool litAfterZero = false;
     for (FrontPanel* panel : view->Panels()) {
@@ -458,7 +462,7 @@ TEST_F(StackViewTest, TheEquipmentModeIsReadAfterAFailedUnitTableRead) {
 }
 
 TEST_F(StackViewTest, ASwitchThatStopsAnsweringKeepsThePanelsAndReportsEachFailedPollOnce) {
-    Start("stack.img");
+    ASSERT_NO_FATAL_FAILURE(Start("stack.img"));
     ASSERT_TRUE(WaitForLeds());
     const auto panels = view->Panels();
     const size_t before = window->reports.size();
@@ -516,6 +520,38 @@ TEST(StackViewWithoutSwitch, DiscoveryFailureIsReportedAndAStandAlonePanelShown)
     ASSERT_EQ(view.Panels().size(), 1u);
     EXPECT_EQ(view.Panels()[0]->objectName(), "TPanelQSX5020Form");
     EXPECT_EQ(view.UnitCount(), 0);
+}
+
+// An agent without the LED string answers its poll with noSuchObject: a failure that names
+// the object, never an Ok.
+TEST(StackViewWithoutStackObjects, AnLedPollThatFindsNoObjectIsAFailure) {
+    AppState().scale = 1.0f;
+    qsxtest::SnmpdAgent agent;
+    ASSERT_TRUE(agent.start()) << agent.output();
+    qsxtest::UseLoopbackAgent(agent.port(), qsxtest::SnmpdAgent::kReadCommunity,
+                              qsxtest::SnmpdAgent::kWriteCommunity);
+    qsxtest::StackHostWindow window;
+    FrontPanels view(window.Host());
+    EXPECT_FALSE(view.DiscoverUnits());
+    view.BuildPanels();
+    ASSERT_EQ(view.Panels().size(), 1u);
+    ASSERT_TRUE(waitFor(
+        [&] {
+            for (const std::string& line : window.reports)
+                if (line.find("Led Status") != std::string::npos)
+                    return true;
+            return false;
+        },
+        5000));
+    for (const std::string& line : window.reports) {
+        if (line.find("Led Status") == std::string::npos)
+            continue;
+        EXPECT_EQ(line.find("Ok!"), std::string::npos) << line;
+        EXPECT_NE(line.find("No Such Object available on this agent at this OID (" +
+                            ExpandVendorOid("vendorMib.11.70.6.2.1.1.6.0") + ")"),
+                  std::string::npos)
+            << line;
+    }
 }
 
 }  // namespace

@@ -74,7 +74,7 @@ class AaaDialogs : public DialogTest {
 protected:
     void SetUp() override {
         DialogTest::SetUp();
-        startSim();
+        ASSERT_NO_FATAL_FAILURE(startSim());
     }
     std::map<std::string, std::string> get(const Args& oids) {
         return valuesOf(sim.run("snmpget", kV2cRead, oids).out);

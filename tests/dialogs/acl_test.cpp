@@ -101,7 +101,7 @@ class AclDialogs : public DialogTest {
 protected:
     void SetUp() override {
         DialogTest::SetUp();
-        startSim();
+        ASSERT_NO_FATAL_FAILURE(startSim());
     }
     Values get(const Args& oids) { return valuesOf(sim.run("snmpget", kV2cRead, oids).out); }
     // A SET of another administrator's (recorded, but not the dialog's).
@@ -767,7 +767,7 @@ protected:
     void SetUp() override {
         DialogTest::SetUp();
         qsx::generic::AppState().units = {{1, "QSX-5020"}, {2, "NOT_EXIST"}, {3, "QSX-5040"}};
-        startSim({"--models", "5020,-,5040"});
+        ASSERT_NO_FATAL_FAILURE(startSim({"--models", "5020,-,5040"}));
     }
 };
 

@@ -36,7 +36,7 @@ class BasicDialogs : public DialogTest {
 protected:
     void SetUp() override {
         DialogTest::SetUp();
-        startSim();
+        ASSERT_NO_FATAL_FAILURE(startSim());
     }
     std::string snmpget(const std::string& oid) {
         return valuesOf(sim.run("snmpget", kV2cRead, {oid}).out)[oid];

@@ -21,7 +21,7 @@ class BridgeDialogs : public DialogTest {
 protected:
     void SetUp() override {
         DialogTest::SetUp();
-        startSim();
+        ASSERT_NO_FATAL_FAILURE(startSim());
     }
 };
 

@@ -69,7 +69,7 @@ bool wired(QPushButton* button) {
 class DialogIndexOnSwitch : public DialogTest {};
 
 TEST_F(DialogIndexOnSwitch, EveryDialogOpensWithEveryButtonWired) {
-    startSim();
+    ASSERT_NO_FATAL_FAILURE(startSim());
     for (const DialogEntry* entry : AllDialogs()) {
         SCOPED_TRACE(entry->className);
         std::unique_ptr<QDialog> dialog(entry->create(nullptr));

@@ -126,7 +126,7 @@ class L3Dialogs : public DialogTest {
 protected:
     void SetUp() override {
         DialogTest::SetUp();
-        startSim();
+        ASSERT_NO_FATAL_FAILURE(startSim());
     }
     Values get(const Args& oids) { return valuesOf(sim.run("snmpget", kV2cRead, oids).out); }
     // What the user was shown since the last call.

@@ -40,7 +40,7 @@ class MulticastDialogs : public DialogTest {
 protected:
     void SetUp() override {
         DialogTest::SetUp();
-        startSim();
+        ASSERT_NO_FATAL_FAILURE(startSim());
     }
     static void tick(QWidget& dialog, const char* host, std::initializer_list<int> ports) {
         for (int p : ports)

@@ -144,7 +144,7 @@ std::vector<uint32_t> accessOf(const NxSNMPVarList& list) {
 class PatternTest : public DialogTest {};
 
 TEST_F(PatternTest, DeleteRefusesWithoutRowAndDuringWalk) {
-    startSim({"--delay-ms", "150"});
+    ASSERT_NO_FATAL_FAILURE(startSim({"--delay-ms", "150"}));
     ProtocolTable dialog;
     // The walk is under way: a row has arrived, the rest has not.
     ASSERT_TRUE(waitUntil([&] { return dialog.listView->RowCount() >= 1; }));
@@ -180,7 +180,7 @@ TEST_F(PatternTest, DeleteRefusesWithoutRowAndDuringWalk) {
 }
 
 TEST_F(PatternTest, DeleteMayStopTheWalkAndWaitForIt) {
-    startSim({"--delay-ms", "150"});
+    ASSERT_NO_FATAL_FAILURE(startSim({"--delay-ms", "150"}));
     ProtocolTable dialog;
     dialog.stopWalk = true;
     ASSERT_TRUE(waitUntil([&] { return dialog.listView->RowCount() >= 1; }));
@@ -196,7 +196,7 @@ TEST_F(PatternTest, DeleteMayStopTheWalkAndWaitForIt) {
 }
 
 TEST_F(PatternTest, FailingSubDialogSetLeavesEveryAccessAsItWas) {
-    startSim();
+    ASSERT_NO_FATAL_FAILURE(startSim());
     ProtocolTable dialog;
     ASSERT_TRUE(waitUntil([&] { return dialog.idle(); }));
     NxSNMPVarList& list = dialog.tableBinding()->Request.varList;
@@ -232,7 +232,7 @@ TEST_F(PatternTest, FailingSubDialogSetLeavesEveryAccessAsItWas) {
 }
 
 TEST_F(PatternTest, AddOpensTheSubDialogEmptiedWithTheCreateEntry) {
-    startSim();
+    ASSERT_NO_FATAL_FAILURE(startSim());
     ProtocolTable dialog;
     dialog.setWindowTitle("Protocols: 127.0.0.1");
     ASSERT_TRUE(waitUntil([&] { return dialog.idle(); }));
@@ -263,7 +263,7 @@ TEST_F(PatternTest, AddOpensTheSubDialogEmptiedWithTheCreateEntry) {
 }
 
 TEST_F(PatternTest, ClosingDuringWalkReleasesTheBindingLater) {
-    startSim({"--delay-ms", "150"});
+    ASSERT_NO_FATAL_FAILURE(startSim({"--delay-ms", "150"}));
     auto* dialog = new ProtocolTable;
     ASSERT_TRUE(waitUntil([&] { return dialog->listView->RowCount() >= 1; }));
     ASSERT_TRUE(dialog->tableBusy());
@@ -291,7 +291,7 @@ public:
 };
 
 TEST_F(PatternTest, TheTableRuleHoldsBesideADialogsOwnButtons) {
-    startSim({"--delay-ms", "100"});
+    ASSERT_NO_FATAL_FAILURE(startSim({"--delay-ms", "100"}));
     OwnButtons dialog;
     dialog.show();  // finished on first show: wired, the rule applied
     auto* edit = dialog.findChild<QPushButton*>("btnEdit");
@@ -363,7 +363,7 @@ public:
 };
 
 TEST_F(PatternTest, DetailOfTheSelectedRowIsReadAndPolled) {
-    startSim();
+    ASSERT_NO_FATAL_FAILURE(startSim());
     PortDetail dialog;
     ASSERT_TRUE(waitUntil([&] { return dialog.isReady(); }));
     QStringList items;
@@ -397,7 +397,7 @@ TEST_F(PatternTest, DetailOfTheSelectedRowIsReadAndPolled) {
 }
 
 TEST_F(PatternTest, MenuOpensDialogsByClassWithItsCaption) {
-    startSim();
+    ASSERT_NO_FATAL_FAILURE(startSim());
     EXPECT_FALSE(OpenDialog("TNoSuchForm", "Nothing: ", nullptr));
     QString caption;
     QTimer::singleShot(0, [&] {

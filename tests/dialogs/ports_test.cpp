@@ -60,7 +60,7 @@ class PortDialogs : public DialogTest {
 protected:
     void SetUp() override {
         DialogTest::SetUp();
-        startSim();
+        ASSERT_NO_FATAL_FAILURE(startSim());
     }
     void tick(QWidget& dialog, const char* host, std::initializer_list<int> ports,
               bool ticked = true) {

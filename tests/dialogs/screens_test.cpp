@@ -20,7 +20,7 @@ TEST_F(DialogScreens, SavedForLooking) {
     const QString folder = qEnvironmentVariable("QSX_GRAB_DIR");
     if (folder.isEmpty())
         GTEST_SKIP() << "QSX_GRAB_DIR names no folder";
-    startSim();
+    ASSERT_NO_FATAL_FAILURE(startSim());
     QDir().mkpath(folder);
     for (bool large : {false, true}) {
         qsx::generic::AppState().largeFonts = large;

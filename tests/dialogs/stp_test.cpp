@@ -39,7 +39,7 @@ class StpDialogs : public DialogTest {
 protected:
     void SetUp() override {
         DialogTest::SetUp();
-        startSim();
+        ASSERT_NO_FATAL_FAILURE(startSim());
         // The main window's version label, read again from the switch when asked.
         auto& state = qsx::generic::AppState();
         state.stpVersion = [this] { return versionLabel; };

@@ -38,7 +38,7 @@ class TimeDialogs : public DialogTest {
 protected:
     void SetUp() override {
         DialogTest::SetUp();
-        startSim();
+        ASSERT_NO_FATAL_FAILURE(startSim());
     }
     // Octet strings in hex, whatever they hold.
     std::map<std::string, std::string> get(const Args& oids) {

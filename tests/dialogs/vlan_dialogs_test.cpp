@@ -48,7 +48,7 @@ class VlanDialogs : public DialogTest {
 protected:
     void SetUp() override {
         DialogTest::SetUp();
-        startSim();
+        ASSERT_NO_FATAL_FAILURE(startSim());
     }
 };
 

@@ -65,21 +65,25 @@ class AllCommandsTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         sim = new qsxtest::SwitchSim;
-        ASSERT_TRUE(sim->start(qsxtest::simImage("stack.img"))) << sim->output();
+        started = sim->start(qsxtest::simImage("stack.img"));
+        ASSERT_TRUE(started) << sim->output();
     }
     static void TearDownTestSuite() {
         delete sim;
         sim = nullptr;
     }
     void SetUp() override {
+        ASSERT_TRUE(started);  // a test does not go on without its switch
         qsxtest::UseLoopbackAgent(sim->port());
         AppState().deviceAddress = "127.0.0.1";
     }
     static qsxtest::SwitchSim* sim;
+    static bool started;
     qsxtest::RecordingPrompts prompts;
 };
 
 qsxtest::SwitchSim* AllCommandsTest::sim = nullptr;
+bool AllCommandsTest::started = false;
 
 // The path of an entry in the menu: "RMON > Probe Config > Net Configuration".
 std::string pathOf(const std::vector<MenuEntry>& menu, size_t i) {

@@ -10,10 +10,13 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QToolButton>
 #include <QToolTip>
@@ -63,17 +66,21 @@ class MainFormTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         sim = new qsxtest::SwitchSim;
-        ASSERT_TRUE(sim->start(qsxtest::simImage("stack.img"))) << sim->output();
         slowSim = new qsxtest::SwitchSim;
-        ASSERT_TRUE(slowSim->start(qsxtest::simImage("stack.img"), {"--delay-ms", "3000"}))
-            << slowSim->output();
+        started = sim->start(qsxtest::simImage("stack.img")) &&
+                  slowSim->start(qsxtest::simImage("stack.img"), {"--delay-ms", "3000"});
+        ASSERT_TRUE(started) << sim->output() << slowSim->output();
     }
     static void TearDownTestSuite() {
         delete sim;
         delete slowSim;
         sim = slowSim = nullptr;
     }
-    void SetUp() override { qsxtest::UseLoopbackAgent(sim->port()); }
+    // A test does not go on without its switches.
+    void SetUp() override {
+        ASSERT_TRUE(started);
+        qsxtest::UseLoopbackAgent(sim->port());
+    }
 
     // A main window over the fake stack, shown, after its start-up sequence.
     TMainForm* start() {
@@ -95,12 +102,14 @@ protected:
 
     static qsxtest::SwitchSim* sim;
     static qsxtest::SwitchSim* slowSim;
+    static bool started;
     qsxtest::RecordingPrompts prompts;
     std::shared_ptr<StackScript> script = std::make_shared<StackScript>();
 };
 
 qsxtest::SwitchSim* MainFormTest::sim = nullptr;
 qsxtest::SwitchSim* MainFormTest::slowSim = nullptr;
+bool MainFormTest::started = false;
 
 }  // namespace
 
@@ -281,6 +290,28 @@ TEST_F(MainFormTest, MenusOpenByTheirLettersAndHelpByF1) {
     auto* help = form->findChild<HelpViewer*>();
     ASSERT_NE(help, nullptr);
     EXPECT_TRUE(help->isVisible());
+    help->close();
+
+    // Inside a dialog as well: Help opens over the dialog, within the screen, and takes keys
+    // while the dialog runs.
+    form->move(form->x(), form->screen()->availableGeometry().bottom() - form->height() / 2);
+    bool opened = false;
+    whenModal([&](QWidget* dialog) {
+        QTest::keyClick(dialog, Qt::Key_F1);
+        QPointer<HelpViewer> shown = dialog->findChild<HelpViewer*>();
+        if (shown && shown->isVisible()) {
+            opened = true;
+            EXPECT_TRUE(form->screen()->availableGeometry().contains(shown->frameGeometry()));
+            EXPECT_LE(std::abs(shown->frameGeometry().center().x() -
+                               dialog->frameGeometry().center().x()),
+                      1);
+            QTest::keyClick(shown->Browser, Qt::Key_End);
+            EXPECT_GT(shown->Browser->verticalScrollBar()->value(), 0);
+        }
+        dialog->close();
+    });
+    form->Menu().Action("RMONSetting1")->trigger();
+    EXPECT_TRUE(opened);
     EXPECT_TRUE(closeAndWait(form));
 }
 

@@ -262,8 +262,8 @@ int main(int argc, char** argv) {
             *catalog::FindGenericDefinition(entry.target);
         generic::GenericDialogOptions options;
         options.instance = catalog::PortKey(1, 1);
-        options.caption =
-            catalog::PortPopupCaption(definition, generic::AppState().deviceAddress, 1, 1);
+        options.caption = catalog::PortPopupCaption(definition, generic::AppState().deviceAddress,
+                                                    1, 1, generic::AppState().stacking());
         saveGeneric(*generic::CreateGenericDialog(definition, &form, options),
                     std::string("Port Popup > ") + QString(entry.caption).trimmed().toStdString());
     }

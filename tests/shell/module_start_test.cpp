@@ -47,6 +47,10 @@ TEST(ModuleStart, EndsWithoutAWindowWhenStartedWithoutArgumentsOrWithBadOnes) {
          1,
          qsx::platform::PromptKind::Error,
          "'three' is not a valid integer value"},
+        {{"/I127.0.0.1", "/v3", "/l4"},
+         1,
+         qsx::platform::PromptKind::Error,
+         "/l4: '4' is not a security level (1 noAuthNoPriv, 2 authNoPriv, 3 authPriv)"},
     };
     qsxtest::TempDir boots;
     for (const Case& c : cases) {

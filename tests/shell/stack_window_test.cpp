@@ -8,30 +8,40 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
+#include <QTimer>
 #include <QTreeView>
 #include <QWheelEvent>
 #include <algorithm>
+#include <csignal>
 
 #include "device/front_panel.h"
 #include "device/front_panels.h"
+#include "device/port_button.h"
 #include "generic/main_window_state.h"
 #include "shell/main_form.h"
+#include "shell/menu_from_data.h"
 #include "shell/message_log.h"
 #include "shell/messages_window.h"
 #include "shell/status_panel.h"
+#include "snmp/vendor_oid.h"
 #include "tests/support/recording_prompts.h"
 #include "tests/support/session_settings.h"
+#include "tests/support/snmpd_agent.h"
 #include "tests/support/switchsim.h"
 
 using namespace qsx::generic;
 using namespace qsx::shell;
 using qsx::device::FrontPanel;
+using qsx::device::PortButton;
 
 namespace {
 
@@ -39,9 +49,8 @@ namespace {
 // sequence.
 class StackWindowTest : public ::testing::Test {
 protected:
-    TMainForm* Start(const std::string& models) {
-        EXPECT_TRUE(sim.start(qsxtest::simImage("stack.img"), {"--models", models}))
-            << sim.output();
+    TMainForm* Start(const std::string& models, const std::string& image = "stack.img") {
+        EXPECT_TRUE(sim.start(qsxtest::simImage(image), {"--models", models})) << sim.output();
         qsxtest::UseLoopbackAgent(sim.port());
         auto* form = new TMainForm({true, {}, qsx::device::MakeFrontPanels});
         QSignalSpy started(form, &TMainForm::StartupFinished);
@@ -170,6 +179,162 @@ TEST_F(StackWindowTest, AFailureStaysInSightWhileTheLedPollsReportAndTheMessages
 
     const int before = panels[0]->LedResults();
     EXPECT_TRUE(QTest::qWaitFor([&] { return panels[0]->LedResults() > before; }, 8000));
+    EXPECT_TRUE(form->StatusPanel0->text().contains("Ok!"))
+        << form->StatusPanel0->text().toStdString();
+    Close(form);
+}
+
+// Whether the button is drawn with any of the blue that marks the selected port.
+bool looksSelected(PortButton* button) {
+    const QImage image = button->grab().toImage();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.blue() > 200 && c.blue() - c.red() > 100)
+                return true;
+        }
+    return false;
+}
+
+// Runs the port popup's entry on the button and gives the caption of the editor it opened.
+QString editorCaption(TMainForm* form, PortButton* button, const char* entry) {
+    QString caption;
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [poll, &caption] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            poll->deleteLater();
+            poll->stop();
+            caption = modal->windowTitle();
+            modal->close();
+        }
+    });
+    poll->start(20);
+    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(3, 3),
+                            button->mapToGlobal(QPoint(3, 3)));
+    QApplication::sendEvent(button, &click);
+    form->PortInfoPopupMenu->hide();
+    form->PortMenu().Action(entry)->trigger();
+    return caption;
+}
+
+// The port the editor was opened on is the one selected; the keyboard's place elsewhere does
+// not look like a second selection. On a stack the editor names the port with its unit.
+TEST_F(StackWindowTest, OnePortLooksSelectedAndTheEditorNamesItsUnit) {
+    const struct {
+        const char* image;
+        const char* models;
+        const char* caption6;  // of port 6 of unit 1
+        const char* caption5;  // of port 5 of the last unit
+    } cases[] = {
+        {"stack.img", "5020,5020,5020", "Port Configuration : 127.0.0.1 / Port 1:6",
+         "Port Information Table : 127.0.0.1 / Port 3:5"},
+        {"standalone.img", "5020", "Port Configuration : 127.0.0.1 / Port 6",
+         "Port Information Table : 127.0.0.1 / Port 5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.image);
+        TMainForm* form = Start(c.models, c.image);
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+        const std::vector<FrontPanel*> panels = Panels(form);
+        ASSERT_FALSE(panels.empty());
+        auto* port6 = panels.front()->findChild<PortButton*>("SpeedButton6");
+        auto* port5 = panels.back()->findChild<PortButton*>("SpeedButton5");
+        ASSERT_TRUE(port6 && port5);
+        port6->setFocus(Qt::MouseFocusReason);
+        EXPECT_EQ(editorCaption(form, port6, "PortConfiguration1"), c.caption6);
+        EXPECT_TRUE(port6->isChecked());
+
+        // The keyboard moves on; the port of the editor is still the only one in blue.
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+        port5->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(port5->hasFocus());
+        std::vector<PortButton*> blue;
+        for (FrontPanel* panel : panels)
+            for (PortButton* b : panel->findChildren<PortButton*>())
+                if (b->isVisible() && looksSelected(b))
+                    blue.push_back(b);
+        EXPECT_EQ(blue, std::vector<PortButton*>{port6});
+        EXPECT_EQ(editorCaption(form, port5, "PortInformation2"), c.caption5);
+        Close(form);
+        sim.stop();
+    }
+}
+
+// A stock agent, or a user whose view leaves the vendor's objects out, has no equipment mode,
+// unit table or LED strings: the start-up says the stack could not be read, as it does when
+// the switch does not answer, and draws no stand-alone unit polling LEDs that are not there.
+TEST_F(StackWindowTest, AnAgentWithoutTheStackObjectsIsNotDrawnAsAStandAloneUnit) {
+    qsxtest::SnmpdAgent agent;
+    ASSERT_TRUE(agent.start()) << agent.output();
+    for (bool v3 : {false, true}) {
+        SCOPED_TRACE(v3 ? "v3" : "v2c");
+        qsxtest::UseLoopbackAgent(agent.port(), qsxtest::SnmpdAgent::kReadCommunity,
+                                  qsxtest::SnmpdAgent::kWriteCommunity);
+        if (v3)
+            qsxtest::UseV3User("md5des", levelAuthPriv, authMD5, "md5authpass", privDES,
+                               "desprivpass");
+        prompts.shown.clear();
+        auto* form = new TMainForm({true, {}, qsx::device::MakeFrontPanels});
+        QSignalSpy started(form, &TMainForm::StartupFinished);
+        form->show();
+        ASSERT_TRUE(started.wait(30000));
+        EXPECT_TRUE(Panels(form).empty());
+        ASSERT_EQ(prompts.shown.size(), 1u);
+        EXPECT_EQ(prompts.shown[0].text, TMainForm::kDiscoveryFailedText);
+        QTest::qWait(3500);    // an LED poll's time
+        bool missing = false;  // the equipment mode is named
+        for (int row = 0; row < form->Messages()->Count(); ++row) {
+            const MessageLog::Entry& e = form->Messages()->At(row);
+            EXPECT_FALSE(e.text.contains("Led Status")) << e.text.toStdString();
+            if (e.kind == ReportLevel::Failure &&
+                e.text.contains(
+                    "No Such Object available on this agent at this OID (" +
+                    QString::fromStdString(qsx::snmp::ExpandVendorOid("vendorMib.12.11.1.2.0")) +
+                    ")"))
+                missing = true;
+        }
+        EXPECT_TRUE(missing);
+        Close(form);
+    }
+}
+
+// A switch that stops answering for a while: once its LED polls succeed again, the status bar
+// says since when it answers and how many failures the Messages window holds, until the user
+// has seen them.
+TEST_F(StackWindowTest, TheStatusBarSaysWhenTheSwitchAnswersAgain) {
+    TMainForm* form = Start("5020,5040");
+    const std::vector<FrontPanel*> panels = Panels(form);
+    ASSERT_EQ(panels.size(), 2u);
+    ASSERT_EQ(kill(sim.pid(), SIGSTOP), 0);
+    const bool failed =
+        QTest::qWaitFor([&] { return form->StatusPanel0->text().contains("timed out"); }, 15000);
+    kill(sim.pid(), SIGCONT);
+    ASSERT_TRUE(failed);
+    EXPECT_TRUE(form->StatusPanel0->Marked());
+
+    const QRegularExpression again(QStringLiteral(
+        R"(^The switch answers again since \d\d?:\d\d:\d\d(?: [AP]M)? \((\d+) failures?, see Messages\)$)"));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return again.match(form->StatusPanel0->text()).hasMatch(); }, 15000))
+        << form->StatusPanel0->text().toStdString();
+    const QString notice = form->StatusPanel0->text();
+    EXPECT_FALSE(form->StatusPanel0->Marked());
+    int failures = 0;
+    for (int row = 0; row < form->Messages()->Count(); ++row)
+        if (form->Messages()->At(row).kind == ReportLevel::Failure)
+            failures += form->Messages()->At(row).count;
+    EXPECT_EQ(again.match(notice).captured(1).toInt(), failures);
+    EXPECT_GE(failures, 1);
+
+    // The next polls' Oks leave it in place; once the Messages are seen, they show again.
+    const int results = panels[1]->LedResults();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return panels[1]->LedResults() > results; }, 8000));
+    EXPECT_EQ(form->StatusPanel0->text(), notice);
+    form->ShowMessages();
+    const int seen = panels[0]->LedResults();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return panels[0]->LedResults() > seen; }, 8000));
     EXPECT_TRUE(form->StatusPanel0->text().contains("Ok!"))
         << form->StatusPanel0->text().toStdString();
     Close(form);

@@ -99,6 +99,7 @@ struct Case {
     std::vector<ScriptStep> script;
     int rows;
     int code;
+    std::string notAdvancedPast = {};  // the OID the walk says the agent stopped at
 };
 
 std::vector<Case> cases() {
@@ -177,9 +178,11 @@ std::vector<Case> cases() {
           endOfTable()},
          3,
          0},
-        // The column goes back to an earlier row: it ends instead of walking forever.
-        {"lower OID", {row(5), row(3)}, 1, 0},
-        {"same OID", {row(5), row(5)}, 1, 0},
+        // The column goes back to an earlier row: it ends instead of walking forever, and the
+        // caller hears where.
+        {"lower OID", {row(5), row(3)}, 1, 0, std::string(kColA) + ".5"},
+        {"same OID", {row(5), row(5)}, 1, 0, std::string(kColA) + ".5"},
+        {"the column itself", {{ScriptStep::Answer}}, 0, 0, kColA},
         // An answer that comes after the time-out belongs to nobody; the next one is the row's.
         {"late answer",
          {{ScriptStep::Answer,
@@ -208,6 +211,7 @@ TEST_F(MisbehavingAgentTest, EveryExchangeEndsWithAClearOutcome) {
             const std::string what = std::string(c.name) + (async ? " (async)" : " (sync)");
             EXPECT_EQ(o.rows, c.rows) << what;
             EXPECT_EQ(o.code, c.code) << what << ": " << o.message;
+            EXPECT_EQ(r.NotAdvancedPast(), c.notAdvancedPast) << what;
             if (c.code) {
                 // Library codes -4xx are class statuses, -1xx agent statuses.
                 const int status = c.code <= -400 ? c.code + 400 : -(c.code + 100);

@@ -291,6 +291,40 @@ TEST_F(SnmpdTest, InvalidAddressIsRefusedBeforeSending) {
     }
 }
 
+// An OID the encoding cannot carry, as a name or as a value, never reaches the transport.
+TEST_F(SnmpdTest, ObjectIdentifiersThatCannotBeSentAreRefusedBeforeSending) {
+    std::string arcs134 = "1.3";
+    for (int i = 2; i < 134; ++i)
+        arcs134 += ".1";
+    const struct {
+        const char* name;
+        const char* value;  // none: a read
+    } cases[] = {
+        {"3.1", nullptr},
+        {"1.40.1", nullptr},
+        {"1.3.6.1.2.1.1.4", "3.6.1"},
+        {"1.3.6.1.2.1.1.4", arcs134.c_str()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " " + (c.value ? c.value : ""));
+        const NxSNMPVarDesc table[] = {
+            {c.name, "Object", syn_objectid, c.value ? acc_readwrite : acc_readonly}, {nullptr}};
+        NxSNMPRequest r;
+        r.varList = NxSNMPVarList(table, SVT_SV, 0);
+        try {
+            if (c.value) {
+                r.varList.Item(0).value = c.value;
+                r.Set();
+            } else {
+                r.Get(true);
+            }
+            ADD_FAILURE() << "sent";
+        } catch (const NxSNMPException& e) {
+            EXPECT_STREQ(e.what(), "(SNMPClass) Invalid Object Identifier!");
+        }
+    }
+}
+
 // Asynchronous walks through the event pump.
 struct AsyncWalk {
     std::vector<std::vector<std::string>> rows;

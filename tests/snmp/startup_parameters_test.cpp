@@ -129,7 +129,7 @@ TEST_F(StartupParametersTest, FileValuesAndLaunchTexts) {
     EXPECT_TRUE(lp2.levelGiven);  // from the switch
 }
 
-TEST_F(StartupParametersTest, NumbersThatAreNotNumbersStopTheStart) {
+TEST_F(StartupParametersTest, NumbersThatAreNotNumbersOrNoLevelStopTheStart) {
     // A refused key of the configuration file is named with its file; a byte that cannot be
     // shown does not cut the text short.
     const std::string cfg = dir.path() + "/10.0.0.1.cfg, [Program Information] ";
@@ -151,6 +151,18 @@ TEST_F(StartupParametersTest, NumbersThatAreNotNumbersStopTheStart) {
              "x\n",
          {"/I10.0.0.1", "/Rx"},
          cfg + "SecurityModel: '3\\x00x' is not a valid integer value"},
+        // A security level that does not exist is never sent.
+        {"[Program Information]\nAgentPort=161\nVersion=3\nSecurityModel=3\nSecurityLevel=3\n",
+         {"/I10.0.0.1", "/Rx"},
+         cfg + "SecurityLevel: '3' is not a security level (0 noAuthNoPriv, 1 authNoPriv, 2 "
+               "authPriv)"},
+        {"[Program Information]\nAgentPort=161\nVersion=3\nSecurityModel=3\nSecurityLevel=-1\n",
+         {"/I10.0.0.1", "/Rx"},
+         cfg + "SecurityLevel: '-1' is not a security level (0 noAuthNoPriv, 1 authNoPriv, 2 "
+               "authPriv)"},
+        {"",
+         {"/I10.0.0.1", "/v3", "/l4"},
+         "/l4: '4' is not a security level (1 noAuthNoPriv, 2 authNoPriv, 3 authPriv)"},
     };
     for (const Bad& b : cases) {
         ResetSessionSettings();
@@ -161,7 +173,7 @@ TEST_F(StartupParametersTest, NumbersThatAreNotNumbersStopTheStart) {
         try {
             ApplyArguments(b.args, dir.path() + "/", lp);
             ADD_FAILURE() << b.message;
-        } catch (const InvalidIntegerError& e) {
+        } catch (const std::exception& e) {
             EXPECT_EQ(e.what(), b.message);
         }
     }
@@ -175,6 +187,12 @@ TEST_F(StartupParametersTest, NumbersThatAreNotNumbersStopTheStart) {
     EXPECT_EQ(SessionSecurity.securityModel, 3);
     EXPECT_EQ(lp.port, "1161");
     EXPECT_EQ(lp.securityModel, "3");
+
+    // /l0 gives no level: the one before stays.
+    ResetSessionSettings();
+    ApplyArguments({"/I10.0.0.1", "/v3", "/l2", "/l0"}, dir.path() + "/", lp);
+    EXPECT_EQ(SessionSecurity.securityLevel, levelAuthNoPriv);
+    EXPECT_EQ(lp.securityLevel, "2");
 }
 
 TEST_F(StartupParametersTest, MaxRepetitionsOfTheFileChoosesGetBulk) {

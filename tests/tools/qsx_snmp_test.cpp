@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "tests/snmp/scripted_agent.h"
 #include "tests/support/child_process.h"
 #include "tests/support/net_snmp_tools.h"
 #include "tests/support/snmpd_agent.h"
@@ -28,13 +29,17 @@ class QsxSnmpTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         sim = new qsxtest::SwitchSim;
-        ASSERT_TRUE(sim->start(qsxtest::simImage("stack.img"))) << sim->output();
+        started = sim->start(qsxtest::simImage("stack.img"));
+        ASSERT_TRUE(started) << sim->output();
     }
     static void TearDownTestSuite() {
         delete sim;
         sim = nullptr;
     }
-    void SetUp() override { setenv("QSX_REGISTRY", state.file("registry.ini").c_str(), 1); }
+    void SetUp() override {
+        ASSERT_TRUE(started);  // a test does not go on without its switch
+        setenv("QSX_REGISTRY", state.file("registry.ini").c_str(), 1);
+    }
 
     static std::string port() { return std::to_string(sim->port()); }
     static std::string agent() { return "127.0.0.1:" + port(); }
@@ -56,10 +61,12 @@ protected:
     }
 
     static qsxtest::SwitchSim* sim;
+    static bool started;
     qsxtest::TempDir state;
 };
 
 qsxtest::SwitchSim* QsxSnmpTest::sim = nullptr;
+bool QsxSnmpTest::started = false;
 
 std::vector<std::string> linesOf(const std::string& out) {
     std::vector<std::string> lines;
@@ -97,6 +104,9 @@ TEST_F(QsxSnmpTest, HelpAndVersionGoToStandardOutput) {
 
 TEST_F(QsxSnmpTest, ArgumentErrorsAreUsageErrors) {
     const std::string cell = kAdminStatus3;
+    std::string arcs134 = "1.3";
+    for (int i = 2; i < 134; ++i)
+        arcs134 += ".1";
     const struct {
         Args args;
         const char* says;
@@ -112,6 +122,12 @@ TEST_F(QsxSnmpTest, ArgumentErrorsAreUsageErrors) {
         {{"walk"}, "walk needs COLUMN SYNTAX pairs"},
         {{"get", "sysName.0", "displaystr"}, "'sysName.0' is not a numeric OID"},
         {{"get", "/I10.1.1.1", "displaystr"}, "switches go before"},
+        // OIDs the encoding cannot carry are refused before anything is sent.
+        {{"get", "3.1", "integer"}, "'3.1' cannot be sent: the first arc"},
+        {{"walk", "1.40.1", "integer"}, "'1.40.1' cannot be sent: under 0 and 1, the second"},
+        {{"get", "1", "integer"}, "'1' is not a numeric OID"},
+        {{"set", kSysContact, "objectid", arcs134}, "at most 128 arcs"},
+        {{"set", kSysContact, "objectid", "3.6.1"}, "first arc of an object identifier"},
         {{"get", kSysName, "displaystr", "--port"}, "--port needs a value"},
         {{"--port", "70000", "get", kSysName, "displaystr"}, "--port takes a port number"},
         {{"--port", "16x", "get", kSysName, "displaystr"}, "--port takes a port number"},
@@ -369,6 +385,33 @@ TEST_F(QsxSnmpTest, WalkPrintsWhatSnmpwalkPrints) {
         ASSERT_EQ(lines.size(), expected.size()) << columns[c].oid;
         for (size_t row = 0; row < lines.size(); ++row)
             EXPECT_EQ(fieldsOf(lines[row]).at(c), expected[row]) << columns[c].oid;
+    }
+}
+
+// An agent that answers a GET-NEXT with an OID that is not past the one asked: the rows before
+// it are printed, and the walk fails naming where the agent stopped.
+TEST_F(QsxSnmpTest, AWalkWhoseAgentDoesNotAdvanceFailsNamingTheOid) {
+    const std::string column = "1.3.6.1.4.1.32473.9.1.1";
+    auto rowFive = [column](snmp_pdu* p) { qsxtest::SetInteger(p, 0, column + ".5", 5); };
+    const struct {
+        std::vector<qsxtest::ScriptStep> script;
+        const char* printed;
+        std::string stoppedAt;
+    } cases[] = {
+        {{{qsxtest::ScriptStep::Answer, rowFive}}, "5\n", column + ".5"},
+        {{{qsxtest::ScriptStep::Answer}}, "", column},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stoppedAt);
+        qsxtest::ScriptedAgent agent;
+        ASSERT_TRUE(agent.start(c.script));
+        auto r = bare({"--port", std::to_string(agent.port()), "/I127.0.0.1", "/Rravelo", "/v1",
+                       "walk", column, "integer"});
+        EXPECT_EQ(r.exitCode, 1) << r.err;
+        EXPECT_EQ(r.out, c.printed);
+        EXPECT_NE(r.err.find(c.stoppedAt + ": the agent did not advance past this OID"),
+                  std::string::npos)
+            << r.err;
     }
 }
 
