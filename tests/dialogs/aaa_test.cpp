@@ -13,7 +13,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
-#include <QStyledItemDelegate>
 #include <QTest>
 #include <algorithm>
 
@@ -59,11 +58,8 @@ QString shownCell(QWidget& dialog, const QString& caption, int column) {
     // The rows of a walk reach the screen a moment after the list has them.
     EXPECT_TRUE(waitUntil([&] { return view->model()->rowCount() == view->RowCount(); }));
     for (int row = 0; row < view->RowCount(); ++row)
-        if (view->Text(row, 0) == caption) {
-            auto* cells = qobject_cast<QStyledItemDelegate*>(view->itemDelegateForColumn(column));
-            const QVariant value = view->model()->index(row, column).data();
-            return cells ? cells->displayText(value, QLocale()) : value.toString();
-        }
+        if (view->Text(row, 0) == caption)
+            return view->ShownText(row, column);
     return {};
 }
 
