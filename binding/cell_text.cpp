@@ -175,6 +175,24 @@ QString PortRanges(const QString& hex) {
     return ranges.join(QStringLiteral(", "));
 }
 
+QString BridgeIdText(const QString& hex) {
+    const std::string octets = octetsOf(hex);
+    auto octet = [&](size_t i) {
+        return static_cast<unsigned>(static_cast<unsigned char>(octets[i]));
+    };
+    auto dashed = [&](size_t from) {
+        QStringList parts;
+        for (size_t i = from; i < octets.size(); ++i)
+            parts << QStringLiteral("%1").arg(octet(i), 2, 16, QLatin1Char('0')).toUpper();
+        return parts.join(u'-');
+    };
+    if (octets.size() == 8)
+        return QStringLiteral("%1.%2").arg(octet(0) * 256 + octet(1)).arg(dashed(2));
+    if (octets.size() == 2)
+        return QStringLiteral("%1.%2").arg(octet(0) & 0xF0).arg((octet(0) & 0x0F) * 256 + octet(1));
+    return dashed(0);
+}
+
 QString PortListOctets(const QString& hex) {
     const std::string octets = octetsOf(hex);
     QStringList lines;
@@ -197,6 +215,8 @@ QString ShownText(ColumnKind kind, const QString& value) {
             return value.isEmpty() ? value : kMask;
         case ColumnKind::PortList:
             return value == kNull ? value : PortRanges(value);
+        case ColumnKind::BridgeId:
+            return value == kNull || value.isEmpty() ? value : BridgeIdText(value);
         default:
             return value;
     }
@@ -216,6 +236,7 @@ int CompareCells(ColumnKind kind, const QString& a, const QString& b) {
         case ColumnKind::TimeTicks:
             return compareTicks(a, b);
         case ColumnKind::Hex:
+        case ColumnKind::BridgeId:  // the priority first, then the address
             return a.compare(b, Qt::CaseInsensitive);
         case ColumnKind::PortList: {
             const std::vector<int> x = portsOf(a), y = portsOf(b);

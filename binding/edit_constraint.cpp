@@ -20,16 +20,43 @@ using namespace qsx::binding;
 namespace {
 
 // The maximum length limits what the user types or pastes. QLineEdit's own maximum length
-// would also cut texts the program sets, such as "(NULL)" or a longer value shown.
+// would also cut texts the program sets, such as "(NULL)" or a longer value shown. A paste that
+// does not fit is cut to the room left, as a typed character that does not fit is dropped.
 class TypingLimit : public QValidator {
 public:
-    TypingLimit(int32_t limit, QObject* parent) : QValidator(parent), limit_(limit) {}
-    State validate(QString& input, int&) const override {
-        return input.size() > limit_ ? Invalid : Acceptable;
+    TypingLimit(int32_t limit, QLineEdit* edit) : QValidator(edit), limit_(limit), edit_(edit) {
+        before_ = edit->text();
+        connect(edit, &QLineEdit::textChanged, this, [this](const QString& t) { before_ = t; });
+    }
+    State validate(QString& input, int& pos) const override {
+        if (input.size() <= limit_)
+            return Acceptable;
+        // A text the program sets leaves no undo step behind it: it stays whole, and it is
+        // acceptable, or the edit would let the user's next change lengthen it unchecked.
+        if (!edit_ || !edit_->isUndoAvailable())
+            return Acceptable;
+        // The user's change: what follows the cursor was there before, what precedes it up
+        // to the first difference too; the rest was typed or pasted.
+        const qsizetype tail = input.size() - pos;
+        if (pos < 0 || tail < 0 || !before_.endsWith(QStringView(input).mid(pos)))
+            return Invalid;
+        if (input.size() <= before_.size())
+            return Acceptable;  // a too long text the program showed, shortened
+        qsizetype head = 0;
+        while (head < pos && head < before_.size() - tail && input[head] == before_[head])
+            ++head;
+        const qsizetype room = limit_ - head - tail;
+        if (room <= 0)
+            return Invalid;
+        input = input.left(head + room) + input.mid(pos);
+        pos = static_cast<int>(head + room);
+        return Acceptable;
     }
 
 private:
     int32_t limit_;
+    QPointer<QLineEdit> edit_;
+    QString before_;
 };
 
 // Common catalogue entries of the refusals.

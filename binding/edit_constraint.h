@@ -55,7 +55,8 @@ public:
 
     // Guards the edit with one conversion. A bad one raises -2 and changes nothing. An edit
     // guarded already takes the new conversion, keeps its handlers and forgets its last valid
-    // text. The length limit holds for typing and pasting; texts the program sets stay whole.
+    // text. The length limit holds for typing and pasting (a paste too long for the room left
+    // is cut to it); texts the program sets stay whole.
     void Attach(const std::string& specifier, QLineEdit* edit);
     // One conversion per edit, in order. A bad format raises -2, fewer edits than conversions
     // -522; either way nothing is attached.

@@ -75,7 +75,7 @@ QVariant ListViewProxy::data(const QModelIndex& index, int role) const {
         case Qt::DisplayRole:
             return Shown(mapToSource(index).row(), column);
         case Qt::ToolTipRole:
-            if (Kind(column) == ColumnKind::PortList) {
+            if (Kind(column) == ColumnKind::PortList || Kind(column) == ColumnKind::BridgeId) {
                 const QString value = sourceText(mapToSource(index).row(), column);
                 if (!IsNotDone(value) && !value.isEmpty())
                     return PortListOctets(value);

@@ -319,6 +319,8 @@ namespace {
 ColumnKind kindOf(const NxSNMPVariable& v) {
     if (v.reserved1 == kPortListConvention)
         return ColumnKind::PortList;
+    if (v.reserved1 == kBridgeIdConvention)
+        return ColumnKind::BridgeId;
     if (v.options)
         return ColumnKind::Text;  // option texts, and numbers the list does not name
     switch (v.syntax) {

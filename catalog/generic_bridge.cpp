@@ -1,9 +1,11 @@
 // Generic dialogs of the "Bridge" menu: 802.1d information, MSTP and the spanning tree ports.
+#include "binding/cell_text.h"
 #include "catalog/generic_definitions.h"
 #include "catalog/option_lists.h"
 
 namespace qsx::catalog {
 
+using binding::kBridgeIdConvention;
 using generic::GenericDefinition;
 using generic::GenericMode;
 using generic::SizeAddScaled;
@@ -94,10 +96,13 @@ const NxSNMPVarDesc kPortTable[] = {
     {"1.3.6.1.2.1.17.2.15.1.3", "Status        ", syn_integer, acc_readonly, &StpPortStatusOptions},
     {"1.3.6.1.2.1.17.2.15.1.4", "State  ", syn_integer, acc_readwrite, &ED},
     {"1.3.6.1.2.1.17.2.15.1.5", "Path Cost", syn_integer, acc_readwrite},
-    {"1.3.6.1.2.1.17.2.15.1.6", "Designated Root", syn_displaystr, acc_readonly},
+    {"1.3.6.1.2.1.17.2.15.1.6", "Designated Root", syn_octetstr, acc_readonly, nullptr,
+     kBridgeIdConvention},
     {"1.3.6.1.2.1.17.2.15.1.7", "Designated Cost", syn_integer, acc_readonly},
-    {"1.3.6.1.2.1.17.2.15.1.8", "Designated Bridge", syn_displaystr, acc_readonly},
-    {"1.3.6.1.2.1.17.2.15.1.9", "Designated Port", syn_displaystr, acc_readonly},
+    {"1.3.6.1.2.1.17.2.15.1.8", "Designated Bridge", syn_octetstr, acc_readonly, nullptr,
+     kBridgeIdConvention},
+    {"1.3.6.1.2.1.17.2.15.1.9", "Designated Port", syn_octetstr, acc_readonly, nullptr,
+     kBridgeIdConvention},
     {"1.3.6.1.2.1.17.2.15.1.10", "Forward Transitions", syn_counter, acc_readonly},
     {},
 };

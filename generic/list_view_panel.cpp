@@ -125,10 +125,11 @@ QString TListViewPanel::RowHintTable(int row) const {
     QString table = "<table cellspacing=\"0\" cellpadding=\"1\">";
     for (int c = 0; c < list.size(); ++c) {
         QString value = ListView1->ShownText(row, c).toHtmlEscaped();
-        // A port list's octets under its ports.
+        // A port list's octets under its ports, an identifier's under its reading.
         const QString raw = ListView1->Text(row, c);
-        if (ListView1->Kind(c) == binding::ColumnKind::PortList && !raw.isEmpty() &&
-            !binding::IsNotDone(raw))
+        const binding::ColumnKind kind = ListView1->Kind(c);
+        if ((kind == binding::ColumnKind::PortList || kind == binding::ColumnKind::BridgeId) &&
+            !raw.isEmpty() && !binding::IsNotDone(raw))
             value += "<br><tt>" +
                      binding::PortListOctets(raw).toHtmlEscaped().replace("\n", "<br>") + "</tt>";
         table +=

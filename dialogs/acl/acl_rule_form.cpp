@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include "binding/list_view.h"
@@ -43,6 +44,19 @@ void AclRuleForm::startRule() {
                     f.include->setChecked(false);
             });
         });
+    // A field the user changes takes part: its box is ticked, where the user could tick it.
+    // What the program shows (a row chosen, the form reset) ticks nothing.
+    for (const Field& f : rule.fields) {
+        QCheckBox* box = f.include;
+        auto tick = [box] {
+            if (box->isEnabled())
+                box->setChecked(true);
+        };
+        if (auto* edit = qobject_cast<QLineEdit*>(f.control))
+            connect(edit, &QLineEdit::textEdited, box, tick);
+        else if (auto* combo = qobject_cast<QComboBox*>(f.control))
+            connect(combo, &QComboBox::activated, box, tick);
+    }
     connect(enableCombo(), &QComboBox::currentIndexChanged, this, [this] {
         clearPairBoxes();
         updateButtons();

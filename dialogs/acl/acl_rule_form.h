@@ -1,8 +1,8 @@
 // The access rule dialogs: every rule field stands behind an include box, and only the checked
-// fields take part in a write; the port list always does. "Check All" and "Clear Checks" tick
-// and clear the boxes. The priority pair (priority and replace priority) goes only with an
-// enabled priority: the enable-priority choice opens or closes the pair and clears its boxes,
-// on a change of its own and whenever a row is chosen.
+// fields take part in a write; the port list always does. A field the user changes gets its box
+// ticked; "Check All" and "Clear Checks" tick and clear the boxes. The priority pair (priority and
+// replace priority) goes only with an enabled priority: the enable-priority choice opens or closes
+// the pair and clears its boxes, on a change of its own and whenever a row is chosen.
 #pragma once
 
 #include <vector>

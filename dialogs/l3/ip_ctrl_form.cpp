@@ -47,7 +47,8 @@ QComboBox* TIPCtrlEdtForm::stateBox() const {
     return ui->CB_State;
 }
 
-// Add starts from nothing chosen; Edit changes the mode and the secondary role only.
+// Add starts from nothing chosen; Edit changes the mode and the secondary role only. The oper
+// state is the switch's: shown for a listed interface, never chosen.
 void TIPCtrlEdtForm::showEvent(QShowEvent* event) {
     EditSubDialog::showEvent(event);
     const bool adding = mode == Add;
@@ -56,7 +57,7 @@ void TIPCtrlEdtForm::showEvent(QShowEvent* event) {
     if (adding)
         for (QComboBox* choice : {ui->CB_Mode, ui->CB_Secondary, ui->CB_OperState})
             choice->setCurrentIndex(-1);
-    ui->CB_OperState->setEnabled(adding);
+    ui->CB_OperState->setEnabled(false);
     ui->btnSet->setText(adding ? "Add" : "Edit");
     (adding ? static_cast<QWidget*>(ui->ED_IPAddress) : ui->CB_Mode)->setFocus();
 }
@@ -130,8 +131,6 @@ bool TIPCtrlEdtForm::checkChoices() {
         return refuse("Please choose Mode", ui->CB_Mode);
     if (ui->CB_Secondary->currentIndex() < 0)
         return refuse("Please choose Secondary", ui->CB_Secondary);
-    if (ui->CB_OperState->currentIndex() < 0)
-        return refuse("Please choose Link State", ui->CB_OperState);
     return true;
 }
 

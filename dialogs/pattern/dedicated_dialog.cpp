@@ -1,5 +1,6 @@
 #include "dialogs/pattern/dedicated_dialog.h"
 
+#include <QApplication>
 #include <QPushButton>
 #include <algorithm>
 
@@ -16,6 +17,16 @@ namespace qsx::dialogs {
 namespace {
 
 constexpr double kLargeFonts = 1.25;
+constexpr char kNothingSent[] = "Nothing is ticked: nothing was sent.";
+
+// Whether a write of the list, as its access values stand, carries a value (a table's keys
+// only name the row).
+bool carriesValue(const NxSNMPVarList& list) {
+    for (int i = list.IsTable() ? list.keyCount : 0; i < list.Count(); ++i)
+        if (list.IsEditable(i))
+            return true;
+    return false;
+}
 
 // The binding runs one cycle synchronously and goes back to its own mode afterwards.
 struct SynchronousCycle {
@@ -29,7 +40,12 @@ struct SynchronousCycle {
 
 }  // namespace
 
-DedicatedDialog::DedicatedDialog(QWidget* parent) : QDialog(parent) {}
+DedicatedDialog::DedicatedDialog(QWidget* parent) : QDialog(parent) {
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && now->window() == this && !qobject_cast<QPushButton*>(now))
+            lastField_ = now;
+    });
+}
 
 DedicatedDialog::~DedicatedDialog() {
     for (auto& selector : selectors_)
@@ -80,12 +96,39 @@ QPushButton* DedicatedDialog::button(const char* name) const {
 }
 
 void DedicatedDialog::handle(const std::function<void()>& handler) {
+    QPointer<QWidget> pressed = focusWidget();
+    const QPointer<QWidget> field = lastField_;
     try {
         handler();
     } catch (const std::exception& e) {
         warn(e.what());
     }
     updateButtons();
+    if (!qobject_cast<QPushButton*>(pressed.data()))
+        return;
+    // A field that has the focus now was given it (a refused input's); a button that has it was
+    // passed it by a disabled one.
+    QWidget* now = focusWidget();
+    if (now && now != pressed && !qobject_cast<QPushButton*>(now))
+        return;
+    auto takes = [this](QWidget* w) {
+        return w && w->window() == this && w->isEnabled() && w->isVisible() &&
+               w->focusPolicy() != Qt::NoFocus;
+    };
+    if (takes(pressed)) {
+        if (now != pressed)
+            pressed->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (takes(field)) {
+        field->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    for (binding::ListView* view : findChildren<binding::ListView*>())
+        if (takes(view)) {
+            view->setFocus(Qt::OtherFocusReason);
+            return;
+        }
 }
 
 void DedicatedDialog::wireButton(const char* name, void (DedicatedDialog::*handler)()) {
@@ -149,12 +192,21 @@ bool DedicatedDialog::write(NxSNMPRequest2Edits* binding,
 
 bool DedicatedDialog::writeNow(NxSNMPRequest2Edits* binding) {
     // Writes wait for their answer: a sequence of writes goes out in order, and the access
-    // values a write leaves out are back before anything else can run.
+    // values a write leaves out are back before anything else can run. A write that would carry
+    // no value is not sent, and the user hears why.
+    if (!carriesValue(binding->Request.varList)) {
+        nothingSent(binding);
+        return false;
+    }
     return attempt(binding, [binding] {
         SynchronousCycle cycle(*binding);
         binding->Request.alive = true;
         binding->Set(false, true);
     });
+}
+
+void DedicatedDialog::nothingSent(NxSNMPRequest2Controls* binding) {
+    showFailure(binding, kNothingSent);
 }
 
 bool DedicatedDialog::anyBusy() const {

@@ -56,12 +56,15 @@ public:
     bool read(NxSNMPRequest2Controls* binding);
     // Writes the list from the controls (a table: the selected row overlaid with them) and
     // waits for the answer; the items excluded by leaveOut (or listed) do not take part, and
-    // every access value is back as it was when this returns, failure or not. Reading again
-    // is the caller's: after a success (refresh-after) or in any case.
+    // every access value is back as it was when this returns, failure or not. A write that
+    // would carry no value is not sent: false, and the dialog says so. Reading again is the
+    // caller's: after a success (refresh-after) or in any case.
     bool write(NxSNMPRequest2Edits* binding, std::initializer_list<int> excluded = {});
     bool write(NxSNMPRequest2Edits* binding, const std::function<void(AccessGuard&)>& leaveOut);
     // One write with the access values as they stand (for a sequence under one guard).
     bool writeNow(NxSNMPRequest2Edits* binding);
+    // Says that nothing was sent, since nothing was ticked to send.
+    void nothingSent(NxSNMPRequest2Controls* binding);
     // A message box owned by this dialog.
     void warn(const std::string& text);
     // A refused input: its message, and the focus to its control when that can take it.
@@ -87,7 +90,9 @@ protected:
     // This window's button of that name (not a sub-dialog's), or nullptr.
     QPushButton* button(const char* name) const;
     // Runs a handler of a user's action, then updateButtons; a failure it did not expect goes
-    // to a message box instead of the event loop.
+    // to a message box instead of the event loop. A button the handler leaves disabled does not
+    // pass its focus on down the window (to Close, which the next Enter would press): it goes
+    // back to the field the user came from, or to the list.
     void handle(const std::function<void()>& handler);
     virtual void onRefresh() {}
     virtual void onSet() {}
@@ -102,6 +107,8 @@ private:
 
     std::vector<NxSNMPRequest2Controls*> bindings_;
     std::vector<QPointer<TStackingPortUitForm>> selectors_;
+    // The control other than a push button that last had the focus in this window.
+    QPointer<QWidget> lastField_;
     binding::MessageTarget target_;
     bool finished_ = false;
 };

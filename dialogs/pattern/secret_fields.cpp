@@ -7,24 +7,6 @@
 
 namespace qsx::dialogs {
 
-namespace {
-
-// The same whatever the secret's length.
-QString masked(const QString& text) {
-    return text.isEmpty() ? text : QString(8, QChar('*'));
-}
-
-class MaskedCells : public binding::ListViewGridDelegate {
-public:
-    using binding::ListViewGridDelegate::ListViewGridDelegate;
-
-    QString displayText(const QVariant& value, const QLocale& locale) const override {
-        return masked(ListViewGridDelegate::displayText(value, locale));
-    }
-};
-
-}  // namespace
-
 void MaskSecretEdit(QLineEdit* edit, QAbstractButton* show) {
     edit->setEchoMode(QLineEdit::Password);
     show->setCheckable(true);
@@ -39,10 +21,9 @@ void HideSecret(QAbstractButton* show) {
 }
 
 void MaskSecretColumn(binding::ListView* view, const QString& caption) {
-    QAbstractItemModel* model = view->model();
-    for (int column = 0; column < model->columnCount(); ++column)
-        if (model->headerData(column, Qt::Horizontal).toString() == caption)
-            view->setItemDelegateForColumn(column, new MaskedCells(view));
+    for (int column = 0; column < view->ColumnCount(); ++column)
+        if (view->Caption(column) == caption)
+            view->SetColumnKind(column, binding::ColumnKind::Secret);
 }
 
 }  // namespace qsx::dialogs

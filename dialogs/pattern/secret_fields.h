@@ -18,7 +18,9 @@ namespace qsx::dialogs {
 void MaskSecretEdit(QLineEdit* edit, QAbstractButton* show);
 // Masks the edit again (a new row, another dialog mode).
 void HideSecret(QAbstractButton* show);
-// The column of that caption shows the same mask for every value that is not empty.
+// The column of that caption is a secret one, as the generic tables' are: the same mask for
+// every value that is not empty, on the screen, in Copy and in CSV; the filter never looks in
+// it and a click on its caption does not order the rows by it.
 void MaskSecretColumn(binding::ListView* view, const QString& caption);
 
 }  // namespace qsx::dialogs

@@ -137,9 +137,12 @@ bool TLayer2ControlForm::checkFields() {
 void TLayer2ControlForm::onSet() {
     if (busy() || !checkFields() || !checkEdits())
         return;
-    // A request with nothing in it is not sent.
-    if (std::any_of(fields_.begin(), fields_.end(),
-                    [](const Field& f) { return f.box->isChecked(); }))
+    // A request with nothing in it is not sent; with nothing ticked at all, the user hears so.
+    const bool fieldTicked = std::any_of(fields_.begin(), fields_.end(),
+                                         [](const Field& f) { return f.box->isChecked(); });
+    if (!fieldTicked && !web_.box->isChecked() && !telnet_.box->isChecked())
+        return nothingSent(group);
+    if (fieldTicked)
         write(group, [this](AccessGuard& access) {
             for (size_t item = 0; item < fields_.size(); ++item)
                 if (!fields_[item].box->isChecked())

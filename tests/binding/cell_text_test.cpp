@@ -32,6 +32,24 @@ TEST(CellText, PortListsReadAsPortRangesPerUnit) {
     EXPECT_EQ(PortListOctets("FFFFFF0000000000ff"), "FF FF FF 00 00 00 00 00\nFF");
 }
 
+TEST(CellText, BridgeIdentifiersReadAsPriorityAndAddress) {
+    const struct {
+        QString hex, shown;
+    } cases[] = {
+        {"80001B210A1001", "80-00-1B-21-0A-10-01"},  // seven octets: as they are
+        {"80 00 00 1B 21 0A 10 01", "32768.00-1B-21-0A-10-01"},
+        {"f000001b210a1001", "61440.00-1B-21-0A-10-01"},
+        {"8001", "128.1"},
+        {"9FFF", "144.4095"},  // the port number takes the low twelve bits
+        {"", ""},
+        {"(NULL)", "(NULL)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.hex.toStdString());
+        EXPECT_EQ(ShownText(ColumnKind::BridgeId, c.hex), c.shown);
+    }
+}
+
 TEST(CellText, MissingValuesAndSecretsAreNotShownAsRead) {
     for (ColumnKind kind : {ColumnKind::Text, ColumnKind::Number, ColumnKind::PortList})
         EXPECT_EQ(ShownText(kind, "(NOTDONE)"), QString(QChar(0x2013)));

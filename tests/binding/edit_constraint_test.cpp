@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTest>
@@ -139,6 +140,55 @@ TEST(EditConstraint, TypingAndLeaving) {
         for (const auto& m : w.prompts.shown)
             EXPECT_EQ(m.caption, qsx::platform::applicationCaption());
     }
+}
+
+// A paste that does not fit is cut to the room left; a text the program shows stays whole and
+// the user can shorten it.
+TEST(EditConstraint, PasteIsCutToTheRoomLeft) {
+    const struct {
+        std::string format;
+        QString preset;
+        int cursor, selected;  // where the paste goes, and how much of the preset it replaces
+        QString pasted, textLeft;
+    } cases[] = {
+        // clang-format off
+        {"%s{l4}", "", 0, 0, "abcdefgh", "abcd"},
+        {"%s{l4}", "ab", 1, 0, "xyz", "axyb"},
+        {"%s{l4}", "abcd", 4, 0, "x", "abcd"},
+        {"%s{l4}", "abcd", 1, 2, "xyz", "axyd"},
+        {"%s{l4}", "abcd", 0, 4, "abcdef", "abcd"},
+        {"%n.{l4}", "1.2", 3, 0, ".34.5", "1.2."},
+        {"%s{l4}", "abcdef", 6, 0, "x", "abcdef"},
+        {"%s{l8}", "", 0, 0, "0123456789", "01234567"},
+        // clang-format on
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.format + " pasting " + c.pasted.toStdString() + " into " +
+                     c.preset.toStdString());
+        Window w;
+        NxEditConstraint constraints(&w.window, true);
+        constraints.Attach(c.format, w.first());
+        w.first()->setText(c.preset);
+        EXPECT_EQ(w.first()->text(), c.preset);  // the program's text stays whole
+        w.first()->setSelection(c.cursor, c.selected);
+        if (c.selected == 0)
+            w.first()->setCursorPosition(c.cursor);
+        QApplication::clipboard()->setText(c.pasted);
+        QTest::keyClick(w.first(), Qt::Key_V, Qt::ControlModifier);
+        w.settle();
+        EXPECT_EQ(w.first()->text(), c.textLeft);
+    }
+
+    // A longer text the program showed can be shortened, not lengthened.
+    Window w;
+    NxEditConstraint constraints(&w.window, true);
+    constraints.Attach("%s{l4}", w.first());
+    w.first()->setText("abcdef");
+    w.first()->end(false);
+    QTest::keyClick(w.first(), Qt::Key_Backspace);
+    EXPECT_EQ(w.first()->text(), "abcde");
+    w.type("x");
+    EXPECT_EQ(w.first()->text(), "abcde");
 }
 
 TEST(EditConstraint, RefusedExitRestoresTheLastValidText) {

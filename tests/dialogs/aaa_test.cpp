@@ -4,16 +4,19 @@
 // them as typed.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
-#include <QStyledItemDelegate>
+#include <QTest>
 #include <algorithm>
 
+#include "binding/table_export.h"
 #include "catalog/menu_tree.h"
 #include "dialogs/aaa/aaa_server_control_form.h"
 #include "dialogs/aaa/aaa_variables.h"
@@ -55,11 +58,8 @@ QString shownCell(QWidget& dialog, const QString& caption, int column) {
     // The rows of a walk reach the screen a moment after the list has them.
     EXPECT_TRUE(waitUntil([&] { return view->model()->rowCount() == view->RowCount(); }));
     for (int row = 0; row < view->RowCount(); ++row)
-        if (view->Text(row, 0) == caption) {
-            auto* cells = qobject_cast<QStyledItemDelegate*>(view->itemDelegateForColumn(column));
-            const QVariant value = view->model()->index(row, column).data();
-            return cells ? cells->displayText(value, QLocale()) : value.toString();
-        }
+        if (view->Text(row, 0) == caption)
+            return view->ShownText(row, column);
     return {};
 }
 
@@ -342,6 +342,47 @@ TEST_F(AaaDialogs, ServerControlAddsAndTakesOutAServer) {
     }
     EXPECT_EQ(sets(), (std::vector<RecordedSet>{{{row, "INTEGER", "1"}}, {{row, "INTEGER", "2"}}}));
     EXPECT_EQ(get({row}).at(row), "noSuchInstance");
+}
+
+// The key column of the dedicated dialogs is as secret as the generic tables': masked in Copy
+// and in CSV, never searched by the filter, never ordering the rows by the keys.
+TEST_F(AaaDialogs, KeyColumnsAreSecretWhereverTheRowsGo) {
+    const struct {
+        std::function<std::unique_ptr<TableDialog>()> open;
+        int column;
+        QString key;
+    } cases[] = {
+        {[] { return std::unique_ptr<TableDialog>(opened<TRadiusServerForm>()); }, kRadiusKey,
+         "radius-key"},
+        {[] { return std::unique_ptr<TableDialog>(opened<TServerInformationForm>()); }, kServerKey,
+         "tacplus-key"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key.toStdString());
+        auto dialog = c.open();
+        auto* view = child<qsx::binding::ListView>(*dialog, "ListView1");
+        ASSERT_TRUE(
+            waitUntil([&] { return view->ShownRows().size() == size_t(view->RowCount()); }));
+        ASSERT_GT(rowOf(view, c.key, c.column), -1);
+
+        view->setFocus();
+        QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+        const QString copied = QApplication::clipboard()->text();
+        const QString csv = qsx::binding::CsvText(qsx::binding::TableRows(*view, false));
+        for (const QString& text : {copied, csv}) {
+            EXPECT_FALSE(text.contains(c.key)) << text.toStdString();
+            EXPECT_TRUE(text.contains("********")) << text.toStdString();
+        }
+
+        const std::vector<int> asRead = view->ShownRows();
+        for (Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
+            view->sortByColumn(c.column, order);
+            EXPECT_EQ(view->ShownRows(), asRead);
+        }
+        view->SetFilterText(c.key.chopped(2));  // the first letters of the key
+        EXPECT_TRUE(view->ShownRows().empty());
+        view->SetFilterText("");
+    }
 }
 
 class RadiusServers : public AaaDialogs {

@@ -1,6 +1,7 @@
 // The access profile dialogs (masks and rules) against the simulated stack, driven as a user
 // would and judged by the SET requests the switch received and by what net-snmp's tools read
 // back.
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -468,6 +469,54 @@ TEST_F(AclDialogs, RuleWithoutCheckedFieldsSendsPortsAndStatusOnly) {
                   (RecordedSet{{c.table + "." + c.portColumn + "." + row, "HEX", portList({2})},
                                {c.table + "." + c.statusColumn + "." + row, "INTEGER", "4"}}));
         EXPECT_TRUE(selectListRow(*dialog, c.mask, "20"));
+    }
+}
+
+// A field the user changes takes part in the write without its box ticked by hand; what the
+// dialog shows of a chosen row ticks nothing.
+TEST_F(AclDialogs, RuleFieldsTheUserChangesAreSent) {
+    auto dialog = open("TIPRuleForm");
+    ASSERT_TRUE(selectListRow(*dialog, "3", "1"));
+    for (QCheckBox* box : dialog->findChildren<QCheckBox*>())
+        if (box->objectName().startsWith("cbx"))
+            EXPECT_FALSE(box->isChecked()) << box->objectName().toStdString();
+    auto* dscp = child<QLineEdit>(*dialog, "DSCPEdit");
+    dscp->selectAll();
+    QTest::keyClicks(dscp, "12");
+    auto* permit = child<QComboBox>(*dialog, "PermitComboBox");
+    permit->setCurrentIndex(permit->findText("permit"));
+    emit permit->activated(permit->currentIndex());
+    EXPECT_TRUE(child<QCheckBox>(*dialog, "cbxDscp")->isChecked());
+    EXPECT_TRUE(child<QCheckBox>(*dialog, "cbxPermit")->isChecked());
+    click(*dialog, "btnEdit");
+    EXPECT_EQ(columnsOf(lastSet(), kIpRule), (Columns{"6.3.1", "20.3.1", "21.3.1"}));
+    EXPECT_EQ(get({kIpRule + ".6.3.1", kIpRule + ".20.3.1"}),
+              (Values{{kIpRule + ".6.3.1", "12"}, {kIpRule + ".20.3.1", "2"}}));
+}
+
+// Edit and Delete end with no row chosen and their buttons disabled: the focus goes back to
+// where the user came from, not down the window to Close, which the next Enter would press.
+TEST_F(AclDialogs, FocusStaysInTheFormAfterAWrite) {
+    auto dialog = open("TIPRuleForm");
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    auto* view = child<ListView>(*dialog, "ListView1");
+    auto* dscp = child<QLineEdit>(*dialog, "DSCPEdit");
+    const struct {
+        const char* button;
+        QWidget* cameFrom;
+    } cases[] = {{"btnEdit", dscp}, {"btnDelete", view}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        view->setFocus();
+        ASSERT_TRUE(selectListRow(*dialog, "3", "1"));
+        c.cameFrom->setFocus();
+        auto* button = child<QPushButton>(*dialog, c.button);
+        button->setFocus();
+        QTest::keyClick(button, Qt::Key_Space);
+        lastSet();
+        EXPECT_FALSE(button->isEnabled());
+        EXPECT_EQ(QApplication::focusWidget(), c.cameFrom);
     }
 }
 

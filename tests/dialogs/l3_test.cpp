@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -97,6 +98,29 @@ void fill(QWidget& dialog, const Fields& fields) {
         else
             ADD_FAILURE() << "no control " << name;
     }
+}
+
+// The labels shown in a grid row where nothing else is shown.
+QStringList orphanLabels(QWidget& window) {
+    QStringList orphans;
+    for (auto* grid : window.findChildren<QGridLayout*>())
+        for (int row = 0; row < grid->rowCount(); ++row) {
+            QLabel* label = nullptr;
+            bool beside = false;
+            for (int column = 0; column < grid->columnCount(); ++column) {
+                QLayoutItem* item = grid->itemAtPosition(row, column);
+                QWidget* w = item ? item->widget() : nullptr;
+                if (!w || !w->isVisible())
+                    continue;
+                if (!label && qobject_cast<QLabel*>(w))
+                    label = static_cast<QLabel*>(w);
+                else
+                    beside = true;
+            }
+            if (label && !beside)
+                orphans << label->text();
+        }
+    return orphans;
 }
 
 // Opens the sub-dialog by the list dialog's button, fills it and presses its Set; a sub-dialog
@@ -423,9 +447,7 @@ TEST_F(L3Dialogs, InterfaceAddChecksInTheirOrder) {
         {"10.1.2.1", "255.255.255.0", "9", "wan", "voice", "false", "manual", "up", primaryUsed},
         {"10.1.2.1", "255.255.255.0", "9", "wan", "wan", "true", "manual", "up",
          "You should create primary interface at first."},
-        {"10.1.2.1", "255.255.255.0", "9", "wan", "wan", "false", "", "up", "Please choose Mode"},
-        {"10.1.2.1", "255.255.255.0", "9", "wan", "wan", "false", "manual", "",
-         "Please choose Link State"},
+        {"10.1.2.1", "255.255.255.0", "9", "wan", "wan", "false", "", "", "Please choose Mode"},
     };
     for (const InterfaceCase& c : cases) {
         throughSubDialog(*dialog, "btnAdd",
@@ -446,7 +468,8 @@ TEST_F(L3Dialogs, InterfacesAddedEditedAndDeletedWithTheSwitchsOwnRule) {
     auto dialog = openedOnLayer3<TIpCtrlForm>();
     auto* view = child<ListView>(*dialog, "ListView1");
     // A secondary interface beside voice's primary one: 10.1.2.1/24 is no conflict with
-    // 10.1.1.254/24. The index and the link state are checked but read-only.
+    // 10.1.1.254/24. The index is checked but read-only; the link state is the switch's, never
+    // offered.
     const QString caption = throughSubDialog(*dialog, "btnAdd",
                                              {{"ED_IPAddress", "10.1.2.1"},
                                               {"ED_SubnetMask", "255.255.255.0"},
@@ -454,8 +477,13 @@ TEST_F(L3Dialogs, InterfacesAddedEditedAndDeletedWithTheSwitchsOwnRule) {
                                               {"ED_InterfaceName", "voice-2"},
                                               {"ED_VlanName", "voice"},
                                               {"CB_Secondary", "true"},
-                                              {"CB_Mode", "manual"},
-                                              {"CB_OperState", "up"}});
+                                              {"CB_Mode", "manual"}},
+                                             [](QWidget& sub) {
+                                                 auto* oper = child<QComboBox>(sub, "CB_OperState");
+                                                 EXPECT_FALSE(oper->isEnabled());
+                                                 EXPECT_EQ(oper->currentIndex(), -1);
+                                                 EXPECT_EQ(orphanLabels(sub), QStringList{});
+                                             });
     EXPECT_EQ(caption, "IP Control Table(Add): 127.0.0.1");
     EXPECT_TRUE(takeShown().empty());
     const std::string key = ".10.1.2.1";
@@ -562,7 +590,8 @@ TEST_F(L3Dialogs, DhcpServersFourPerInterfaceAtMost) {
     auto dialog = openedOnLayer3<TBOOTCtrlTableForm>();
     // System has four already: the warning, nothing sent.
     EXPECT_EQ(throughSubDialog(*dialog, "btnAdd",
-                               {{"ED_InterfaceName", "System"}, {"ED_Server", "10.90.90.5"}}),
+                               {{"ED_InterfaceName", "System"}, {"ED_Server", "10.90.90.5"}},
+                               [](QWidget& sub) { EXPECT_EQ(orphanLabels(sub), QStringList{}); }),
               "New DHCP Ctrl: 127.0.0.1");
     EXPECT_EQ(takeShown(),
               std::vector<std::string>{"One interface can support four bootp servers at most."});
@@ -586,7 +615,8 @@ TEST_F(L3Dialogs, DhcpServersFourPerInterfaceAtMost) {
 TEST_F(L3Dialogs, DnsEntryAddedValidAndDeletedInvalid) {
     auto dialog = openedOnLayer3<TDNSCtrlForm>();
     EXPECT_EQ(throughSubDialog(*dialog, "btnAdd",
-                               {{"ED_DomainName", "ab.c"}, {"ED_IPAddress", "10.90.90.54"}}),
+                               {{"ED_DomainName", "ab.c"}, {"ED_IPAddress", "10.90.90.54"}},
+                               [](QWidget& sub) { EXPECT_EQ(orphanLabels(sub), QStringList{}); }),
               "DNS Control Add: 127.0.0.1");
     const std::string key = ".4.97.98.46.99.10.90.90.54";
     ASSERT_EQ(sets().size(), 1u) << dump(sets());

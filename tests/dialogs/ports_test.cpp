@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <string>
 #include <vector>
@@ -370,6 +371,13 @@ TEST_F(PortDialogs, Layer2WritesOnlyTheTickedFields) {
     EXPECT_FALSE(telnetBox->isChecked());
     EXPECT_TRUE(child<QCheckBox>(*dialog, "CB_IpAutoConfig")->isChecked());
     click(*dialog, "btnClearChecked");
+
+    // Nothing ticked: nothing goes, and the memo says so.
+    click(*dialog, "btnSet");
+    EXPECT_TRUE(sets().empty());
+    EXPECT_TRUE(child<QPlainTextEdit>(*dialog, "Memo1")
+                    ->toPlainText()
+                    .endsWith("Nothing is ticked: nothing was sent."));
 
     // An empty ticked field stops everything.
     child<QCheckBox>(*dialog, "CB_FdbVlan")->setChecked(true);

@@ -7,12 +7,17 @@
 #include <QStatusBar>
 #include <algorithm>
 
+#include "binding/list_view.h"
+#include "binding/request2edits.h"
+#include "catalog/generic_definitions.h"
 #include "catalog/menu_tree.h"
 #include "dialogs/dialog_factory.h"
 #include "dialogs/stp/mstp_port_state_edit_form.h"
 #include "dialogs/stp/mstp_port_state_form.h"
 #include "dialogs/stp/spanning_tree_algorithm_form.h"
 #include "dialogs/stp/stp_info_form.h"
+#include "generic/config_form.h"
+#include "generic/generic_dialog.h"
 #include "snmp/vendor_oid.h"
 #include "tests/dialogs/dialog_driving.h"
 #include "tests/sim/tool_values.h"
@@ -75,6 +80,42 @@ TEST_F(StpDialogs, EveryCommandOpensItsDialog) {
 }
 
 // Disabling goes at once; enabling asks, and the wait follows only a write the switch took.
+// The port table's designated root, bridge and port are octets: read as priority.MAC and
+// priority.port, with the octets in the tool tip.
+TEST_F(StpDialogs, PortTableShowsBridgeIdentifiers) {
+    const qsx::generic::GenericDefinition* table = qsx::catalog::FindGenericDefinition("PortTable");
+    ASSERT_NE(table, nullptr);
+    auto form = qsx::generic::CreateGenericDialog(*table, nullptr);
+    form->show();
+    auto* view = form->findChild<qsx::binding::ListView*>();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(waitUntil([&] {
+        return view->RowCount() > 1 && form->CurrentBinding() && !form->CurrentBinding()->Busy;
+    }));
+    const struct {
+        const char* caption;
+        QString shown, octets;
+    } cells[] = {
+        {"Designated Root", "4096.00-1A-2B-3C-0A-00", "10 00 00 1A 2B 3C 0A 00"},
+        {"Designated Bridge", "32768.00-1A-2B-3C-51-00", "80 00 00 1A 2B 3C 51 00"},
+        {"Designated Port", "128.1", "80 01"},
+    };
+    const int row = rowOf(view, "1");
+    ASSERT_GE(row, 0);
+    for (const auto& c : cells) {
+        SCOPED_TRACE(c.caption);
+        int column = 0;
+        while (column < view->ColumnCount() && view->Caption(column) != c.caption)
+            ++column;
+        ASSERT_LT(column, view->ColumnCount());
+        EXPECT_EQ(view->ShownText(row, column), c.shown);
+        const auto shownRows = view->ShownRows();
+        const int place = static_cast<int>(std::find(shownRows.begin(), shownRows.end(), row) -
+                                           shownRows.begin());
+        EXPECT_EQ(view->model()->index(place, column).data(Qt::ToolTipRole).toString(), c.octets);
+    }
+}
+
 TEST_F(StpDialogs, AlgorithmAsksBeforeEnablingAndWaitsAfterwards) {
     snmpset({kState, "i", "2"});
     auto dialog = opened<TSpanningTreeAlgorithmForm>();
