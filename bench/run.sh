@@ -4,7 +4,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export BUILD_DIR=${BUILD_DIR:-build-release}
-bash scripts/setup.sh "$BUILD_DIR" -DCMAKE_BUILD_TYPE=Release
+source scripts/lib/packages.sh
+need_packages programs tests
+bash scripts/setup.sh "$BUILD_DIR" -DCMAKE_BUILD_TYPE=Release -DQSX_TESTS=ON
+cmake --build "$BUILD_DIR"
 for script in bench/*/run.sh; do
     echo "== ${script%/run.sh}"
     bash "$script"

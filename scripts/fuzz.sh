@@ -4,11 +4,13 @@
 # a crash; the input that caused it is kept in build-fuzz/artifacts.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/lib/packages.sh
+need_packages programs checks
 
 seconds=${1:-60}
 build=build-fuzz
 if [ ! -f "$build/build.ninja" ]; then
-    CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQSX_TESTS=OFF \
         -DQSX_FUZZ=ON >/dev/null
 fi
 cmake --build "$build" --target qsx_fuzzers -j2 >/dev/null

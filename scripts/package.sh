@@ -5,6 +5,8 @@
 # Usage: scripts/package.sh [build-dir]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/lib/packages.sh
+need_packages package >&2
 build=${1:-build}
 bash scripts/setup.sh "$build" >&2
 log=$build/package/cpack.log

@@ -4,6 +4,8 @@
 # build-asan, and runs those tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/lib/packages.sh
+need_packages programs tests checks
 build=${ASAN_BUILD_DIR:-build-asan}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQSX_SANITIZE=ON >/dev/null
 mapfile -t targets < <(cmake --build "$build" --target help |

@@ -16,7 +16,11 @@ dir=$1
 cd "$(dirname "$0")/.."
 build=${BUILD_DIR:-build}
 if [[ ! -f $build/build.ninja && ! -f $build/Makefile ]]; then
-    echo "screenshots: no build in $build; build first (bash scripts/setup.sh)" >&2
+    echo "screenshots: no build in $build; build first (bash scripts/test.sh)" >&2
+    exit 1
+fi
+if ! grep -q '^QSX_TESTS:BOOL=ON' "$build/CMakeCache.txt" 2>/dev/null; then
+    echo "screenshots: $build is configured without the tests; run bash scripts/test.sh" >&2
     exit 1
 fi
 cmake --build "$build" --target shell_menu_screenshots >/dev/null

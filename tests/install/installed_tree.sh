@@ -9,6 +9,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 root=$PWD
+source scripts/lib/packages.sh
+need_packages package
 build=${1:-build}
 [[ $build == /* ]] || build=$root/$build
 source tests/install/common.sh
