@@ -30,6 +30,7 @@
 #include "shell/waiting_form.h"
 #include "snmp/bulk_walk.h"
 #include "snmp/settings.h"
+#include "snmp/write_road.h"
 
 namespace qsx::shell {
 
@@ -88,6 +89,10 @@ TMainForm::TMainForm(MainFormStart start, QWidget* parent)
     // An agent that refuses GETBULK is read as before; the user is told, not alarmed.
     snmp::SetBulkNotice(
         [this](const std::string& text) { Report(text, generic::ReportLevel::Notice); });
+    // What a write found out after its window heard the outcome goes to the Messages window.
+    snmp::SetWriteNotice([this](const std::string& text, bool failure) {
+        Report(text, failure ? generic::ReportLevel::Failure : generic::ReportLevel::Notice);
+    });
     state.rereadUnits = [this] {
         if (stack_)
             stack_->DiscoverUnits();
@@ -454,6 +459,7 @@ void TMainForm::Shutdown() {
         state.window = nullptr;
         state.report = nullptr;
         snmp::SetBulkNotice(nullptr);
+        snmp::SetWriteNotice(nullptr);
         state.rereadUnits = nullptr;
         state.stpVersion = nullptr;
         state.readStpVersion = nullptr;

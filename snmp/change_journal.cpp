@@ -98,7 +98,7 @@ bool AppendJournalLine(const std::string& path, const std::string& line, uint64_
     platform::FileLock lock(path + ".lock");
     if (!lock.locked())
         return false;
-    struct stat st{};
+    struct stat st {};
     if (::stat(path.c_str(), &st) == 0 &&
         static_cast<uint64_t>(st.st_size) + line.size() + 1 > rotateBytes && st.st_size > 0) {
         std::remove(rotated(path, kJournalFiles - 1).c_str());

@@ -28,8 +28,9 @@ const char* roleName(WriteRole role) {
 }
 
 WriteRole roleFrom(const std::string& name) {
-    return name == "secret" ? WriteRole::Secret : name == "command" ? WriteRole::Command
-                                                                     : WriteRole::Value;
+    return name == "secret"    ? WriteRole::Secret
+           : name == "command" ? WriteRole::Command
+                               : WriteRole::Value;
 }
 
 // A held value as a member: a text, null when absent, "(secret)", or nothing when unread.

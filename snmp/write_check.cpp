@@ -31,8 +31,7 @@ std::string decoded(NxSNMPVariable item, const NxSNMPVarBind& vb, bool withOptio
 }
 
 bool isAbsent(const NxSNMPVarBind& vb) {
-    return vb.type == asnNoSuchInstance || vb.type == asnNoSuchObject ||
-           vb.type == asnEndOfMibView;
+    return vb.type == asnNoSuchInstance || vb.type == asnNoSuchObject || vb.type == asnEndOfMibView;
 }
 
 std::string optionText(const NxSNMPVariable& item, const std::string& raw) {
@@ -245,7 +244,7 @@ WriteOutcome WriteCheck::Judge(const Entry& e, const WrittenValue& v) const {
         return WriteOutcome::Verified;
     if (v.sent.state != HeldValue::Held)
         return WriteOutcome::Differs;
-    auto settlesIn = [&](const char* const (&settled)[2], const std::string& after) {
+    auto settlesIn = [&](const char* const(&settled)[2], const std::string& after) {
         if (!settled[0])
             return absent;
         return !absent && (after == settled[0] || (settled[1] && after == settled[1]));

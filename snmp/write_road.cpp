@@ -54,7 +54,8 @@ void tellFate(const ChangeRecord& r) {
         TellWrite("The write" + windowOf(r) + " that timed out was applied", false);
         return;
     }
-    std::string text = "The write" + windowOf(r) + " that timed out was not applied: the switch holds ";
+    std::string text =
+        "The write" + windowOf(r) + " that timed out was not applied: the switch holds ";
     for (size_t k = 0; k < held.size(); ++k)
         text += (k ? ", " : "") + held[k];
     TellWrite(text, true);

@@ -17,22 +17,22 @@ struct RoleEntry {
 // The objects of the switch's MIB and of the standard MIBs it serves whose role is not Value.
 constexpr RoleEntry kRoles[] = {
     // Secrets.
-    {"vendorMib.12.3.2.4.1.3", WriteRole::Secret},   // RADIUS server key
-    {"vendorMib.12.5.10.1.4", WriteRole::Secret},    // authentication server key
+    {"vendorMib.12.3.2.4.1.3", WriteRole::Secret},     // RADIUS server key
+    {"vendorMib.12.5.10.1.4", WriteRole::Secret},      // authentication server key
     {"1.3.6.1.6.3.15.1.2.2.1.6", WriteRole::Secret},   // usmUserAuthKeyChange
     {"1.3.6.1.6.3.15.1.2.2.1.7", WriteRole::Secret},   // usmUserOwnAuthKeyChange
     {"1.3.6.1.6.3.15.1.2.2.1.9", WriteRole::Secret},   // usmUserPrivKeyChange
     {"1.3.6.1.6.3.15.1.2.2.1.10", WriteRole::Secret},  // usmUserOwnPrivKeyChange
     // Commands.
-    {"vendorMib.12.1.2.3", WriteRole::Command},          // system reset
-    {"vendorMib.12.1.2.7", WriteRole::Command},          // save configuration
-    {"vendorMib.12.1.2.8.4.1.2", WriteRole::Command},    // configuration action
-    {"vendorMib.12.1.4.3", WriteRole::Command},          // ping control
-    {"vendorMib.12.14.4.2.1", WriteRole::Command},       // file delete
-    {"vendorMib.11.70.6.2.7.2", WriteRole::Command},     // delete commands of the VLAN tables
+    {"vendorMib.12.1.2.3", WriteRole::Command},            // system reset
+    {"vendorMib.12.1.2.7", WriteRole::Command},            // save configuration
+    {"vendorMib.12.1.2.8.4.1.2", WriteRole::Command},      // configuration action
+    {"vendorMib.12.1.4.3", WriteRole::Command},            // ping control
+    {"vendorMib.12.14.4.2.1", WriteRole::Command},         // file delete
+    {"vendorMib.11.70.6.2.7.2", WriteRole::Command},       // delete commands of the VLAN tables
     {"vendorMib.11.70.6.2.15.1.1.6", WriteRole::Command},  // delete state
-    {"vendorMib.12.30.1.3", WriteRole::Command},         // guest VLAN delete
-    {"1.3.6.1.2.1.16.19.5", WriteRole::Command},         // RMON probe reset
+    {"vendorMib.12.30.1.3", WriteRole::Command},           // guest VLAN delete
+    {"1.3.6.1.2.1.16.19.5", WriteRole::Command},           // RMON probe reset
 };
 
 struct ExpandedRole {

@@ -5,13 +5,17 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <fstream>
+#include <functional>
 #include <sstream>
+#include <thread>
 
 #include "snmp/change_journal.h"
 #include "snmp/errors.h"
 #include "snmp/option_list.h"
 #include "snmp/request.h"
+#include "snmp/undo.h"
 #include "snmp/vendor_oid.h"
 #include "snmp/write_road.h"
 #include "tests/support/session_settings.h"
@@ -126,7 +130,7 @@ TEST_F(WriteRoadTest, ScalarWriteIsReadBeforeAndVerifiedAfter) {
     ASSERT_NE(w.LastWrite(), nullptr);
     EXPECT_EQ(w.LastWrite()->id, r.id);
     // The journal is the user's alone.
-    struct stat st{};
+    struct stat st {};
     ASSERT_EQ(stat(ChangeJournalPath().c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
 }
@@ -275,7 +279,8 @@ TEST_F(WriteRoadTest, RefusedWriteIsRecordedWithItsError) {
 TEST_F(WriteRoadTest, TimedOutWriteIsFollowedUpWhenTheSwitchAnswers) {
     start({"--drop-at", "2,3"});  // 1 is the read before
     std::vector<std::pair<std::string, bool>> told;
-    SetWriteNotice([&](const std::string& text, bool failure) { told.emplace_back(text, failure); });
+    SetWriteNotice(
+        [&](const std::string& text, bool failure) { told.emplace_back(text, failure); });
     NxSNMPRequest w;
     w.timeout = 30;
     w.writeCaption = "System Information";
@@ -325,6 +330,107 @@ TEST_F(WriteRoadTest, AsynchronousWriteTakesTheSameRoad) {
     EXPECT_EQ(records[0].values[0].before.Text(), "network operations");
     EXPECT_EQ(records[0].values[0].outcome, WriteOutcome::Differs);
     EXPECT_EQ(records[0].values[1].outcome, WriteOutcome::Verified);
+}
+
+// Every instance the switch holds, in OID order, as its state dump writes them now.
+std::string dumpNow(qsxtest::SwitchSim& sim, const std::string& path) {
+    std::remove(path.c_str());
+    kill(sim.pid(), SIGUSR2);
+    for (int i = 0; i < 250 && access(path.c_str(), F_OK) != 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    return fileText(path);
+}
+
+// A scalar change, a row made and a row removed, each undone: the switch holds again, byte
+// for byte, what it held before; the undo is journaled as one verified write of its own.
+TEST_F(WriteRoadTest, UndoBringsTheWholeStateBack) {
+    const std::string dump = dir.file("state");
+    start({"--state-dump", dump, "--record-sets", dir.file("sets")});
+    struct Case {
+        const char* name;
+        std::function<NxSNMPVarList()> write;
+    };
+    const Case cases[] = {
+        {"scalar",
+         [] {
+             NxSNMPVarList l(kContact, SVT_SV, 0);
+             l.Item(0).value = "changed";
+             l.Item(1).value = "moved";
+             return l;
+         }},
+        {"made row",
+         [] {
+             NxSNMPVarList l = methodRow("made");
+             for (int i = 1; i < kRowStatusItem; ++i)
+                 l.Item(i).value = i % 2 ? "6" : "grp";
+             l.Item(kRowStatusItem).value = "createAndGo";
+             return l;
+         }},
+        {"removed row",
+         [] {
+             NxSNMPVarList l = methodRow("radius-only");
+             for (int i = 1; i < kRowStatusItem; ++i)
+                 l.Item(i).access |= acc_invalid;
+             l.Item(kRowStatusItem).value = "destroy";
+             return l;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string before = dumpNow(sim, dump);
+        ASSERT_FALSE(before.empty());
+        NxSNMPRequest w;
+        w.varList = c.write();
+        w.Set();
+        ASSERT_NE(w.LastWrite(), nullptr);
+        EXPECT_NE(dumpNow(sim, dump), before);
+        const UndoResult undo = UndoChange(*w.LastWrite(), "Changes: 127.0.0.1");
+        EXPECT_TRUE(undo.done) << undo.refusal;
+        EXPECT_EQ(dumpNow(sim, dump), before);
+        EXPECT_EQ(undo.written.undoes, w.LastWrite()->id);
+        EXPECT_EQ(undo.written.window, "Changes: 127.0.0.1");
+        for (const WrittenValue& v : undo.written.values)
+            EXPECT_EQ(v.outcome, WriteOutcome::Verified) << v.label;
+        ChangeRecord found;
+        ASSERT_TRUE(FindChange(ChangeJournalPath(), undo.written.id, found));
+        EXPECT_EQ(found.undoes, w.LastWrite()->id);
+    }
+    EXPECT_EQ(qsxtest::recordedSets(dir.file("sets")).size(), 6u);  // a write and an undo each
+}
+
+TEST_F(WriteRoadTest, UndoIsRefusedWhenTheSwitchNoLongerHoldsWhatTheWriteLeft) {
+    start({"--record-sets", dir.file("sets")});
+    auto write = [](const char* contact) {
+        NxSNMPRequest w;
+        w.varList = NxSNMPVarList(kContact, SVT_SV, 0);
+        w.varList.Item(0).value = contact;
+        w.varList.Item(1).value = "lab rack 2";
+        w.Set();
+        return *w.LastWrite();
+    };
+    const ChangeRecord first = write("first");
+    write("later");
+    const UndoResult undo = UndoChange(first, "Changes");
+    EXPECT_FALSE(undo.done);
+    EXPECT_EQ(undo.refusal,
+              "The switch no longer holds what this write left: Contact now holds 'later', not "
+              "'first'");
+    EXPECT_EQ(qsxtest::recordedSets(dir.file("sets")).size(), 2u);  // nothing sent
+
+    // A row removed with a secret among its columns cannot be made again.
+    NxSNMPRequest w;
+    w.varList = NxSNMPVarList(kRadius, MVT_FMV, 1);
+    w.varList.Item(0).value = "1";
+    for (int i = 1; i < 4; ++i)
+        w.varList.Item(i).access |= acc_invalid;
+    const NxSNMPVarDesc status[] = {
+        {"vendorMib.12.3.2.4.1.6", "Row Status", syn_integer, acc_readwrite, &kRowStatus}, {}};
+    w.varList.Append(status);
+    w.varList.Item(4).value = "destroy";
+    w.Set();
+    ASSERT_FALSE(w.LastWrite()->rowComplete);
+    EXPECT_NE(UndoChange(*w.LastWrite(), "Changes").refusal.find("cannot be made again"),
+              std::string::npos);
 }
 
 // Records round-trip through their line, whatever bytes their texts hold, and a secret that
