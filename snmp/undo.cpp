@@ -110,7 +110,8 @@ UndoResult UndoChange(const ChangeRecord& record, const std::string& caption) {
         if (v.outcome == WriteOutcome::Unknown)
             return refuse("This write timed out: whether the switch applied it is not known");
         if (v.role == WriteRole::Secret)
-            return refuse(nameOf(v) + " is a secret, and the journal keeps no secret to write back");
+            return refuse(nameOf(v) +
+                          " is a secret, and the journal keeps no secret to write back");
         if (v.role == WriteRole::Value)
             values.push_back(&v);
     }
@@ -155,10 +156,12 @@ UndoResult UndoChange(const ChangeRecord& record, const std::string& caption) {
     } else {
         if (removed) {
             if (!record.rowComplete)
-                return refuse("The journal does not hold every column of the removed row "
-                              "(a secret, or a column that could not be read): it cannot be "
-                              "made again");
-            back.push_back({removed->oid, removed->label, removed->create, removed->syntax, removed});
+                return refuse(
+                    "The journal does not hold every column of the removed row "
+                    "(a secret, or a column that could not be read): it cannot be "
+                    "made again");
+            back.push_back(
+                {removed->oid, removed->label, removed->create, removed->syntax, removed});
             for (const RowColumn& c : record.row)
                 back.push_back({c.oid, c.label, c.before.raw, c.syntax});
         }

@@ -11,7 +11,7 @@ namespace qsx::snmp {
 
 struct UndoResult {
     bool done = false;
-    std::string refusal;  // why nothing was sent, naming what stands in the way
+    std::string refusal;   // why nothing was sent, naming what stands in the way
     ChangeRecord written;  // the undo's own record, once done
 };
 

@@ -17,12 +17,19 @@ struct RoleEntry {
 // The objects of the switch's MIB and of the standard MIBs it serves whose role is not Value.
 constexpr RoleEntry kRoles[] = {
     // Secrets.
-    {"vendorMib.12.3.2.4.1.3", WriteRole::Secret},     // RADIUS server key
-    {"vendorMib.12.5.10.1.4", WriteRole::Secret},      // authentication server key
-    {"1.3.6.1.6.3.15.1.2.2.1.6", WriteRole::Secret},   // usmUserAuthKeyChange
-    {"1.3.6.1.6.3.15.1.2.2.1.7", WriteRole::Secret},   // usmUserOwnAuthKeyChange
-    {"1.3.6.1.6.3.15.1.2.2.1.9", WriteRole::Secret},   // usmUserPrivKeyChange
-    {"1.3.6.1.6.3.15.1.2.2.1.10", WriteRole::Secret},  // usmUserOwnPrivKeyChange
+    {"vendorMib.12.3.2.4.1.3", WriteRole::Secret},         // RADIUS server key
+    {"vendorMib.12.5.10.1.4", WriteRole::Secret},          // authentication server key
+    {"1.3.6.1.6.3.15.1.2.2.1.6", WriteRole::Secret},       // usmUserAuthKeyChange
+    {"1.3.6.1.6.3.15.1.2.2.1.7", WriteRole::Secret},       // usmUserOwnAuthKeyChange
+    {"1.3.6.1.6.3.15.1.2.2.1.9", WriteRole::Secret},       // usmUserPrivKeyChange
+    {"1.3.6.1.6.3.15.1.2.2.1.10", WriteRole::Secret},      // usmUserOwnPrivKeyChange
+    {"1.3.6.1.6.3.18.1.1.1.2", WriteRole::Secret},         // snmpCommunityName
+    {"1.3.6.1.2.1.23.3.1.4", WriteRole::Secret},           // rip2IfConfAuthKey
+    {"vendorMib.11.70.6.3.4.1.2", WriteRole::Secret},      // MD5 key
+    {"vendorMib.11.70.6.3.7.1.10", WriteRole::Secret},     // OSPF interface authentication key
+    {"vendorMib.11.70.6.3.8.1.19", WriteRole::Secret},     // OSPF interface authentication key
+    {"vendorMib.11.70.6.3.14.1.1.11", WriteRole::Secret},  // VRRP authentication key
+    {"vendorMib.12.8.1.3.1.9", WriteRole::Secret},         // single IP member password
     // Commands.
     {"vendorMib.12.1.2.3", WriteRole::Command},            // system reset
     {"vendorMib.12.1.2.7", WriteRole::Command},            // save configuration

@@ -17,6 +17,7 @@
 #include "snmp/option_list.h"
 #include "snmp/syntax.h"
 #include "snmp/vendor_oid.h"
+#include "snmp/write_roles.h"
 #include "tests/support/descriptor_checks.h"
 
 using namespace qsx::snmp;
@@ -122,6 +123,19 @@ TEST(GenericDefinitions, EveryDefinitionIsWellFormed) {
         for (const auto& p : d.pages)
             checkPage(d, p);
     }
+}
+
+// A secret a dialog masks is a secret to the road of every write too: never read back, never
+// recorded.
+TEST(GenericDefinitions, EverySecretRowIsASecretOfTheWrites) {
+    for (const qsx::generic::GenericDefinition* d : allDefinitions())
+        for (const auto& p : d->pages)
+            for (int row : p.secretRows) {
+                const std::string oid = qsx::snmp::ExpandVendorOid(p.variables[row].oid);
+                EXPECT_EQ(qsx::snmp::RoleOf(oid + ".1"), qsx::snmp::WriteRole::Secret)
+                    << d->name << " row " << row << ": " << oid << " (" << p.variables[row].label
+                    << ")";
+            }
 }
 
 TEST(GenericDefinitions, FoundByName) {

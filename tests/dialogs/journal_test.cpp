@@ -128,8 +128,7 @@ TEST_F(JournaledDialogs, ValueNotTakenIsAFailureInTheWindow) {
     type(*servers, "TimeoutEdit", "7");
     click(*servers, "btnEdit");
     ASSERT_TRUE(waitUntil([&] { return records().size() == 1; }));
-    const QString status =
-        child<QStatusBar>(*servers, "StatusBar1")->findChild<QLabel*>()->text();
+    const QString status = child<QStatusBar>(*servers, "StatusBar1")->findChild<QLabel*>()->text();
     EXPECT_TRUE(status.contains("The switch accepted the write but holds '5' for Server Timeout"))
         << status.toStdString();
     const WrittenValue* timeout = valueOf(records()[0], kServers + ".5");
