@@ -11,6 +11,7 @@
 #include "mibview/viewer.h"
 #include "platform/long_options.h"
 #include "platform/program_start.h"
+#include "snmp/change_journal.h"
 #include "snmp/library.h"
 #include "snmp/qt_event_pump.h"
 #include "snmp/startup_parameters.h"
@@ -48,6 +49,8 @@ int main(int argc, char** argv) {
     qsx::platform::Prompts::install(&prompts);
     try {
         qsx::snmp::NxSNMPInitialize("");
+        // The viewers' writes are journaled as the module's are.
+        qsx::snmp::OpenChangeJournal(qsx::snmp::DefaultChangeJournalPath());
     } catch (const std::exception& e) {
         prompts.message(qsx::platform::PromptKind::Error, qsx::platform::applicationCaption(),
                         e.what());
