@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QStatusBar>
 
+#include "dialogs/aaa/aaa_variables.h"
 #include "dialogs/aaa/radius_server_edit_form.h"
 #include "dialogs/aaa/radius_server_form.h"
 #include "dialogs/aaa/server_information_form.h"
