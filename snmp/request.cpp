@@ -1,9 +1,12 @@
 #include "snmp/request.h"
 
 #include <algorithm>
+#include <map>
 #include <stdexcept>
 
 #include "snmp/errors.h"
+#include "snmp/event_pump.h"
+#include "snmp/lockout_guard.h"
 #include "snmp/oid_text.h"
 #include "snmp/status_table.h"
 #include "snmp/target.h"
@@ -28,6 +31,61 @@ int agentErrorIndex(int status, const EngineResponse& r) {
     return status >= 1 && status <= 18 ? r.errorIndex : 0;
 }
 
+SessionAccess accessOf(const NxSNMPDevice& device, const NxSNMPSecurity& security) {
+    return {device.address, security.version == version3, security.securityName,
+            security.writeCommunity};
+}
+
+// Asynchronous writes waiting for their approval, by request; a request that goes first takes
+// its entry with it, so the approval is never asked for a request that is gone.
+std::map<const NxSNMPRequest*, uint64_t>& awaiting() {
+    static std::map<const NxSNMPRequest*, uint64_t> a;
+    return a;
+}
+
+bool dropAwaiting(const NxSNMPRequest* request) {
+    return awaiting().erase(request) > 0;
+}
+
+// When the write must be approved: the approval is asked from the event loop, never inside
+// the completion that read the values before (it may show a window); then the SET goes out
+// (sendSet) or the write ends with nothing sent. False when no approval is needed.
+bool approveThenSend(NxSNMPRequest* request, std::shared_ptr<WriteCheck> check,
+                     const NxSNMPCompletion& completion, std::function<int()> sendSet) {
+    std::vector<std::string> lockOuts =
+        LockOuts(check->Record(), accessOf(request->device, request->security), check->Probed());
+    if (!NeedsApproval(lockOuts))
+        return false;
+    static uint64_t serial = 0;
+    const uint64_t mine = ++serial;
+    awaiting()[request] = mine;
+    CurrentEventPump()->Post([request, mine, check, lockOuts, completion, sendSet] {
+        auto it = awaiting().find(request);
+        if (it == awaiting().end() || it->second != mine)
+            return;
+        awaiting().erase(it);
+        const int status = ApproveWrite(check->Record(), lockOuts) ? sendSet() : kWriteWithheld;
+        if (status == statusSuccess)
+            return;
+        NxSNMPError e;
+        if (status == kWriteWithheld) {
+            e.code = kWriteWithheld;
+            e.message = kWriteWithheldText;
+        } else {
+            const MappedStatus m = MapStatus(status);
+            e.code = m.code;
+            e.message = m.message;
+        }
+        e.agentAddress = request->device.address;
+        e.agentPort = request->device.port;
+        e.finished = true;
+        --request->pending;
+        if (completion)
+            completion(e, request->varList);
+    });
+    return true;
+}
+
 }  // namespace
 
 NxSNMPRequest::NxSNMPRequest()
@@ -39,6 +97,9 @@ NxSNMPRequest::NxSNMPRequest()
 
 NxSNMPRequest::~NxSNMPRequest() {
     alive = false;
+    // A write waiting for its approval has sent nothing: it ends with the request.
+    if (dropAwaiting(this))
+        --pending;
     WaitForPending();
     // Whatever still comes for this request must not reach it.
     Abandon();
@@ -58,6 +119,7 @@ bool NxSNMPRequest::InCompletion() {
 }
 
 void NxSNMPRequest::Abandon() {
+    dropAwaiting(this);
     for (uint64_t t : tickets_)
         SnmpEngine::instance().cancel(t);
     tickets_.clear();
@@ -283,6 +345,9 @@ bool NxSNMPRequest::Set() {
         }
         check->TakeBefore(st, b.errorIndex, b.varbinds);
     }
+    if (!ApproveWrite(check->Record(),
+                      LockOuts(check->Record(), accessOf(device, security), check->Probed())))
+        throw NxSNMPException(kWriteWithheldText, kWriteWithheld);
     EngineResponse r;
     int st = engine.sendSync(target, op, vbs, r);
     if (st == statusSuccess)
@@ -323,6 +388,8 @@ std::shared_ptr<WriteCheck> NxSNMPRequest::NewWriteCheck(const std::vector<NxSNM
     r.port = device.port;
     r.window = writeCaption;
     r.undoes = undoes;
+    for (const std::string& oid : LockOutProbes(r, accessOf(device, security)))
+        check->AddProbe(oid);
     return check;
 }
 
@@ -393,6 +460,12 @@ void NxSNMPRequest::SendWrite(NxSNMPCompletion completion) {
     int stage = 0;
     if (check->BeforeQuery().empty()) {
         check->TakeBefore(statusSuccess, 0, {});
+        if (approveThenSend(this, check, completion, [this, check, pdu, target, completion] {
+                return SendWriteStage(1, check, pdu, target, completion);
+            })) {
+            ++pending;
+            return;
+        }
         stage = 1;
     }
     if (int st = SendWriteStage(stage, check, pdu, target, completion))
@@ -441,6 +514,10 @@ void NxSNMPRequest::WriteStage(uint64_t ticket, int stage, std::shared_ptr<Write
             if (r.status == statusTimeout)
                 return Complete(ticket, false, completion, r);
             check->TakeBefore(r.status, r.errorIndex, r.varbinds);
+            if (approveThenSend(this, check, completion, [this, check, pdu, target, completion] {
+                    return SendWriteStage(1, check, pdu, target, completion);
+                }))
+                return;
             if (int st = SendWriteStage(1, check, pdu, target, completion))
                 fail(st);
             return;

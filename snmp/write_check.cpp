@@ -182,7 +182,20 @@ HeldValue WriteCheck::Read(const NxSNMPVariable& item, int k, int status, int er
     return Held(item, answer[static_cast<size_t>(k)]);
 }
 
+void WriteCheck::AddProbe(const std::string& oid) {
+    probes_.push_back(static_cast<int>(beforeQuery_.size()));
+    NxSNMPVarBind q;
+    q.oid = oid;
+    beforeQuery_.push_back(q);
+}
+
 void WriteCheck::TakeBefore(int status, int errorIndex, const std::vector<NxSNMPVarBind>& answer) {
+    probed_.clear();
+    for (int k : probes_)
+        if (status == statusSuccess && static_cast<size_t>(k) < answer.size() &&
+            answer[static_cast<size_t>(k)].type == asnOctetString)
+            probed_.emplace_back(beforeQuery_[static_cast<size_t>(k)].oid,
+                                 answer[static_cast<size_t>(k)].octets);
     for (size_t k = 0; k < entries_.size(); ++k)
         if (record_.values[k].role != WriteRole::Secret)
             record_.values[k].before =

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "snmp/change_record.h"
+#include "snmp/lockout_guard.h"
 #include "snmp/var_list.h"
 #include "snmp/varbind.h"
 
@@ -32,6 +33,11 @@ public:
 
     ChangeRecord& Record() { return record_; }
 
+    // An instance read with the values before for the lock-out guard: what it holds is
+    // compared, never recorded.
+    void AddProbe(const std::string& oid);
+    const ProbedValues& Probed() const { return probed_; }
+
 private:
     struct Entry {
         NxSNMPVariable item;  // its decoding: syntax and options
@@ -52,6 +58,8 @@ private:
     bool removesRow_ = false;
     bool rowHasSecret_ = false;
     std::vector<NxSNMPVarBind> beforeQuery_, afterQuery_;
+    std::vector<int> probes_;  // the probes' varbinds in the query before
+    ProbedValues probed_;
 };
 
 // The raw values that create and remove a row through this item (its option list names them

@@ -22,6 +22,16 @@ struct TimedOutWrite {
     bool asked = false;  // its read is under way
 };
 
+struct Approval {
+    WriteApproval approve;
+    std::function<bool()> confirmEach;
+};
+
+Approval& approval() {
+    static Approval a;
+    return a;
+}
+
 std::vector<TimedOutWrite>& waiting() {
     static std::vector<TimedOutWrite> w;
     return w;
@@ -81,6 +91,23 @@ void resolve(std::shared_ptr<WriteCheck> check, EngineResponse& r) {
 
 void SetWriteNotice(WriteNotice n) {
     notice() = std::move(n);
+}
+
+void SetWriteApproval(WriteApproval approve, std::function<bool()> confirmEach) {
+    approval() = {std::move(approve), std::move(confirmEach)};
+}
+
+bool NeedsApproval(const std::vector<std::string>& lockOuts) {
+    const Approval& a = approval();
+    return a.approve && (!lockOuts.empty() || (a.confirmEach && a.confirmEach()));
+}
+
+bool ApproveWrite(const ChangeRecord& write, const std::vector<std::string>& lockOuts) {
+    if (!NeedsApproval(lockOuts))
+        return true;
+    // The approval may be replaced while it runs (the window that installed it closes).
+    const WriteApproval approve = approval().approve;
+    return approve(write, lockOuts);
 }
 
 void TellWrite(const std::string& text, bool failure) {

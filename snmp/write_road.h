@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "snmp/engine.h"
 #include "snmp/write_check.h"
@@ -17,6 +18,21 @@ namespace qsx::snmp {
 using WriteNotice = std::function<void(const std::string& text, bool failure)>;
 void SetWriteNotice(WriteNotice notice);
 void TellWrite(const std::string& text, bool failure);
+
+// Asked after the values before are read and before the SET goes out, with the write as it
+// stands (values before, values to send) and what it would cut of the module's own access;
+// false sends nothing and journals nothing. confirmEach: whether every write is asked about,
+// not only those that cut access. No approval (a tool): every write goes out.
+using WriteApproval =
+    std::function<bool(const ChangeRecord& write, const std::vector<std::string>& lockOuts)>;
+void SetWriteApproval(WriteApproval approval, std::function<bool()> confirmEach);
+// Whether the write must be approved before it goes out.
+bool NeedsApproval(const std::vector<std::string>& lockOuts);
+bool ApproveWrite(const ChangeRecord& write, const std::vector<std::string>& lockOuts);
+
+// The code and text of a write that was not approved.
+inline constexpr int kWriteWithheld = -599;
+inline constexpr char kWriteWithheldText[] = "The write was cancelled: nothing was sent";
 
 // Journals the finished write and tells of each value the switch did not take.
 void FinishWrite(ChangeRecord& record);

@@ -13,6 +13,7 @@
 
 #include "snmp/change_journal.h"
 #include "snmp/errors.h"
+#include "snmp/lockout_guard.h"
 #include "snmp/option_list.h"
 #include "snmp/request.h"
 #include "snmp/undo.h"
@@ -330,6 +331,193 @@ TEST_F(WriteRoadTest, AsynchronousWriteTakesTheSameRoad) {
     EXPECT_EQ(records[0].values[0].before.Text(), "network operations");
     EXPECT_EQ(records[0].values[0].outcome, WriteOutcome::Differs);
     EXPECT_EQ(records[0].values[1].outcome, WriteOutcome::Verified);
+}
+
+// The instance of a column in the simulated switch's USM user row of the user.
+std::string usmUserInstance(qsxtest::SwitchSim& sim, int column, const std::string& user) {
+    std::string suffix = "." + std::to_string(user.size());
+    for (unsigned char c : user)
+        suffix += "." + std::to_string(c);
+    const std::string status = "1.3.6.1.6.3.15.1.2.2.1.13";
+    const auto walk = sim.run("snmpwalk", qsxtest::kV3AuthPriv, {"-On", status});
+    for (const std::string& line : lines(walk.out)) {
+        const std::string oid = line.substr(0, line.find(' '));
+        if (oid.ends_with(suffix))
+            return "1.3.6.1.6.3.15.1.2.2.1." + std::to_string(column) +
+                   oid.substr(status.size() + 1);
+    }
+    return {};
+}
+
+// A write that would cut the session's own access waits for its approval, as every write does
+// while each is confirmed; without it nothing is sent and nothing journaled.
+TEST_F(WriteRoadTest, WriteGoesOutOnlyOnceApproved) {
+    start({"--record-sets", dir.file("sets")});
+    qsxtest::UseV3User("md5des", levelAuthPriv, authMD5, "md5authpass", privDES, "desprivpass");
+    const std::string own = usmUserInstance(sim, 13, "md5des");
+    const std::string other = usmUserInstance(sim, 13, "shades");
+    ASSERT_FALSE(own.empty());
+    ASSERT_FALSE(other.empty());
+    std::vector<std::vector<std::string>> asked;
+    bool approve = false, confirmEach = false;
+    SetWriteApproval(
+        [&](const ChangeRecord& write, const std::vector<std::string>& lockOuts) {
+            EXPECT_FALSE(write.values.empty());
+            asked.push_back(lockOuts);
+            return approve;
+        },
+        [&] { return confirmEach; });
+    // One instance written as it is named.
+    auto instance = [](const std::string& oid, const char* value) {
+        const uint32_t syntax = oid.starts_with("1.3.6.1.2.1.1.") ? syn_displaystr : syn_integer;
+        const NxSNMPVarDesc d[] = {{oid.c_str(), "Written", syntax, acc_readwrite}, {}};
+        NxSNMPVarList l(d, MVT_SV, 0);
+        l.Item(0).value = value;
+        return l;
+    };
+    struct Case {
+        const char* name;
+        std::string oid;
+        const char* value;
+        bool confirmEach, approve;
+        size_t lockOuts;  // consequences named; asked at all when lockOuts or confirmEach
+        bool sent;
+    };
+    const Case cases[] = {
+        {"own user destroyed, No", own, "6", false, false, 1, false},
+        {"own user disabled, No", own, "2", false, false, 1, false},
+        {"another user destroyed", other, "6", false, false, 0, true},
+        {"each write confirmed, Cancel", "1.3.6.1.2.1.1.4.0", "x", true, false, 0, false},
+        {"each write confirmed, Send", "1.3.6.1.2.1.1.4.0", "y", true, true, 0, true},
+    };
+    size_t sets = 0, records = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        asked.clear();
+        confirmEach = c.confirmEach;
+        approve = c.approve;
+        NxSNMPRequest w;
+        w.varList = instance(c.oid, c.value);
+        if (c.sent) {
+            EXPECT_NO_THROW(w.Set());
+        } else {
+            try {
+                w.Set();
+                ADD_FAILURE() << "sent";
+            } catch (const NxSNMPException& e) {
+                EXPECT_EQ(e.code(), kWriteWithheld);
+                EXPECT_STREQ(e.what(), kWriteWithheldText);
+            }
+        }
+        const bool asks = c.lockOuts > 0 || c.confirmEach;
+        ASSERT_EQ(asked.size(), asks ? 1u : 0u);
+        if (asks) {
+            EXPECT_EQ(asked[0].size(), c.lockOuts);
+            if (c.lockOuts) {
+                EXPECT_NE(asked[0][0].find("SNMPv3 user 'md5des'"), std::string::npos);
+            }
+        }
+        sets += c.sent;
+        records += c.sent;
+        EXPECT_EQ(qsxtest::recordedSets(dir.file("sets")).size(), sets);
+        EXPECT_EQ(journal().size(), records);
+    }
+
+    // A community session is asked before the row of the community it writes with goes: the
+    // guard reads the row's community with the values before, and records nothing of it.
+    qsxtest::UseLoopbackAgent(sim.port());
+    confirmEach = approve = false;
+    asked.clear();
+    for (const char* row : {"114.119", "114.111"}) {  // "rw" holds tembord, "ro" ravelo
+        NxSNMPRequest w;
+        w.varList = instance(std::string("1.3.6.1.6.3.18.1.1.1.8.") + row, "2");
+        if (std::string(row) == "114.119") {
+            EXPECT_THROW(w.Set(), NxSNMPException);
+        } else {
+            w.Set();
+            ++sets, ++records;
+        }
+    }
+    ASSERT_EQ(asked.size(), 1u);
+    ASSERT_EQ(asked[0].size(), 1u);
+    EXPECT_NE(asked[0][0].find("the community this session writes with"), std::string::npos);
+    EXPECT_EQ(fileText(ChangeJournalPath()).find("tembord"), std::string::npos);
+
+    // The asynchronous road asks from the event loop, and a Cancel ends it with nothing sent.
+    confirmEach = true;
+    approve = false;
+    asked.clear();
+    NxSNMPRequest w;
+    w.varList = NxSNMPVarList(kContact, SVT_SV, 0);
+    w.varList.Item(0).value = "async";
+    NxSNMPError seen;
+    bool called = false;
+    w.SetAsync([&](const NxSNMPError& e, NxSNMPVarList&) {
+        seen = e;
+        called = true;
+    });
+    ASSERT_TRUE(qsxtest::waitUntil([&] { return called; }, 5000));
+    EXPECT_EQ(asked.size(), 1u);
+    EXPECT_EQ(seen.code, kWriteWithheld);
+    EXPECT_EQ(w.pending, 0);
+    EXPECT_EQ(qsxtest::recordedSets(dir.file("sets")).size(), sets);
+    EXPECT_EQ(journal().size(), records);
+    SetWriteApproval(nullptr, nullptr);
+}
+
+// What the guard names, by the column written, the row and the session.
+TEST(LockOutGuard, NamesWhatCutsTheSessionsOwnAccess) {
+    const std::string communityRow = "1.3.6.1.6.3.18.1.1.1.8.114.119";
+    const std::string communityName = "1.3.6.1.6.3.18.1.1.1.2.114.119";
+    const std::string ipRow = ExpandVendorOid("vendorMib.11.70.6.3.2.1.1.1.8.10.90.90.90");
+    const std::string ipMode = ExpandVendorOid("vendorMib.11.70.6.3.2.1.1.1.6.10.90.90.90");
+    const SessionAccess v2c{"10.90.90.90", false, "", "tembord"};
+    const SessionAccess other{"10.1.1.254", false, "", "tembord"};
+    const struct {
+        const char* name;
+        std::string oid, sent;
+        SessionAccess access;
+        ProbedValues probed;
+        const char* named;  // in the consequence, or null for none
+    } cases[] = {
+        {"community row destroyed",
+         communityRow,
+         "6",
+         v2c,
+         {{communityName, "tembord"}},
+         "the community this session writes with"},
+        {"another community's row", communityRow, "6", v2c, {{communityName, "ravelo"}}, nullptr},
+        {"community not read", communityRow, "6", v2c, {}, nullptr},
+        {"community row activated", communityRow, "1", v2c, {}, nullptr},
+        {"community renamed",
+         communityName,
+         "",
+         v2c,
+         {{communityName, "tembord"}},
+         "the community this session writes with"},
+        {"management interface removed", ipRow, "6", v2c, {}, "interface 10.90.90.90"},
+        {"management interface to dhcp", ipMode, "4", v2c, {}, "interface 10.90.90.90"},
+        {"management interface kept manual", ipMode, "2", v2c, {}, nullptr},
+        {"another interface removed", ipRow, "6", other, {}, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ChangeRecord r;
+        WrittenValue v;
+        v.oid = c.oid;
+        v.sent = HeldValue::Of(c.sent, "");
+        r.values.push_back(v);
+        if (!c.probed.empty()) {
+            EXPECT_EQ(LockOutProbes(r, c.access), std::vector<std::string>{communityName});
+        }
+        const auto found = LockOuts(r, c.access, c.probed);
+        if (!c.named) {
+            EXPECT_TRUE(found.empty()) << found[0];
+            continue;
+        }
+        ASSERT_EQ(found.size(), 1u);
+        EXPECT_NE(found[0].find(c.named), std::string::npos) << found[0];
+    }
 }
 
 // Every instance the switch holds, in OID order, as its state dump writes them now.
