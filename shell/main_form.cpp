@@ -14,10 +14,13 @@
 #include <cstring>
 
 #include "binding/qt_text.h"
+#include "binding/write_approval.h"
 #include "catalog/menu_tree.h"
 #include "generic/main_window_state.h"
 #include "platform/prompts.h"
+#include "platform/registry.h"
 #include "shell/about_form.h"
+#include "shell/changes_window.h"
 #include "shell/help_viewer.h"
 #include "shell/menu_bar_rows.h"
 #include "shell/menu_from_data.h"
@@ -29,6 +32,7 @@
 #include "shell/status_texts.h"
 #include "shell/waiting_form.h"
 #include "snmp/bulk_walk.h"
+#include "snmp/module_key.h"
 #include "snmp/settings.h"
 #include "snmp/write_road.h"
 
@@ -93,6 +97,10 @@ TMainForm::TMainForm(MainFormStart start, QWidget* parent)
     snmp::SetWriteNotice([this](const std::string& text, bool failure) {
         Report(text, failure ? generic::ReportLevel::Failure : generic::ReportLevel::Notice);
     });
+    // A write that would cut the module's access asks first; each write is shown when chosen.
+    if (auto key = platform::Registry::openKey(snmp::kModuleKey))
+        confirmWrites_ = key->readString("ConfirmWrites") == "1";
+    binding::InstallWriteApproval([this] { return confirmWrites_; });
     state.rereadUnits = [this] {
         if (stack_)
             stack_->DiscoverUnits();
@@ -139,7 +147,15 @@ void TMainForm::BuildWindow() {
             FindCommand();
         else if (std::strcmp(entry.target, "Messages") == 0)
             ShowMessages();
+        else if (std::strcmp(entry.target, "Changes") == 0)
+            ShowChanges();
+        else if (std::strcmp(entry.target, "ConfirmWrites") == 0)
+            SetConfirmWrites(!confirmWrites_);
     });
+    if (QAction* confirm = menu_->Action("ConfirmWrites1")) {
+        confirm->setCheckable(true);
+        confirm->setChecked(confirmWrites_);
+    }
     if (QAction* find = menu_->Action("FindCommand1"))
         find->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
     if (QAction* help = menu_->Action("Help2"))
@@ -388,6 +404,30 @@ MessagesWindow* TMainForm::MessagesView() const {
     return messages_;
 }
 
+ChangesWindow* TMainForm::ChangesView() const {
+    return changes_;
+}
+
+void TMainForm::ShowChanges() {
+    if (!changes_)
+        changes_ = new ChangesWindow(this);
+    else
+        changes_->Reload();
+    changes_->show();
+    changes_->raise();
+    changes_->activateWindow();
+}
+
+void TMainForm::SetConfirmWrites(bool on) {
+    confirmWrites_ = on;
+    if (QAction* confirm = menu_->Action("ConfirmWrites1"))
+        confirm->setChecked(on);
+    std::string problem;
+    auto key = platform::Registry::openKey(snmp::kModuleKey, true, &problem);
+    if (!key || !key->writeString("ConfirmWrites", on ? "1" : "0", &problem))
+        Report(problem);
+}
+
 void TMainForm::ShowMessages() {
     if (!messages_)
         messages_ = new MessagesWindow(log_, this);
@@ -460,6 +500,7 @@ void TMainForm::Shutdown() {
         state.report = nullptr;
         snmp::SetBulkNotice(nullptr);
         snmp::SetWriteNotice(nullptr);
+        binding::RemoveWriteApproval();
         state.rereadUnits = nullptr;
         state.stpVersion = nullptr;
         state.readStpVersion = nullptr;

@@ -11,6 +11,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "platform/atomic_file.h"
 #include "platform/user_folders.h"
@@ -51,6 +52,11 @@ std::string newId(std::time_t now) {
     char buf[24];
     std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &tm);
     return std::string(buf) + "-" + std::to_string(getpid()) + "-" + std::to_string(++count);
+}
+
+std::set<std::string>& journaledHere() {
+    static std::set<std::string> ids;
+    return ids;
 }
 
 std::string rotated(const std::string& path, int k) {
@@ -124,7 +130,14 @@ bool JournalChange(ChangeRecord& record) {
         record.user = loginName();
     if (journalPath().empty())
         return true;
-    return AppendJournalLine(journalPath(), ToJsonLine(record));
+    if (!AppendJournalLine(journalPath(), ToJsonLine(record)))
+        return false;
+    journaledHere().insert(record.id);
+    return true;
+}
+
+bool JournaledHere(const std::string& id) {
+    return journaledHere().count(id) > 0;
 }
 
 std::vector<ChangeRecord> ReadChangeJournal(const std::string& path) {

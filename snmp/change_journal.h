@@ -23,6 +23,9 @@ const std::string& ChangeJournalPath();
 // journal is open.
 bool JournalChange(ChangeRecord& record);
 
+// Whether this process journaled the record (a record of this session).
+bool JournaledHere(const std::string& id);
+
 // Every record of the journal and its rotated files, oldest first; lines that are no record
 // are left out.
 std::vector<ChangeRecord> ReadChangeJournal(const std::string& path);

@@ -207,7 +207,8 @@ void checkTree(const std::vector<MenuEntry>& entries, std::set<std::string>& nam
                 break;
             case MenuAction::Command:
                 EXPECT_TRUE(target == "RefreshPanel" || target == "Help" || target == "About" ||
-                            target == "FindCommand" || target == "Messages")
+                            target == "FindCommand" || target == "Messages" ||
+                            target == "Changes" || target == "ConfirmWrites")
                     << target;
                 break;
             case MenuAction::Generic:
