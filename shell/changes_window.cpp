@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -76,8 +77,7 @@ std::string outcomeOf(const snmp::ChangeRecord& r, const std::vector<snmp::Chang
     if (!r.undoes.empty()) {
         auto undone = std::find_if(all.begin(), all.end(),
                                    [&](const snmp::ChangeRecord& o) { return o.id == r.undoes; });
-        out +=
-            "; undoes the change of " + (undone != all.end() ? shownTime(undone->time) : r.undoes);
+        out += "; undoes " + (undone != all.end() ? shownTime(undone->time) : r.undoes);
     }
     return out;
 }
@@ -110,19 +110,11 @@ ChangesWindow::ChangesWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
     lvChanges = new binding::ListView(this);
     lvChanges->setObjectName(QStringLiteral("lvChanges"));
     lvChanges->SetReportStyle();
-    const struct {
-        const char* caption;
-        int width;
-    } columns[] = {{"Time", -1},
-                   {"Window", 180},
-                   {"Label", 160},
-                   {"Keys", 120},
-                   {"Before \u2192 After", 200},
-                   {"Outcome", -1},
-                   {"Record", 0}};
-    for (const auto& c : columns)
-        lvChanges->AddColumn(QString::fromUtf8(c.caption),
-                             c.width > 0 ? generic::Scaled(c.width) : c.width);
+    // The columns widen to the records; the record's id tells rows apart, unseen.
+    for (const char* caption :
+         {"Time", "Window", "Label", "Keys", "Before \u2192 After", "Outcome"})
+        lvChanges->AddColumn(QString::fromUtf8(caption), -1);
+    lvChanges->AddColumn(QStringLiteral("Record"), 0);
     lvChanges->SetKeyColumns({IdColumn});
     lvChanges->SetSelectItemHandler([this](binding::ListView*, int, bool) { updateButtons(); });
     connect(lvChanges, &QAbstractItemView::doubleClicked, this, [this] { UndoSelected(); });
@@ -146,21 +138,37 @@ ChangesWindow::ChangesWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(chkThisSession);
-    buttons->addStretch(1);
+    buttons->addWidget(lblStatus, 1);
     buttons->addWidget(btnUndo);
     buttons->addWidget(btnRefresh);
     buttons->addWidget(btnClose);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lvChanges, 1);
-    layout->addWidget(lblStatus);
     layout->addLayout(buttons);
     setTabOrder(lvChanges, chkThisSession);
     setTabOrder(chkThisSession, btnUndo);
     setTabOrder(btnUndo, btnRefresh);
     setTabOrder(btnRefresh, btnClose);
 
-    resize(generic::Scaled(900), generic::Scaled(340));
     Reload();
+    // Long captions and values are cut short at first, so that the outcome shows beside them;
+    // the user may widen them, and Copy and CSV give them whole.
+    const struct {
+        Column column;
+        int most;
+    } caps[] = {{WindowColumn, 200}, {LabelColumn, 160}, {ValuesColumn, 240}};
+    for (const auto& cap : caps)
+        if (lvChanges->columnWidth(cap.column) > generic::Scaled(cap.most))
+            lvChanges->setColumnWidth(cap.column, generic::Scaled(cap.most));
+    // As wide as the columns, within the screen.
+    int width = lvChanges->frameWidth() * 2 + layout->contentsMargins().left() +
+                layout->contentsMargins().right();
+    for (int c = 0; c < lvChanges->ColumnCount(); ++c)
+        if (lvChanges->IsColumnShown(c))
+            width += lvChanges->columnWidth(c);
+    const int screenWidth = screen() ? screen()->availableGeometry().width() * 9 / 10 : width;
+    resize(std::clamp(width, generic::Scaled(760), std::max(screenWidth, generic::Scaled(760))),
+           generic::Scaled(340));
 }
 
 void ChangesWindow::Reload() {

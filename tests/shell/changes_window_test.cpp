@@ -186,7 +186,7 @@ TEST_F(ChangesTest, UndoAsksThenBringsTheSwitchBackAndIsRefusedAfterALaterChange
     EXPECT_EQ(setsSent(), 2u);
     ASSERT_EQ(changes->lvChanges->RowCount(), 2);  // the undo is a record of its own
     EXPECT_EQ(changes->lvChanges->Text(0, 1), changes->windowTitle());
-    EXPECT_NE(changes->lvChanges->Text(0, 5).indexOf("verified; undoes the change of"), -1);
+    EXPECT_NE(changes->lvChanges->Text(0, 5).indexOf("verified; undoes 20"), -1);
     EXPECT_NE(changes->lblStatus->text().indexOf("was undone"), -1);
 
     // A change made after the record stands in the way of its undo.
