@@ -24,14 +24,15 @@ public:
     AccessGuard(const AccessGuard&) = delete;
     AccessGuard& operator=(const AccessGuard&) = delete;
 
-    // Leaves the items out of the next write.
+    // Leaves the items out of the next write. The item keeps its own access bits beside the
+    // mark, so the road of the write still knows which columns of the row can be written.
     void Exclude(std::initializer_list<int> items) {
         for (int i : items)
             Exclude(i);
     }
     void Exclude(int item) {
         if (valid(item))
-            list_.Item(item).access = acc_invalid;
+            list_.Item(item).access |= acc_invalid;
     }
     // Gives the item its saved access back before a further write.
     void Restore(int item) {

@@ -8,6 +8,7 @@
 #include "binding/qt_text.h"
 #include "platform/prompts.h"
 #include "snmp/catalogues.h"
+#include "snmp/change_record.h"
 #include "snmp/errors.h"
 
 using namespace qsx::binding;
@@ -138,6 +139,14 @@ void NxSNMPRequest2Controls::ReportRead() {
     }
 }
 
+// The write went through, but the switch holds something else than was sent: a failure the
+// user must read, after the write's own report.
+void NxSNMPRequest2Controls::ReportDiscrepancies() {
+    if (const qsx::snmp::ChangeRecord* record = Request.LastWrite())
+        for (const std::string& text : qsx::snmp::DiscrepancyTexts(*record))
+            ReportError(qsx::snmp::reportWrite, text);
+}
+
 void NxSNMPRequest2Controls::ReportGetError(const NxSNMPError& result) {
     ReportError(qsx::snmp::reportRead, result.message);
 }
@@ -255,6 +264,9 @@ void NxSNMPRequest2Controls::Set(bool refreshAfterSet, bool takeFromControls) {
     PrepareSet();
     if (takeFromControls)
         CollectForSet();
+    // The change journal names the window that wrote.
+    if (Owner)
+        Request.writeCaption = Owner->window()->windowTitle().toStdString();
     if (Asynchronous == NxCycleMode::Synchronous) {
         Busy = true;
         BusyGuard guard{Busy};
@@ -263,6 +275,7 @@ void NxSNMPRequest2Controls::Set(bool refreshAfterSet, bool takeFromControls) {
         Busy = false;
         guard.done = true;
         Report(successMessage());
+        ReportDiscrepancies();
         if (Request.varList.IsTable() && RefreshAfterSet)
             Get();
     } else if (Asynchronous == NxCycleMode::Asynchronous) {
@@ -315,6 +328,7 @@ void NxSNMPRequest2Controls::HandleSetCompletion(const NxSNMPError& result) {
     Busy = false;
     LastOperation = qsx::snmp::reportWrite;
     Report(successMessage());
+    ReportDiscrepancies();
     // The window may let go of the binding when it hears the write is done.
     const std::weak_ptr<int> life = life_;
     OnSetDone(this, result);

@@ -107,6 +107,8 @@ protected:
     // A failure the user must read, on the message target or in a message box over Owner
     // (shown once the current completion has returned, never inside it).
     void ReportError(qsx::snmp::ReportKind operation, const std::string& message);
+    // Each value of the last write that the switch did not take, as a failure.
+    void ReportDiscrepancies();
 
 private:
     void OnGetCompletion(const NxSNMPError& result);

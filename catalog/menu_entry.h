@@ -10,8 +10,8 @@ enum class MenuAction : uint8_t {
     Module,    // starts a sibling module; target: the view tag ("/TMIB_Info")
     Generic,   // opens the generic dialog; target: the definition's name (catalog/generic_*.cpp)
     Dialog,    // opens a dedicated dialog; target: its class ("TSummerTimeForm")
-    Command,   // a window command; target: "RefreshPanel", "Help", "About", "FindCommand" or
-               // "Messages"
+    Command,   // a window command; target: "RefreshPanel", "Help", "About", "FindCommand",
+               // "Messages", "Changes" or "ConfirmWrites"
     NoAction,  // a handler that does nothing
 };
 

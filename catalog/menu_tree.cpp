@@ -468,6 +468,10 @@ const std::vector<MenuEntry>& MainMenuEntries() {
         {1, "FindCommand1", "Find Command...", kShown, Command, "FindCommand"},
         // Ours: every report of the session, failures marked (also a click on the status bar).
         {1, "Messages1", "Messages...", kShown, Command, "Messages"},
+        // Ours: the change journal's records of this switch, each one undoable.
+        {1, "Changes1", "Changes...", kShown, Command, "Changes"},
+        // Ours: each write shown before it is sent (a check item, kept in the settings file).
+        {1, "ConfirmWrites1", "Confirm Each Write", kShown, Command, "ConfirmWrites"},
         {1, "About1", "About", kShown, Command, "About"},
         {1, "Test", "Test", kHidden},
     };

@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "binding/message_box_prompts.h"
+#include "binding/write_approval.h"
 #include "mibview/viewer.h"
 #include "platform/long_options.h"
 #include "platform/program_start.h"
+#include "snmp/change_journal.h"
 #include "snmp/library.h"
 #include "snmp/qt_event_pump.h"
 #include "snmp/startup_parameters.h"
@@ -48,12 +50,17 @@ int main(int argc, char** argv) {
     qsx::platform::Prompts::install(&prompts);
     try {
         qsx::snmp::NxSNMPInitialize("");
+        // The viewers' writes are journaled as the module's are.
+        qsx::snmp::OpenChangeJournal(qsx::snmp::DefaultChangeJournalPath());
+        // A write that would cut the viewer's own access asks first, as in the module.
+        qsx::binding::InstallWriteApproval(nullptr);
     } catch (const std::exception& e) {
         prompts.message(qsx::platform::PromptKind::Error, qsx::platform::applicationCaption(),
                         e.what());
         return 1;
     }
     const int status = qsx::mibview::RunViewer(args);
+    qsx::binding::RemoveWriteApproval();
     qsx::platform::Prompts::install(nullptr);
     return status;
 }

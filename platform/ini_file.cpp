@@ -116,4 +116,59 @@ std::string IniFile::withSectionAdded(const std::string& text, const std::string
     return out + "[" + section + "]" + eol;
 }
 
+std::string IniFile::withValueSet(const std::string& text, const std::string& section,
+                                  const std::string& key, const std::string& value) {
+    const size_t firstEnd = text.find('\n');
+    const std::string eol =
+        firstEnd != std::string::npos && firstEnd > 0 && text[firstEnd - 1] == '\r' ? "\r\n" : "\n";
+    // The lines with their ends, so that each is kept byte for byte.
+    std::vector<std::string> lines;
+    for (size_t at = 0; at < text.size();) {
+        const size_t end = text.find('\n', at);
+        const size_t next = end == std::string::npos ? text.size() : end + 1;
+        lines.push_back(text.substr(at, next - at));
+        at = next;
+    }
+    const std::string entry = key + "=" + value;
+    bool inSection = false;
+    int lastOfSection = -1;  // where a new key goes: after the section's last line
+    for (size_t k = 0; k < lines.size(); ++k) {
+        std::string t = trim(lines[k]);
+        if (k == 0 && t.compare(0, 3, "\xEF\xBB\xBF") == 0)
+            t = trim(t.substr(3));
+        if (!t.empty() && t.front() == '[') {
+            const size_t close = t.find(']');
+            inSection = sameName(
+                trim(t.substr(1, close == std::string::npos ? t.size() - 1 : close - 1)), section);
+            if (inSection)
+                lastOfSection = static_cast<int>(k);
+            continue;
+        }
+        if (!inSection)
+            continue;
+        if (!t.empty())
+            lastOfSection = static_cast<int>(k);
+        const size_t eq = t.find('=');
+        if (t.empty() || t[0] == ';' || eq == std::string::npos ||
+            !sameName(trim(t.substr(0, eq)), key))
+            continue;
+        const bool ended = !lines[k].empty() && lines[k].back() == '\n';
+        lines[k] = entry + (ended ? eol : "");
+        std::string out;
+        for (const std::string& l : lines)
+            out += l;
+        return out;
+    }
+    if (lastOfSection < 0)
+        return withSectionAdded(text, section) + entry + eol;
+    std::string& last = lines[static_cast<size_t>(lastOfSection)];
+    if (last.empty() || last.back() != '\n')
+        last += eol;
+    last += entry + eol;
+    std::string out;
+    for (const std::string& l : lines)
+        out += l;
+    return out;
+}
+
 }  // namespace qsx::platform

@@ -29,6 +29,11 @@ public:
     // The text with an empty section added at its end, every line of it kept as it was (its
     // comments, its line ends, a byte order mark).
     static std::string withSectionAdded(const std::string& text, const std::string& section);
+    // The text with the key of the section set to the value: its line replaced where the key
+    // is, else added at the end of the section (the section added when missing); every other
+    // line kept as it was.
+    static std::string withValueSet(const std::string& text, const std::string& section,
+                                    const std::string& key, const std::string& value);
 
 private:
     struct Entry {

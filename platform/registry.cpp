@@ -62,6 +62,26 @@ std::optional<std::string> Registry::value(const std::string& name) const {
     return IniFile::load(path_).value(section_, name);
 }
 
+bool Registry::writeString(const std::string& name, const std::string& value,
+                           std::string* problem) const {
+    auto fail = [&](const std::string& why) {
+        if (problem)
+            *problem = "The settings file " + path_ + " " + why + "; " + name + " was not saved.";
+        return false;
+    };
+    // Another module may save its settings at the same time.
+    FileLock lock(path_ + ".lock");
+    if (!lock.locked())
+        return fail(std::string("cannot be locked (") + std::strerror(errno) + ")");
+    std::string text;
+    readWholeFile(path_, text);
+    if (const std::string wrong = IniFile::problemIn(text); !wrong.empty())
+        return fail("cannot be read as settings (" + wrong + ") and was left as it is");
+    if (!writeFileAtomically(path_, IniFile::withValueSet(text, section_, name, value), 0600))
+        return fail(std::string("cannot be written (") + std::strerror(errno) + ")");
+    return true;
+}
+
 std::string Registry::readString(const std::string& name) const {
     return value(name).value_or(std::string());
 }

@@ -23,6 +23,10 @@ public:
     // The string value of the name; empty when absent.
     std::string readString(const std::string& name) const;
     std::optional<std::string> value(const std::string& name) const;
+    // Sets the string value of the name, every other line of the file kept; false (and why in
+    // problem, naming the file) when the file cannot be read as settings or written.
+    bool writeString(const std::string& name, const std::string& value,
+                     std::string* problem = nullptr) const;
 
 private:
     static std::string sectionName(const std::string& keyPath);

@@ -16,10 +16,13 @@
 #include <cstring>
 
 #include "binding/qt_text.h"
+#include "binding/write_approval.h"
 #include "catalog/menu_tree.h"
 #include "generic/main_window_state.h"
 #include "platform/prompts.h"
+#include "platform/registry.h"
 #include "shell/about_form.h"
+#include "shell/changes_window.h"
 #include "shell/help_viewer.h"
 #include "shell/menu_bar_rows.h"
 #include "shell/menu_from_data.h"
@@ -32,8 +35,10 @@
 #include "shell/waiting_form.h"
 #include "snmp/bulk_walk.h"
 #include "snmp/errors.h"
+#include "snmp/module_key.h"
 #include "snmp/settings.h"
 #include "snmp/status_table.h"
+#include "snmp/write_road.h"
 
 namespace qsx::shell {
 
@@ -92,6 +97,14 @@ TMainForm::TMainForm(MainFormStart start, QWidget* parent)
     // An agent that refuses GETBULK is read as before; the user is told, not alarmed.
     snmp::SetBulkNotice(
         [this](const std::string& text) { Report(text, generic::ReportLevel::Notice); });
+    // What a write found out after its window heard the outcome goes to the Messages window.
+    snmp::SetWriteNotice([this](const std::string& text, bool failure) {
+        Report(text, failure ? generic::ReportLevel::Failure : generic::ReportLevel::Notice);
+    });
+    // A write that would cut the module's access asks first; each write is shown when chosen.
+    if (auto key = platform::Registry::openKey(snmp::kModuleKey))
+        confirmWrites_ = key->readString("ConfirmWrites") == "1";
+    binding::InstallWriteApproval([this] { return confirmWrites_; });
     state.rereadUnits = [this] {
         if (stack_)
             stack_->DiscoverUnits();
@@ -138,7 +151,15 @@ void TMainForm::BuildWindow() {
             FindCommand();
         else if (std::strcmp(entry.target, "Messages") == 0)
             ShowMessages();
+        else if (std::strcmp(entry.target, "Changes") == 0)
+            ShowChanges();
+        else if (std::strcmp(entry.target, "ConfirmWrites") == 0)
+            SetConfirmWrites(!confirmWrites_);
     });
+    if (QAction* confirm = menu_->Action("ConfirmWrites1")) {
+        confirm->setCheckable(true);
+        confirm->setChecked(confirmWrites_);
+    }
     if (QAction* find = menu_->Action("FindCommand1"))
         find->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
     if (QAction* help = menu_->Action("Help2"))
@@ -430,6 +451,30 @@ MessagesWindow* TMainForm::MessagesView() const {
     return messages_;
 }
 
+ChangesWindow* TMainForm::ChangesView() const {
+    return changes_;
+}
+
+void TMainForm::ShowChanges() {
+    if (!changes_)
+        changes_ = new ChangesWindow(this);
+    else
+        changes_->Reload();
+    changes_->show();
+    changes_->raise();
+    changes_->activateWindow();
+}
+
+void TMainForm::SetConfirmWrites(bool on) {
+    confirmWrites_ = on;
+    if (QAction* confirm = menu_->Action("ConfirmWrites1"))
+        confirm->setChecked(on);
+    std::string problem;
+    auto key = platform::Registry::openKey(snmp::kModuleKey, true, &problem);
+    if (!key || !key->writeString("ConfirmWrites", on ? "1" : "0", &problem))
+        Report(problem);
+}
+
 void TMainForm::ShowMessages() {
     if (!messages_)
         messages_ = new MessagesWindow(log_, this);
@@ -513,6 +558,8 @@ void TMainForm::Shutdown() {
         state.window = nullptr;
         state.report = nullptr;
         snmp::SetBulkNotice(nullptr);
+        snmp::SetWriteNotice(nullptr);
+        binding::RemoveWriteApproval();
         state.rereadUnits = nullptr;
         state.stpVersion = nullptr;
         state.readStpVersion = nullptr;

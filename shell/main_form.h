@@ -23,6 +23,7 @@ class QStatusBar;
 
 namespace qsx::shell {
 
+class ChangesWindow;
 class HelpViewer;
 class MenuBarRows;
 class MessageLog;
@@ -70,6 +71,13 @@ public:
     void FindCommand();
     // The Messages window (Help menu, or a click on the status bar); the failure shown is seen.
     void ShowMessages();
+    // The Changes window (Help menu).
+    void ShowChanges();
+    ChangesWindow* ChangesView() const;
+    // Whether each write is shown before it is sent (ConfirmWrites=1 in the module's key of
+    // the settings file); the Help menu's check item sets and saves it.
+    bool ConfirmWrites() const { return confirmWrites_; }
+    void SetConfirmWrites(bool on);
 
     // The client area of the window: the scroll box and the status bar, below the menu bar.
     // The panel build sizes it; the window follows.
@@ -147,6 +155,8 @@ private:
     QString helpFile_;
     MessageLog* log_ = nullptr;
     QPointer<MessagesWindow> messages_;
+    QPointer<ChangesWindow> changes_;
+    bool confirmWrites_ = false;
 
     QSize client_;      // the client size, within the screen
     QSize asked_;       // the client size asked for, which the screen may have cut

@@ -10,6 +10,7 @@
 #include "platform/prompts.h"
 #include "shell/main_form.h"
 #include "shell/module_application.h"
+#include "snmp/change_journal.h"
 #include "snmp/library.h"
 #include "snmp/startup_parameters.h"
 
@@ -63,6 +64,7 @@ void SaveScreenshotsAndQuit(TMainForm* form, const ModuleStart& start) {
 int RunModule(const ModuleStart& start) {
     try {
         snmp::NxSNMPInitialize(start.bootDirectory);
+        snmp::OpenChangeJournal(snmp::DefaultChangeJournalPath());
         MainFormStart formStart;
         const snmp::StartupResult result = ParseStartupParameters(start.args, formStart.launch);
         if (result.terminate) {

@@ -328,6 +328,8 @@ void Agent::handleSet(int mode, netsnmp_agent_request_info* info, netsnmp_reques
             SetPlan plan = planSet(store_, writes);
             if (plan.status != SNMP_ERR_NOERROR)
                 netsnmp_set_request_error(info, order[plan.failedIndex], plan.status);
+            else
+                ignoreSets(plan.changes);
             plans_[requests] = std::move(plan);
             break;
         }
@@ -356,6 +358,28 @@ void Agent::handleSet(int mode, netsnmp_agent_request_info* info, netsnmp_reques
             break;
         default:
             break;
+    }
+}
+
+// A switch whose configuration is locked answers noError and keeps what it held.
+void Agent::ignoreSets(std::vector<Change>& changes) const {
+    if (options_.misbehaves(Misbehaviour::IgnoreSet)) {
+        changes.clear();
+        return;
+    }
+    for (const std::string& text : options_.ignoredSetSubtrees) {
+        const Oid subtree = parseOid(text);
+        std::erase_if(changes, [&](const Change& c) { return startsWith(c.name, subtree); });
+    }
+}
+
+void Agent::dumpState() const {
+    if (options_.stateDumpPath.empty())
+        return;
+    try {
+        dumpInstances(options_.stateDumpPath, store_.instances());
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "qsx-switchsim: %s\n", e.what());
     }
 }
 

@@ -40,6 +40,9 @@ public:
     // --bulk-limit).
     void noteBulk(const netsnmp_pdu& pdu);
 
+    // Writes every instance to the --state-dump file, when there is one.
+    void dumpState() const;
+
     // What the faults on demand decide for one incoming message, and for a SET that parsed.
     bool dropNext();
     bool dropSet();
@@ -53,6 +56,7 @@ private:
     void handleSet(int mode, netsnmp_agent_request_info* info, netsnmp_request_info* requests);
     void fill(netsnmp_variable_list* vb, const Oid& name, const Value& value) const;
     void saveState();
+    void ignoreSets(std::vector<Change>& changes) const;
     void registerSubtree(const Oid& root);
 
     MibStore& store_;

@@ -506,12 +506,10 @@ StateChanges loadState(const std::string& path) {
     return changes;
 }
 
-void writeState(const std::string& path, const StateChanges& changes) {
-    std::string text = "# changes made by SET since the image was first served\n";
-    for (const auto& [name, value] : changes)
-        text +=
-            (value ? formatOid(name) + " " + formatValue(*value) : "deleted " + formatOid(name)) +
-            "\n";
+namespace {
+
+// Through a temporary file and a rename: a reader sees the old content or the new, never part.
+void replaceFile(const std::string& path, const std::string& text) {
     std::string temporary = path + ".new";
     FILE* out = std::fopen(temporary.c_str(), "wb");
     if (!out)
@@ -523,6 +521,24 @@ void writeState(const std::string& path, const StateChanges& changes) {
         std::remove(temporary.c_str());
         throw ImageError(path + ": cannot be written");
     }
+}
+
+}  // namespace
+
+void writeState(const std::string& path, const StateChanges& changes) {
+    std::string text = "# changes made by SET since the image was first served\n";
+    for (const auto& [name, value] : changes)
+        text +=
+            (value ? formatOid(name) + " " + formatValue(*value) : "deleted " + formatOid(name)) +
+            "\n";
+    replaceFile(path, text);
+}
+
+void dumpInstances(const std::string& path, const std::map<Oid, Value>& instances) {
+    std::string text;
+    for (const auto& [name, value] : instances)
+        text += formatOid(name) + " " + formatValue(value) + "\n";
+    replaceFile(path, text);
 }
 
 }  // namespace qsxsim

@@ -127,5 +127,7 @@ using StateChanges = std::map<Oid, std::optional<Value>>;
 StateChanges loadState(const std::string& path);
 // Writes beside the file and renames it over, so a crash leaves the old or the new state.
 void writeState(const std::string& path, const StateChanges& changes);
+// Every instance as "OID VALUE", a line each in OID order, replaced whole (--state-dump).
+void dumpInstances(const std::string& path, const std::map<Oid, Value>& instances);
 
 }  // namespace qsxsim

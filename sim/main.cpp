@@ -14,6 +14,7 @@ namespace {
 
 volatile std::sig_atomic_t stopRequested = 0;
 volatile std::sig_atomic_t counterSteps = 0;
+volatile std::sig_atomic_t dumpsAsked = 0;
 
 void requestStop(int) {
     stopRequested = 1;
@@ -21,6 +22,10 @@ void requestStop(int) {
 
 void requestCounterStep(int) {
     counterSteps = counterSteps + 1;
+}
+
+void requestDump(int) {
+    dumpsAsked = dumpsAsked + 1;
 }
 
 // Without SA_RESTART, so the agent's select() returns at once.
@@ -33,6 +38,9 @@ void catchSignals() {
     struct sigaction step = action;
     step.sa_handler = requestCounterStep;
     sigaction(SIGUSR1, &step, nullptr);
+    struct sigaction dump = action;
+    dump.sa_handler = requestDump;
+    sigaction(SIGUSR2, &dump, nullptr);
 }
 
 }  // namespace
@@ -81,10 +89,16 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
         // Each SIGUSR1 is one exact step of the manual counters.
         std::sig_atomic_t stepsDone = 0;
+        std::sig_atomic_t dumpsDone = 0;
         agent.run(stopRequested, [&] {
             for (; stepsDone != counterSteps; ++stepsDone)
                 live.stepCounters();
+            if (dumpsDone != dumpsAsked) {
+                dumpsDone = dumpsAsked;
+                agent.dumpState();
+            }
         });
+        agent.dumpState();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "qsx-switchsim: %s\n", e.what());
         return 1;

@@ -16,6 +16,8 @@ const char* const kUsage =
     "                            comes with the simulator (stack, standalone)\n"
     "  --state FILE              keep SET changes in FILE across restarts\n"
     "  --record-sets FILE        append every SET request to FILE, a line each\n"
+    "  --state-dump FILE         write every object's value to FILE at exit and on SIGUSR2,\n"
+    "                            one a line in OID order\n"
     "  --models LIST             the stack's units in order, e.g. 5020,5040,-,4020W\n"
     "                            (- an empty slot)\n"
     "  --link-flaps PERCENT      chance per second that a linked port loses its link\n"
@@ -37,7 +39,9 @@ const char* const kUsage =
     "  --led-zero-octets         a dark port's LED colour octet is 0, as a real switch\n"
     "                            sends it\n"
     "  --misbehave NAME          non-increasing-oid, wrap-to-first-row, wrong-type,\n"
-    "                            short-octets, huge-table or refuse-bulk (repeatable)\n"
+    "                            short-octets, huge-table, refuse-bulk or ignore-set\n"
+    "                            (answer every SET noError and change nothing; repeatable)\n"
+    "  --misbehave ignore-set-oid OID   the same for the SETs of one subtree only\n"
     "  --bulk-limit N            a GETBULK asking for more than N values is answered tooBig\n";
 
 namespace {
@@ -83,11 +87,23 @@ Misbehaviour parseMisbehaviour(const std::string& name) {
         {"short-octets", Misbehaviour::ShortOctets},
         {"huge-table", Misbehaviour::HugeTable},
         {"refuse-bulk", Misbehaviour::RefuseBulk},
+        {"ignore-set", Misbehaviour::IgnoreSet},
     };
     auto it = names.find(name);
     if (it == names.end())
         throw OptionError("--misbehave: unknown misbehaviour '" + name + "'");
     return it->second;
+}
+
+// A dotted OID of digits, with or without its leading dot.
+std::string parseSubtree(const std::string& text) {
+    std::string oid = text.starts_with(".") ? text.substr(1) : text;
+    bool fits = !oid.empty() && oid.front() != '.' && oid.back() != '.' &&
+                oid.find("..") == std::string::npos &&
+                oid.find_first_not_of("0123456789.") == std::string::npos;
+    if (!fits)
+        throw OptionError("--misbehave ignore-set-oid: '" + text + "' is not a dotted OID");
+    return oid;
 }
 
 }  // namespace
@@ -126,6 +142,8 @@ Options parseOptions(const std::vector<std::string>& args) {
             o.statePath = takeValue();
         } else if (option == "--record-sets") {
             o.recordSetsPath = takeValue();
+        } else if (option == "--state-dump") {
+            o.stateDumpPath = takeValue();
         } else if (option == "--models") {
             try {
                 o.models = parseModelList(takeValue());
@@ -170,7 +188,14 @@ Options parseOptions(const std::vector<std::string>& args) {
         } else if (option == "--led-zero-octets") {
             o.ledZeroOctets = true;
         } else if (option == "--misbehave") {
-            o.misbehaviours.insert(parseMisbehaviour(takeValue()));
+            const std::string name = takeValue();
+            if (name == "ignore-set-oid") {
+                if (i + 1 >= args.size())
+                    throw OptionError("--misbehave ignore-set-oid needs an OID");
+                o.ignoredSetSubtrees.push_back(parseSubtree(args[++i]));
+            } else {
+                o.misbehaviours.insert(parseMisbehaviour(name));
+            }
         } else {
             throw OptionError("unknown option '" + option + "'");
         }

@@ -18,6 +18,7 @@ enum class Misbehaviour {
     ShortOctets,
     HugeTable,
     RefuseBulk,
+    IgnoreSet,  // every SET answered noError, nothing changed
 };
 
 struct Options {
@@ -26,6 +27,7 @@ struct Options {
     std::string imagePath;
     std::string statePath;
     std::string recordSetsPath;
+    std::string stateDumpPath;         // every instance's value, at exit and on SIGUSR2
     std::vector<const Model*> models;  // empty: the units of the image
     double linkDropPercent = 0.5;      // the chance per second that a linked port goes down
     std::string readCommunity = "ravelo";
@@ -39,6 +41,7 @@ struct Options {
     bool manualCounters = false;  // live counters grow only on SIGUSR1
     bool ledZeroOctets = false;   // a dark port's LED colour octet is 0, not 0x04
     std::set<Misbehaviour> misbehaviours;
+    std::vector<std::string> ignoredSetSubtrees;  // dotted OIDs whose SETs change nothing
     bool help = false;
     bool version = false;
 

@@ -1,13 +1,17 @@
 #include "snmp/request.h"
 
 #include <algorithm>
+#include <map>
 #include <stdexcept>
 
 #include "snmp/errors.h"
+#include "snmp/event_pump.h"
+#include "snmp/lockout_guard.h"
 #include "snmp/oid_text.h"
 #include "snmp/status_table.h"
 #include "snmp/target.h"
 #include "snmp/value_codec.h"
+#include "snmp/write_road.h"
 
 using namespace qsx::snmp;
 
@@ -27,6 +31,61 @@ int agentErrorIndex(int status, const EngineResponse& r) {
     return status >= 1 && status <= 18 ? r.errorIndex : 0;
 }
 
+SessionAccess accessOf(const NxSNMPDevice& device, const NxSNMPSecurity& security) {
+    return {device.address, security.version == version3, security.securityName,
+            security.writeCommunity};
+}
+
+// Asynchronous writes waiting for their approval, by request; a request that goes first takes
+// its entry with it, so the approval is never asked for a request that is gone.
+std::map<const NxSNMPRequest*, uint64_t>& awaiting() {
+    static std::map<const NxSNMPRequest*, uint64_t> a;
+    return a;
+}
+
+bool dropAwaiting(const NxSNMPRequest* request) {
+    return awaiting().erase(request) > 0;
+}
+
+// When the write must be approved: the approval is asked from the event loop, never inside
+// the completion that read the values before (it may show a window); then the SET goes out
+// (sendSet) or the write ends with nothing sent. False when no approval is needed.
+bool approveThenSend(NxSNMPRequest* request, std::shared_ptr<WriteCheck> check,
+                     const NxSNMPCompletion& completion, std::function<int()> sendSet) {
+    std::vector<std::string> lockOuts =
+        LockOuts(check->Record(), accessOf(request->device, request->security), check->Probed());
+    if (!NeedsApproval(lockOuts))
+        return false;
+    static uint64_t serial = 0;
+    const uint64_t mine = ++serial;
+    awaiting()[request] = mine;
+    CurrentEventPump()->Post([request, mine, check, lockOuts, completion, sendSet] {
+        auto it = awaiting().find(request);
+        if (it == awaiting().end() || it->second != mine)
+            return;
+        awaiting().erase(it);
+        const int status = ApproveWrite(check->Record(), lockOuts) ? sendSet() : kWriteWithheld;
+        if (status == statusSuccess)
+            return;
+        NxSNMPError e;
+        if (status == kWriteWithheld) {
+            e.code = kWriteWithheld;
+            e.message = kWriteWithheldText;
+        } else {
+            const MappedStatus m = MapStatus(status);
+            e.code = m.code;
+            e.message = m.message;
+        }
+        e.agentAddress = request->device.address;
+        e.agentPort = request->device.port;
+        e.finished = true;
+        --request->pending;
+        if (completion)
+            completion(e, request->varList);
+    });
+    return true;
+}
+
 }  // namespace
 
 NxSNMPRequest::NxSNMPRequest()
@@ -38,6 +97,9 @@ NxSNMPRequest::NxSNMPRequest()
 
 NxSNMPRequest::~NxSNMPRequest() {
     alive = false;
+    // A write waiting for its approval has sent nothing: it ends with the request.
+    if (dropAwaiting(this))
+        --pending;
     WaitForPending();
     // Whatever still comes for this request must not reach it.
     Abandon();
@@ -57,6 +119,7 @@ bool NxSNMPRequest::InCompletion() {
 }
 
 void NxSNMPRequest::Abandon() {
+    dropAwaiting(this);
     for (uint64_t t : tickets_)
         SnmpEngine::instance().cancel(t);
     tickets_.clear();
@@ -268,6 +331,7 @@ bool NxSNMPRequest::Get(bool fromStart) {
     MappedStatus m = MapStatus(status);
     if (m.code != 0 && !(m.code == kNoSuchName && varList.IsTable()))
         throw NxSNMPException(m.message, m.code, agentErrorIndex(status, r));
+    Answered();
     return ReadRow(m.code, r.varbinds, end);
 }
 
@@ -277,17 +341,79 @@ bool NxSNMPRequest::Set() {
     for (int i = 0; i < varList.Count(); ++i)
         ComputeDerived(i, false);
     PduKind op;
-    const auto& vbs = BuildPdu(Exchange::Write, op);
-    EngineTarget target = BuildTarget(Exchange::Write);
+    const std::vector<NxSNMPVarBind> vbs = BuildPdu(Exchange::Write, op);
+    const EngineTarget target = BuildTarget(Exchange::Write);
+    std::shared_ptr<WriteCheck> check = NewWriteCheck(vbs);
+    SnmpEngine& engine = SnmpEngine::instance();
+    // The values before. A switch that does not answer this will not take the write either:
+    // the time-out is the write's, and nothing is sent.
+    {
+        EngineResponse b;
+        int st = statusSuccess;
+        if (!check->BeforeQuery().empty()) {
+            st = engine.sendSync(target, PduKind::Get, check->BeforeQuery(), b);
+            if (st == statusSuccess)
+                st = CheckResponse(b, check->BeforeQuery().size());
+            if (st == statusTimeout)
+                raiseStatus(st);
+        }
+        check->TakeBefore(st, b.errorIndex, b.varbinds);
+    }
+    if (!ApproveWrite(check->Record(),
+                      LockOuts(check->Record(), accessOf(device, security), check->Probed())))
+        throw NxSNMPException(kWriteWithheldText, kWriteWithheld);
     EngineResponse r;
-    if (int st = SnmpEngine::instance().sendSync(target, op, vbs, r))
-        raiseStatus(st);
-    if (int st = CheckResponse(r, vbs.size())) {
+    int st = engine.sendSync(target, op, vbs, r);
+    if (st == statusSuccess)
+        st = CheckResponse(r, vbs.size());
+    if (st != statusSuccess) {
         const int index = agentErrorIndex(st, r);
         const MappedStatus m = MapStatus(st);
-        throw NxSNMPException(NameRefused(m.message, index), m.code, index);
+        const std::string message = NameRefused(m.message, index);
+        if (st == statusTimeout)
+            check->TimedOut(message);
+        else
+            check->Refused(message);
+        EndWrite(*check);
+        if (st == statusTimeout)
+            FollowUpTimedOut(target, check);
+        throw NxSNMPException(message, m.code, index);
     }
+    Answered();
+    EngineResponse a;
+    int after = statusSuccess;
+    if (!check->AfterQuery().empty()) {
+        after = engine.sendSync(target, PduKind::Get, check->AfterQuery(), a);
+        if (after == statusSuccess)
+            after = CheckResponse(a, check->AfterQuery().size());
+    }
+    check->TakeAfter(after, a.errorIndex, a.varbinds);
+    EndWrite(*check);
     return false;
+}
+
+std::shared_ptr<WriteCheck> NxSNMPRequest::NewWriteCheck(const std::vector<NxSNMPVarBind>& pdu) {
+    lastWrite_.reset();
+    auto check = std::make_shared<WriteCheck>(varList, written_, pdu);
+    ChangeRecord& r = check->Record();
+    // The community is a secret of its own: the record only says one was used.
+    r.security = security.version == version3 ? security.securityName : "community";
+    r.agent = device.address;
+    r.port = device.port;
+    r.window = writeCaption;
+    r.undoes = undoes;
+    for (const std::string& oid : LockOutProbes(r, accessOf(device, security)))
+        check->AddProbe(oid);
+    return check;
+}
+
+void NxSNMPRequest::EndWrite(WriteCheck& check) {
+    FinishWrite(check.Record());
+    lastWrite_ = std::make_shared<ChangeRecord>(check.Record());
+}
+
+void NxSNMPRequest::Answered() {
+    AgentAnswered(device.address, device.port);
 }
 
 std::string NxSNMPRequest::NameRefused(const std::string& message, int errorIndex) const {
@@ -331,7 +457,112 @@ void NxSNMPRequest::SetAsync(NxSNMPCompletion completion) {
         return;
     for (int i = 0; i < varList.Count(); ++i)
         ComputeDerived(i, false);
-    Send(Exchange::Write, std::move(completion));
+    SendWrite(std::move(completion));
+}
+
+// The three exchanges of a write run one after the other, each from the completion of the one
+// before; the caller hears once, when the last has ended. The first is sent at once, so a
+// write that cannot be sent fails here as before.
+void NxSNMPRequest::SendWrite(NxSNMPCompletion completion) {
+    if (!CurrentEventPump())
+        throw std::logic_error(
+            "an asynchronous SNMP request needs an event pump (InstallEventPump)");
+    PduKind op;
+    auto pdu = std::make_shared<std::vector<NxSNMPVarBind>>(BuildPdu(Exchange::Write, op));
+    const EngineTarget target = BuildTarget(Exchange::Write);
+    std::shared_ptr<WriteCheck> check = NewWriteCheck(*pdu);
+    int stage = 0;
+    if (check->BeforeQuery().empty()) {
+        check->TakeBefore(statusSuccess, 0, {});
+        if (approveThenSend(this, check, completion, [this, check, pdu, target, completion] {
+                return SendWriteStage(1, check, pdu, target, completion);
+            })) {
+            ++pending;
+            return;
+        }
+        stage = 1;
+    }
+    if (int st = SendWriteStage(stage, check, pdu, target, completion))
+        raiseStatus(st);
+    ++pending;
+}
+
+int NxSNMPRequest::SendWriteStage(int stage, std::shared_ptr<WriteCheck> check,
+                                  std::shared_ptr<std::vector<NxSNMPVarBind>> pdu,
+                                  const EngineTarget& target, const NxSNMPCompletion& completion) {
+    const std::vector<NxSNMPVarBind>& vbs = stage == 0   ? check->BeforeQuery()
+                                            : stage == 1 ? *pdu
+                                                         : check->AfterQuery();
+    auto ticket = std::make_shared<uint64_t>(0);
+    const int st = SnmpEngine::instance().sendAsync(
+        target, stage == 1 ? PduKind::Set : PduKind::Get, vbs,
+        [this, stage, check, pdu, target, completion, ticket](EngineResponse& r) {
+            WriteStage(*ticket, stage, check, pdu, target, completion, r);
+        },
+        *ticket);
+    if (st == statusSuccess)
+        tickets_.push_back(*ticket);
+    return st;
+}
+
+void NxSNMPRequest::WriteStage(uint64_t ticket, int stage, std::shared_ptr<WriteCheck> check,
+                               std::shared_ptr<std::vector<NxSNMPVarBind>> pdu,
+                               const EngineTarget& target, const NxSNMPCompletion& completion,
+                               EngineResponse& r) {
+    tickets_.erase(std::remove(tickets_.begin(), tickets_.end(), ticket), tickets_.end());
+    const size_t asked = stage == 0   ? check->BeforeQuery().size()
+                         : stage == 1 ? pdu->size()
+                                      : check->AfterQuery().size();
+    if (r.status != statusSessionClosing)
+        r.status = CheckResponse(r, asked);
+    if (r.status == statusSessionClosing)
+        return Complete(ticket, false, completion, r);
+    // Whatever ends the road early ends it with this status.
+    auto fail = [&](int status) {
+        EngineResponse failed;
+        failed.status = status;
+        Complete(ticket, false, completion, failed);
+    };
+    switch (stage) {
+        case 0:
+            if (r.status == statusTimeout)
+                return Complete(ticket, false, completion, r);
+            check->TakeBefore(r.status, r.errorIndex, r.varbinds);
+            if (approveThenSend(this, check, completion, [this, check, pdu, target, completion] {
+                    return SendWriteStage(1, check, pdu, target, completion);
+                }))
+                return;
+            if (int st = SendWriteStage(1, check, pdu, target, completion))
+                fail(st);
+            return;
+        case 1:
+            if (r.status != statusSuccess) {
+                const int index = agentErrorIndex(r.status, r);
+                const std::string message = NameRefused(MapStatus(r.status).message, index);
+                if (r.status == statusTimeout)
+                    check->TimedOut(message);
+                else
+                    check->Refused(message);
+                EndWrite(*check);
+                if (r.status == statusTimeout)
+                    FollowUpTimedOut(target, check);
+                return Complete(ticket, false, completion, r);
+            }
+            Answered();
+            if (!check->AfterQuery().empty()) {
+                const int st = SendWriteStage(2, check, pdu, target, completion);
+                if (st == statusSuccess)
+                    return;
+                check->TakeAfter(st, 0, {});
+            } else {
+                check->TakeAfter(statusSuccess, 0, {});
+            }
+            break;
+        default:
+            check->TakeAfter(r.status, r.errorIndex, r.varbinds);
+    }
+    EndWrite(*check);
+    fail(statusSuccess);
 }
 
 // Whether a walk asks again for the row it lost (the items still hold the row before it). Each
@@ -436,6 +667,8 @@ void NxSNMPRequest::Complete(uint64_t ticket, bool readBack, const NxSNMPComplet
     // The exchange counts as done before the caller hears of it: a caller that destroys the
     // request in its callback must not wait for this very completion.
     --pending;
+    if (e.code == 0)
+        Answered();
     if (completion)
         completion(e, varList);
 }

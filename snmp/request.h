@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,11 @@
 #include "snmp/settings.h"
 #include "snmp/var_list.h"
 #include "snmp/varbind.h"
+
+namespace qsx::snmp {
+struct ChangeRecord;
+class WriteCheck;
+}  // namespace qsx::snmp
 
 // What an asynchronous exchange reports to its caller.
 struct NxSNMPError {
@@ -71,6 +77,13 @@ public:
     NxSNMPVarList varList;
     bool alive = true;
     int pending = 0;
+    // For the change journal: the caption of the window that writes, and the record a write
+    // undoes.
+    std::string writeCaption;
+    std::string undoes;
+    // The record of the last write that reached the switch (values before, sent, after), or
+    // null.
+    const qsx::snmp::ChangeRecord* LastWrite() const { return lastWrite_.get(); }
 
 protected:
     virtual std::string DecodeIndex(int i, const std::string& oidText);
@@ -96,6 +109,18 @@ private:
     // Takes one row from the answer's varbinds (their OIDs move to the items' instances).
     bool ReadRow(int code, std::vector<NxSNMPVarBind>& vbs, bool& endOfWalk);
     void Send(Exchange kind, NxSNMPCompletion completion);
+    // A write's road on the event loop: the values before, the SET, the values after.
+    void SendWrite(NxSNMPCompletion completion);
+    int SendWriteStage(int stage, std::shared_ptr<qsx::snmp::WriteCheck> check,
+                       std::shared_ptr<std::vector<NxSNMPVarBind>> pdu,
+                       const qsx::snmp::EngineTarget& target, const NxSNMPCompletion& completion);
+    void WriteStage(uint64_t ticket, int stage, std::shared_ptr<qsx::snmp::WriteCheck> check,
+                    std::shared_ptr<std::vector<NxSNMPVarBind>> pdu,
+                    const qsx::snmp::EngineTarget& target, const NxSNMPCompletion& completion,
+                    qsx::snmp::EngineResponse& r);
+    std::shared_ptr<qsx::snmp::WriteCheck> NewWriteCheck(const std::vector<NxSNMPVarBind>& pdu);
+    void EndWrite(qsx::snmp::WriteCheck& check);
+    void Answered();
     // The next row a GETBULK answer holds, for the columns still walked; false when none.
     bool HeldRow(std::vector<NxSNMPVarBind>& row);
     void DeliverHeldRow(NxSNMPCompletion completion);
@@ -109,6 +134,7 @@ private:
     std::string NameRefused(const std::string& message, int errorIndex) const;
 
     std::vector<uint64_t> tickets_;
+    std::shared_ptr<const qsx::snmp::ChangeRecord> lastWrite_;
     // The items the last write sent, in varbind order.
     std::vector<int> written_;
     // Columns of a table walk that have left their column: they are not asked again.

@@ -1,6 +1,7 @@
 #include "snmp/settings.h"
 
 #include "platform/registry.h"
+#include "snmp/module_key.h"
 
 NxSNMPDevice SessionDevice;
 NxSNMPScope SessionScope;
@@ -9,13 +10,6 @@ NxSNMPSecurity SessionSecurity;
 namespace qsx::snmp {
 
 unsigned RequestTimeout = 100;
-
-namespace {
-
-// The module's own key of the settings file.
-constexpr char kModuleKey[] = "\\SOFTWARE\\Karvel\\Modules\\QSX-5020";
-
-}  // namespace
 
 Communities DefaultCommunities() {
     Communities c{"ravelo", "tembord"};

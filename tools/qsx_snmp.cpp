@@ -3,6 +3,7 @@
 //
 // It starts only what it uses: the engine without the boots counter (a command generator has
 // no use for it) and no toolkit; a walk's rows come through a poll loop.
+#include <algorithm>
 #include <cstdio>
 #include <limits>
 #include <string>
@@ -10,12 +11,16 @@
 
 #include "snmp/bulk_walk.h"
 #include "snmp/catalogues.h"
+#include "snmp/change_journal.h"
 #include "snmp/errors.h"
 #include "snmp/library.h"
 #include "snmp/poll_event_pump.h"
 #include "snmp/request.h"
 #include "snmp/startup_parameters.h"
 #include "snmp/syntax.h"
+#include "snmp/undo.h"
+#include "snmp/write_road.h"
+#include "snmp/write_roles.h"
 #include "tools/qsx_snmp_arguments.h"
 #include "tools/qsx_snmp_values.h"
 
@@ -147,7 +152,10 @@ int get(ToolRequest& request, bool withOids) {
     return 0;
 }
 
+constexpr int kDiffers = 4;
+
 int set(ToolRequest& request, bool withOids) {
+    request.writeCaption = "qsx-snmp set";
     try {
         request.Set();
     } catch (const NxSNMPException& e) {
@@ -155,7 +163,108 @@ int set(ToolRequest& request, bool withOids) {
     }
     if (withOids)
         printRow(request.varList, true);
+    // The write's notice has said which value the agent did not take.
+    return request.LastWrite() && request.LastWrite()->Differs() ? kDiffers : 0;
+}
+
+// A value as the dry run prints it.
+std::string quoted(const std::string& text) {
+    return "'" + text + "'";
+}
+
+// What a set would write, beside what the agent holds now; nothing is written.
+int dryRun(const NxSNMPVarList& list, const ToolRequest& settings) {
+    ToolRequest reader;
+    reader.timeout = settings.timeout;
+    reader.retries = settings.retries;
+    reader.varList = list;
+    std::vector<bool> secret;
+    for (int i = 0; i < reader.varList.Count(); ++i) {
+        NxSNMPVariable& item = reader.varList.Item(i);
+        const std::string oid = reader.varList.itemType == SVT_SV ? item.oid + ".0" : item.oid;
+        secret.push_back(RoleOf(oid) == WriteRole::Secret);
+        // A secret is not read: the tool shows none.
+        item.access = secret.back() ? acc_invalid : acc_readonly;
+    }
+    try {
+        reader.Get(true);
+    } catch (const NxSNMPException& e) {
+        return fail(reader, {}, e.what());
+    }
+    std::string out;
+    for (int i = 0; i < list.Count(); ++i) {
+        const NxSNMPVariable& item = list.Item(i);
+        const size_t k = static_cast<size_t>(i);
+        const uint8_t type = k < reader.types.size() ? reader.types[k] : uint8_t{asnNull};
+        std::string now = quoted(reader.varList.Item(i).value);
+        if (secret[k])
+            now = "(secret)";
+        else if (type == asnNoSuchInstance || type == asnNoSuchObject)
+            now = "(absent)";
+        out += item.instance + ": " + now + " -> " +
+               (secret[k] ? std::string("(secret)") : quoted(item.value)) + "\n";
+    }
+    printLine(out);
     return 0;
+}
+
+// The journal as a table, a line per value written, oldest first.
+int changes(const std::string& agent) {
+    const std::string path = DefaultChangeJournalPath();
+    std::vector<std::vector<std::string>> rows = {
+        {"ID", "TIME", "AGENT", "USER", "WINDOW", "LABEL", "KEYS", "BEFORE -> AFTER", "OUTCOME"}};
+    for (const ChangeRecord& r : ReadChangeJournal(path)) {
+        const std::string where = r.agent + ":" + std::to_string(r.port);
+        if (!agent.empty() && agent != r.agent && agent != where)
+            continue;
+        std::string window = r.window;
+        if (!r.undoes.empty())
+            window += " (undoes " + r.undoes + ")";
+        if (!r.resolves.empty())
+            window += " (follows up " + r.resolves + ")";
+        for (const WrittenValue& v : r.values) {
+            const HeldValue& after = v.after.state == HeldValue::Unread ? v.sent : v.after;
+            rows.push_back({r.id, r.time, where, r.user, window, v.label, v.keys,
+                            v.before.Text() + " -> " + after.Text(), OutcomeName(v.outcome)});
+        }
+    }
+    std::vector<size_t> widths(rows[0].size(), 0);
+    for (const auto& row : rows)
+        for (size_t c = 0; c < row.size(); ++c)
+            widths[c] = std::max(widths[c], row[c].size());
+    std::string out;
+    for (const auto& row : rows) {
+        std::string line;
+        for (size_t c = 0; c < row.size(); ++c) {
+            line += row[c];
+            if (c + 1 < row.size())
+                line += std::string(widths[c] - row[c].size() + 2, ' ');
+        }
+        out += line + "\n";
+    }
+    printLine(out);
+    return 0;
+}
+
+int undo(const std::string& id) {
+    const std::string path = DefaultChangeJournalPath();
+    ChangeRecord record;
+    if (!FindChange(path, id, record)) {
+        std::fprintf(stderr, "qsx-snmp: no record %s in %s\n", id.c_str(), path.c_str());
+        return 1;
+    }
+    UndoResult result;
+    try {
+        result = UndoChange(record, "qsx-snmp undo");
+    } catch (const NxSNMPException& e) {
+        std::fprintf(stderr, "qsx-snmp: %s:%u: %s\n", record.agent.c_str(), record.port, e.what());
+        return 1;
+    }
+    if (!result.done) {
+        std::fprintf(stderr, "qsx-snmp: undo refused: %s\n", result.refusal.c_str());
+        return 1;
+    }
+    return result.written.Differs() ? kDiffers : 0;
 }
 
 // Walks the table as the module does: each row asked for from the previous row's completion
@@ -203,6 +312,8 @@ int walk(ToolRequest& request, bool withOids) {
 }
 
 int run(const Invocation& inv) {
+    if (inv.command == Command::Changes)
+        return changes(inv.agent);
     NxSNMPInitializeCommandGenerator();
     StartupDirectories dirs = ReadStartupDirectories();
     LoadCatalogues(dirs.messageDirectory);
@@ -213,6 +324,13 @@ int run(const Invocation& inv) {
         SessionDevice.maxRepetitions = inv.maxRepetitions;
     SetBulkNotice(
         [](const std::string& text) { std::fprintf(stderr, "qsx-snmp: %s\n", text.c_str()); });
+    SetWriteNotice([](const std::string& text, bool) {
+        std::fprintf(stderr, "qsx-snmp: %s\n", text.c_str());
+    });
+    if (!inv.noJournal && !inv.dryRun)
+        OpenChangeJournal(DefaultChangeJournalPath());
+    if (inv.command == Command::Undo)
+        return undo(inv.words[0]);
 
     ToolRequest request;
     if (inv.timeout)
@@ -224,9 +342,11 @@ int run(const Invocation& inv) {
         case Command::Get:
             return get(request, inv.printOids);
         case Command::Set:
-            return set(request, inv.printOids);
+            return inv.dryRun ? dryRun(request.varList, request) : set(request, inv.printOids);
         case Command::Walk:
             return walk(request, inv.printOids);
+        case Command::Changes:
+        case Command::Undo:
         case Command::None:
             break;
     }

@@ -67,6 +67,11 @@ constexpr OptionRule kOptions[] = {
      "walk: N rows a request by GETBULK (not with SNMPv1; 0: GET-NEXT, a row a request), in "
      "place of the configuration file's MaxRepetitions"},
     {"--oids", nullptr, "print each value as OID = VALUE, one a line"},
+    {"--dry-run", nullptr,
+     "set: print each varbind with the value the agent holds now and the value it would get; "
+     "send no SET"},
+    {"--no-journal", nullptr, "set, undo: leave the write out of the change journal"},
+    {"--agent", "A", "changes: only the writes to agent A (ADDRESS or ADDRESS:PORT)"},
     {"--help", nullptr, "print this text"},
     {"--version", nullptr, "print the version"},
 };
@@ -188,6 +193,14 @@ void takeOption(const std::vector<std::string>& args, size_t& i, Invocation& inv
         inv.scalar = true;
     } else if (name == "--oids") {
         inv.printOids = true;
+    } else if (name == "--dry-run") {
+        inv.dryRun = true;
+    } else if (name == "--no-journal") {
+        inv.noJournal = true;
+    } else if (name == "--agent") {
+        if (value.empty())
+            throw UsageError("--agent takes an agent's ADDRESS or ADDRESS:PORT");
+        inv.agent = value;
     }
 }
 
@@ -199,14 +212,39 @@ const char* commandName(Command c) {
             return "set";
         case Command::Walk:
             return "walk";
+        case Command::Changes:
+            return "changes";
+        case Command::Undo:
+            return "undo";
         case Command::None:
             break;
     }
     return "";
 }
 
+// Options that belong to one command only.
+void checkOptionsOf(const Invocation& inv) {
+    if (inv.dryRun && inv.command != Command::Set)
+        throw UsageError("--dry-run belongs to set");
+    if (inv.noJournal && inv.command != Command::Set && inv.command != Command::Undo)
+        throw UsageError("--no-journal belongs to set and undo");
+    if (!inv.agent.empty() && inv.command != Command::Changes)
+        throw UsageError("--agent belongs to changes");
+}
+
 void checkWords(const Invocation& inv) {
+    checkOptionsOf(inv);
     const std::string command = commandName(inv.command);
+    if (inv.command == Command::Changes) {
+        if (!inv.words.empty())
+            throw UsageError("changes takes no words, only --agent A");
+        return;
+    }
+    if (inv.command == Command::Undo) {
+        if (inv.words.size() != 1)
+            throw UsageError("undo takes one RECORD-ID (qsx-snmp changes lists them)");
+        return;
+    }
     const size_t stride = inv.command == Command::Set ? 3 : 2;
     const char* shape = inv.command == Command::Set    ? "OID SYNTAX VALUE triples"
                         : inv.command == Command::Walk ? "COLUMN SYNTAX pairs"
@@ -261,7 +299,8 @@ Invocation ParseCommandLine(const std::vector<std::string>& args) {
             break;
         inv.help = inv.help || a == "--help" || (!command && a == "-h");
         inv.version = inv.version || a == "--version";
-        command = command || a == "get" || a == "set" || a == "walk";
+        command =
+            command || a == "get" || a == "set" || a == "walk" || a == "changes" || a == "undo";
     }
     if (inv.help || inv.version)
         return inv;
@@ -275,8 +314,12 @@ Invocation ParseCommandLine(const std::vector<std::string>& args) {
             takeOption(args, i, inv);
         } else if (inv.command != Command::None) {
             inv.words.push_back(a);
-        } else if (a == "get" || a == "set" || a == "walk") {
-            inv.command = a == "get" ? Command::Get : a == "set" ? Command::Set : Command::Walk;
+        } else if (a == "get" || a == "set" || a == "walk" || a == "changes" || a == "undo") {
+            inv.command = a == "get"       ? Command::Get
+                          : a == "set"     ? Command::Set
+                          : a == "walk"    ? Command::Walk
+                          : a == "changes" ? Command::Changes
+                                           : Command::Undo;
         } else if (!a.empty() && a[0] == '/') {
             checkSwitch(a);
             inv.switches.push_back(a);
@@ -284,11 +327,12 @@ Invocation ParseCommandLine(const std::vector<std::string>& args) {
             throw UsageError("unknown option " + a.substr(0, a.find('=')) +
                              " (the module's switches are written /v1, /R..., see --help)");
         } else {
-            throw UsageError("unknown argument '" + a + "': expected a switch, get, set or walk");
+            throw UsageError("unknown argument '" + a +
+                             "': expected a switch, get, set, walk, changes or undo");
         }
     }
     if (inv.command == Command::None)
-        throw UsageError("no command: give get, set or walk");
+        throw UsageError("no command: give get, set, walk, changes or undo");
     checkWords(inv);
     return inv;
 }
@@ -313,7 +357,9 @@ std::string UsageSummary() {
     return "usage: qsx-snmp [options] [switches] get OID SYNTAX [OID SYNTAX ...]\n"
            "       qsx-snmp [options] [switches] set OID SYNTAX VALUE [OID SYNTAX VALUE ...]\n"
            "       qsx-snmp [options] [switches] walk [--keys N] COLUMN SYNTAX [COLUMN SYNTAX "
-           "...]\n";
+           "...]\n"
+           "       qsx-snmp changes [--agent A]\n"
+           "       qsx-snmp [options] [switches] undo RECORD-ID\n";
 }
 
 std::string UsageText() {
@@ -331,9 +377,13 @@ std::string UsageText() {
         "switches. An OID is the instance itself (1.3.6.1.2.1.2.2.1.7.3 is ifAdminStatus of\n"
         "interface 3, 1.3.6.1.2.1.1.5.0 is sysName); with --scalar, .0 is added to each. get\n"
         "prints the values tab-separated on one line, walk one line per row; set prints\n"
-        "nothing. Options may stand anywhere; after -- every argument is a word of the\n"
-        "command. Exit status: 0 done, 1 the agent or the network failed (a missing object\n"
-        "too), 2 the command line is wrong.\n\noptions:\n";
+        "nothing. A set reads the values before and after it and is kept in the change\n"
+        "journal ($XDG_STATE_HOME/qsx5020/changes.jsonl), as the module's writes are;\n"
+        "changes prints the journal, undo writes back the values before one of its records\n"
+        "while the agent still holds what that write left. Options may stand anywhere; after\n"
+        "-- every argument is a word of the command. Exit status: 0 done, 1 the agent or the\n"
+        "network failed (a missing object too) or an undo was refused, 2 the command line is\n"
+        "wrong, 4 the agent took the write but holds another value.\n\noptions:\n";
     for (const OptionRule& o : kOptions)
         text += row(std::string(o.name) + (o.valueName ? std::string(" ") + o.valueName : ""),
                     o.meaning);

@@ -13,7 +13,7 @@ struct UsageError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-enum class Command { None, Get, Set, Walk };
+enum class Command { None, Get, Set, Walk, Changes, Undo };
 
 struct Invocation {
     bool help = false;
@@ -28,6 +28,9 @@ struct Invocation {
     int maxRepetitions = -1;            // walk: GETBULK rows; -1: as the configuration file says
     bool scalar = false;                // ".0" after every OID of get and set
     bool printOids = false;             // "OID = VALUE" lines
+    bool noJournal = false;             // set, undo: leave the change journal out
+    bool dryRun = false;                // set: read and print, send nothing
+    std::string agent;                  // changes: only this agent's records
 };
 
 // Splits and checks the arguments (without the program name). The switches are checked for

@@ -17,6 +17,7 @@
 #include "snmp/option_list.h"
 #include "snmp/syntax.h"
 #include "snmp/vendor_oid.h"
+#include "snmp/write_roles.h"
 #include "tests/support/descriptor_checks.h"
 
 using namespace qsx::snmp;
@@ -124,6 +125,19 @@ TEST(GenericDefinitions, EveryDefinitionIsWellFormed) {
     }
 }
 
+// A secret a dialog masks is a secret to the road of every write too: never read back, never
+// recorded.
+TEST(GenericDefinitions, EverySecretRowIsASecretOfTheWrites) {
+    for (const qsx::generic::GenericDefinition* d : allDefinitions())
+        for (const auto& p : d->pages)
+            for (int row : p.secretRows) {
+                const std::string oid = qsx::snmp::ExpandVendorOid(p.variables[row].oid);
+                EXPECT_EQ(qsx::snmp::RoleOf(oid + ".1"), qsx::snmp::WriteRole::Secret)
+                    << d->name << " row " << row << ": " << oid << " (" << p.variables[row].label
+                    << ")";
+            }
+}
+
 TEST(GenericDefinitions, FoundByName) {
     for (const qsx::generic::GenericDefinition* d : allDefinitions())
         EXPECT_EQ(FindGenericDefinition(d->name), d);
@@ -193,7 +207,8 @@ void checkTree(const std::vector<MenuEntry>& entries, std::set<std::string>& nam
                 break;
             case MenuAction::Command:
                 EXPECT_TRUE(target == "RefreshPanel" || target == "Help" || target == "About" ||
-                            target == "FindCommand" || target == "Messages")
+                            target == "FindCommand" || target == "Messages" ||
+                            target == "Changes" || target == "ConfirmWrites")
                     << target;
                 break;
             case MenuAction::Generic:

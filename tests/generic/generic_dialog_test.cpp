@@ -23,6 +23,7 @@
 #include "generic/msg_panel.h"
 #include "generic/snmp_editor_panel.h"
 #include "generic/snmp_list_view_panel.h"
+#include "snmp/change_journal.h"
 #include "tests/generic/test_definitions.h"
 #include "tests/support/recording_prompts.h"
 
@@ -108,6 +109,53 @@ TEST_F(GenericDialogTest, OneWritableValueIsSetWithoutTicking) {
     ASSERT_EQ(Sets().size(), 1u);
     EXPECT_EQ(Sets()[0], (RecordedSet{{Oid("vendorMib.99.2.1.0"), "INTEGER", "3"}}));
     EXPECT_TRUE(prompts.shown.empty());
+}
+
+// Each write leaves one record in the change journal: the window, the value before, the value
+// sent and what the switch holds afterwards. A switch that keeps its value is a failure in the
+// window, though the write itself went through.
+TEST_F(GenericDialogTest, EachWriteIsJournaledAndAValueNotTakenIsAFailure) {
+    using qsx::snmp::WriteOutcome;
+    const struct {
+        Args options;
+        const char* after;
+        WriteOutcome outcome;
+    } cases[] = {
+        {{}, "enabled", WriteOutcome::Verified},
+        {{"--misbehave", "ignore-set"}, "disabled", WriteOutcome::Differs},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.after);
+        sim.stop();
+        ASSERT_TRUE(Start(c.options)) << sim.output();
+        const std::string journal = dir.file(std::string("changes-") + c.after);
+        qsx::snmp::OpenChangeJournal(journal);
+        auto form = Open(EditorOf(kOneWritable));
+        ASSERT_TRUE(WaitRead(*form));
+        auto* panel = qobject_cast<TSNMPEditorPanel*>(form->Panels().at(0));
+        QComboBox* choice = panel->Editor()->Choice(0);
+        choice->setCurrentIndex(choice->findText("enabled"));
+        panel->CtrlBtn()->btnSet->click();
+        ASSERT_TRUE(WaitRead(*form));
+        const auto records = qsx::snmp::ReadChangeJournal(journal);
+        qsx::snmp::OpenChangeJournal("");
+        ASSERT_EQ(records.size(), 1u);
+        EXPECT_EQ(records[0].window, form->windowTitle().toStdString());
+        ASSERT_EQ(records[0].values.size(), 1u);
+        const auto& v = records[0].values[0];
+        EXPECT_EQ(v.oid, Oid("vendorMib.99.2.1.0"));
+        EXPECT_EQ(v.label, "Trap State");
+        EXPECT_EQ(v.before.Text(), "disabled");
+        EXPECT_EQ(v.sent.Text(), "enabled");
+        EXPECT_EQ(v.sent.raw, "3");
+        EXPECT_EQ(v.after.Text(), c.after);
+        EXPECT_EQ(v.outcome, c.outcome);
+        const QString memo = panel->MsgPanel()->Memo->toPlainText();
+        const bool told = memo.contains(
+            "The switch accepted the write but holds 'disabled' for "
+            "Trap State");
+        EXPECT_EQ(told, c.outcome == WriteOutcome::Differs) << BytesOf(memo);
+    }
 }
 
 TEST_F(GenericDialogTest, ThreeWritableValuesWriteOnlyTheTickedOnes) {

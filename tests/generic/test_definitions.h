@@ -150,8 +150,10 @@ inline void OnModal(const QString& name, std::function<void(QDialog*)> action, i
 // The simulated switch serving the test image, every SET recorded, and the session on it.
 class GenericDialogFixture {
 public:
-    bool Start() {
-        if (!sim.start(QSX_GENERIC_TEST_IMAGE, {"--record-sets", sets}))
+    bool Start(const Args& options = {}) {
+        Args all = {"--record-sets", sets};
+        all.insert(all.end(), options.begin(), options.end());
+        if (!sim.start(QSX_GENERIC_TEST_IMAGE, all))
             return false;
         UseLoopbackAgent(sim.port());
         qsx::generic::AppState().deviceAddress = "127.0.0.1";

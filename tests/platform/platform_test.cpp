@@ -119,6 +119,40 @@ TEST(RegistryTest, AFileThatIsNotSettingsIsReportedAndLeftAsItIs) {
     unsetenv("QSX_REGISTRY");
 }
 
+// A value saved replaces its own line or joins its section; every other byte stays.
+TEST(RegistryTest, SavingAValueKeepsEverythingElseOfTheFile) {
+    const struct {
+        const char* name;
+        std::string before, after;
+    } cases[] = {
+        {"replaced", "; c\r\n[M]\r\nA=1\r\nconfirmwrites = 0\r\n[N]\r\nConfirmWrites=0\r\n",
+         "; c\r\n[M]\r\nA=1\r\nConfirmWrites=1\r\n[N]\r\nConfirmWrites=0\r\n"},
+        {"joins its section", "[M]\nA=1\n\n[N]\nB=2", "[M]\nA=1\nConfirmWrites=1\n\n[N]\nB=2"},
+        {"last line without its end", "[m]\nA=1", "[m]\nA=1\nConfirmWrites=1\n"},
+        {"section added", "[N]\nB=2", "[N]\nB=2\n[M]\nConfirmWrites=1\n"},
+        {"empty", "", "[M]\nConfirmWrites=1\n"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IniFile::withValueSet(c.before, "M", "ConfirmWrites", "1"), c.after) << c.name;
+
+    qsxtest::TempDir dir;
+    const std::string path = dir.file("registry.ini");
+    setenv("QSX_REGISTRY", path.c_str(), 1);
+    qsxtest::writeFile(path, "[M]\nA=1\n");
+    auto key = Registry::openKey("\\M", true);
+    ASSERT_TRUE(key);
+    ASSERT_TRUE(key->writeString("ConfirmWrites", "1"));
+    EXPECT_EQ(qsxtest::readFile(path), "[M]\nA=1\nConfirmWrites=1\n");
+    EXPECT_EQ(key->readString("confirmwrites"), "1");
+    // A file that is no settings is left as it is.
+    qsxtest::writeFile(path, "[M]\n[broken\n");
+    std::string problem;
+    EXPECT_FALSE(key->writeString("ConfirmWrites", "0", &problem));
+    EXPECT_EQ(qsxtest::readFile(path), "[M]\n[broken\n");
+    EXPECT_NE(problem.find("ConfirmWrites was not saved"), std::string::npos) << problem;
+    unsetenv("QSX_REGISTRY");
+}
+
 // Started programs run on their own: the test looks for what they leave.
 bool waitForFile(const std::string& path, int milliseconds) {
     for (int waited = 0; waited < milliseconds; waited += 20) {

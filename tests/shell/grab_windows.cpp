@@ -9,15 +9,20 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "binding/write_approval.h"
 #include "generic/main_window_state.h"
 #include "shell/about_form.h"
+#include "shell/changes_window.h"
 #include "shell/help_viewer.h"
 #include "shell/main_form.h"
 #include "shell/module_application.h"
 #include "shell/progress_forms.h"
 #include "shell/status_panel.h"
 #include "shell/waiting_form.h"
+#include "snmp/change_journal.h"
 #include "snmp/library.h"
+#include "snmp/request.h"
+#include "snmp/undo.h"
 #include "tests/shell/fake_stack_view.h"
 #include "tests/support/session_settings.h"
 #include "tests/support/snmpd_agent.h"
@@ -95,6 +100,42 @@ int main(int argc, char** argv) {
         } else {
             std::fprintf(stderr, "%s\n", qPrintable(error));
         }
+    }
+    {
+        // A few writes of this session, one refused and one undone, in the Changes window; and
+        // the window that shows a write before it is sent.
+        qsx::snmp::OpenChangeJournal(dir.file("changes.jsonl"));
+        const NxSNMPVarDesc system[] = {
+            {"1.3.6.1.2.1.1.4", "System Contact", syn_displaystr, acc_readwrite},
+            {"1.3.6.1.2.1.1.6", "System Location", syn_displaystr, acc_readwrite},
+            {"1.3.6.1.2.1.1.7", "System Services", syn_integer, acc_readwrite},
+            {}};
+        auto write = [&](std::vector<std::pair<int, const char*>> values, const char* caption) {
+            NxSNMPRequest w;
+            w.writeCaption = std::string(caption) + SessionDevice.address;
+            w.varList = NxSNMPVarList(system, SVT_SV, 0);
+            for (int i = 0; i < w.varList.Count(); ++i)
+                w.varList.Item(i).access |= acc_invalid;
+            for (const auto& [item, value] : values) {
+                w.varList.Item(item).access = acc_readwrite;
+                w.varList.Item(item).value = value;
+            }
+            try {
+                w.Set();
+            } catch (const std::exception&) {
+            }
+            return w.LastWrite() ? *w.LastWrite() : qsx::snmp::ChangeRecord();
+        };
+        write({{0, "night shift"}}, "System Information: ");
+        write({{0, "noc@example.net"}, {1, "rack 12, row C"}}, "System Information: ");
+        write({{2, "72"}}, "System Information: ");
+        const qsx::snmp::ChangeRecord last = write({{1, "rack 14, row C"}}, "Device Information: ");
+        qsx::snmp::UndoChange(last, "Changes: " + SessionDevice.address);
+        form->ShowChanges();
+        save(*form->ChangesView(), "changes_window");
+        qsx::binding::WriteConfirmDialog confirm(last, form);
+        save(confirm, "write_confirm");
+        qsx::snmp::OpenChangeJournal("");
     }
     delete form;
     return 0;

@@ -35,6 +35,7 @@
 #include "mibview/view_window.h"
 #include "mibview/views/mib_view.h"
 #include "shell/about_form.h"
+#include "shell/changes_window.h"
 #include "shell/command_palette.h"
 #include "shell/help_viewer.h"
 #include "shell/main_form.h"
@@ -180,6 +181,11 @@ void saveCommand(const catalog::MenuEntry& entry, const std::string& name, shell
         palette.show();
         settle(100);
         save(palette, name);
+    } else if (command == "Changes") {
+        form.ShowChanges();
+        settle(100);
+        save(*form.ChangesView(), name);
+        form.ChangesView()->close();
     } else if (command == "RefreshPanel") {
         shell::TWaitingForm waiting(&form, [] {});
         waiting.setWindowTitle("Refreshing panel");

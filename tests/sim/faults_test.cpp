@@ -1,6 +1,9 @@
 // What changes on its own (uptime, counters, LEDs) and the faults given on the command line.
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <fstream>
+#include <sstream>
 #include <thread>
 
 #include "tests/support/snmpd_agent.h"
@@ -124,6 +127,77 @@ TEST(SwitchSimMisbehaviour, HugeTableGrowsThePortInformationTable) {
                         {"-t", "5", "-r", "0", "-Cr60"});
     EXPECT_EQ(walk.exitCode, 0) << walk.err;
     EXPECT_EQ(std::count(walk.out.begin(), walk.out.end(), '\n'), 20000);
+}
+
+std::string fileText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// The line of one instance in a state dump, without its newline; empty when absent.
+std::string dumpLine(const std::string& dump, const std::string& oid) {
+    size_t at = dump.starts_with(oid + " ") ? 0 : dump.find("\n" + oid + " ");
+    if (at == std::string::npos)
+        return {};
+    at += at ? 1 : 0;
+    return dump.substr(at, dump.find('\n', at) - at);
+}
+
+// A switch whose configuration is locked answers noError and keeps its values; the subtree
+// form keeps only the varbinds under it.
+TEST(SwitchSimMisbehaviour, IgnoredSetsAnswerNoErrorAndChangeNothing) {
+    const std::string contact = "1.3.6.1.2.1.1.4.0", name = "1.3.6.1.2.1.1.5.0";
+    struct Case {
+        Args options;
+        std::string contactAfter, nameAfter;
+    };
+    const Case cases[] = {
+        {{"--misbehave", "ignore-set"}, "network operations", "qsx-5020"},
+        {{"--misbehave", "ignore-set-oid", "1.3.6.1.2.1.1.4"}, "network operations", "renamed"},
+        {{}, "night shift", "renamed"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.options.empty() ? "none" : c.options.back());
+        SwitchSim sim;
+        ASSERT_TRUE(sim.start(simImage("standalone.img"), c.options)) << sim.output();
+        auto set =
+            sim.run("snmpset", kV2cWrite, {contact, "s", "night shift", name, "s", "renamed"});
+        EXPECT_EQ(set.exitCode, 0) << set.err;
+        EXPECT_EQ(sim.run("snmpget", kV2cRead, {"-Ovq", contact, name}).out,
+                  "\"" + c.contactAfter + "\"\n\"" + c.nameAfter + "\"\n");
+    }
+}
+
+// Every instance in OID order, on SIGUSR2 and again at exit with what SET changed since.
+TEST(SwitchSimStateDump, WritesEveryInstanceOnSignalAndAtExit) {
+    const std::string dump = ::testing::TempDir() + "/state-dump-" + std::to_string(getpid());
+    std::remove(dump.c_str());
+    SwitchSim sim;
+    ASSERT_TRUE(sim.start(simImage("standalone.img"),
+                          {"--state-dump", dump, "--link-flaps", "0", "--manual-counters"}))
+        << sim.output();
+    ASSERT_EQ(kill(sim.pid(), SIGUSR2), 0);
+    std::string first;
+    for (int i = 0; i < 100 && first.empty(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        first = fileText(dump);
+    }
+    EXPECT_EQ(dumpLine(first, "1.3.6.1.2.1.1.5.0"), "1.3.6.1.2.1.1.5.0 STRING \"qsx-5020\"");
+    // OID order: sysDescr's group before the interfaces, which come before the vendor's.
+    EXPECT_LT(first.find("1.3.6.1.2.1.1.5.0 "), first.find("1.3.6.1.2.1.2.2.1.1.1 "));
+    EXPECT_LT(first.find("1.3.6.1.2.1.2.2.1.1.1 "), first.find("\n" + kVendor + "."));
+
+    ASSERT_EQ(sim.run("snmpset", kV2cWrite, {"1.3.6.1.2.1.1.5.0", "s", "renamed"}).exitCode, 0);
+    EXPECT_EQ(sim.stop(), 0);
+    const std::string last = fileText(dump);
+    EXPECT_EQ(dumpLine(last, "1.3.6.1.2.1.1.5.0"), "1.3.6.1.2.1.1.5.0 STRING \"renamed\"");
+    // Nothing else moved: the dumps differ by that one line.
+    std::string expected = first;
+    expected.replace(expected.find("\"qsx-5020\""), 10, "\"renamed\"");
+    EXPECT_EQ(last, expected);
+    std::remove(dump.c_str());
 }
 
 }  // namespace

@@ -39,6 +39,8 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(started);  // a test does not go on without its switch
         setenv("QSX_REGISTRY", state.file("registry.ini").c_str(), 1);
+        // The change journal of each test is its own.
+        setenv("XDG_STATE_HOME", state.path().c_str(), 1);
     }
 
     static std::string port() { return std::to_string(sim->port()); }
@@ -165,6 +167,11 @@ TEST_F(QsxSnmpTest, ArgumentErrorsAreUsageErrors) {
         {{"/v3", "/p6", "get", kSysName, "displaystr"}, "(SNMPv3USM) Unsupported PrivProtocol!"},
         {{"/Rpub/Ievil", "get", kSysName, "displaystr"}, "the value of /R holds /I"},
         {{"/I", "get", kSysName, "displaystr"}, "/I needs the agent's address"},
+        {{"get", kSysName, "displaystr", "--dry-run"}, "--dry-run belongs to set"},
+        {{"walk", "--no-journal", "1.3.6.1.2.1.2.2.1.1", "integer"}, "--no-journal belongs"},
+        {{"--agent", "127.0.0.1", "undo", "x"}, "--agent belongs to changes"},
+        {{"changes", "x"}, "changes takes no words"},
+        {{"undo"}, "undo takes one RECORD-ID"},
     };
     for (const auto& c : cases) {
         auto r = tool(c.args);
@@ -207,6 +214,74 @@ TEST_F(QsxSnmpTest, TableCellIsReadAndWrittenAsItsInstance) {
     EXPECT_EQ(get.out, "2\tQSX-5020 unit 1 port 3\n");
     EXPECT_EQ(tool({"set", kAdminStatus3, "integer", "1"}).exitCode, 0);
     EXPECT_EQ(snmpget(kAdminStatus3), "1\n");
+}
+
+// The lines of the journal's table after its header: ID first, OUTCOME last.
+std::vector<std::vector<std::string>> journalRows(const CommandResult& changes) {
+    std::vector<std::vector<std::string>> rows;
+    const auto lines = linesOf(changes.out);
+    for (size_t k = 1; k < lines.size(); ++k) {
+        std::vector<std::string> words;
+        std::istringstream in(lines[k]);
+        for (std::string w; in >> w;)
+            words.push_back(w);
+        rows.push_back(words);
+    }
+    return rows;
+}
+
+// A set is read before and after and journaled; the journal prints as a table and undo takes a
+// record back while the agent still holds what it left, and refuses once it does not.
+TEST_F(QsxSnmpTest, SetIsJournaledAndUndone) {
+    constexpr char kLocation[] = "1.3.6.1.2.1.1.6.0";
+    const std::string before = snmpget(kLocation);
+    auto dry = tool({"set", "--dry-run", kLocation, "displaystr", "hall"});
+    EXPECT_EQ(dry.exitCode, 0) << dry.err;
+    EXPECT_EQ(dry.out, std::string(kLocation) + ": 'lab rack 2' -> 'hall'\n");
+    EXPECT_EQ(snmpget(kLocation), before);
+    EXPECT_EQ(tool({"changes"}).out.find("hall"), std::string::npos);
+
+    EXPECT_EQ(tool({"set", "--no-journal", kLocation, "displaystr", "hall"}).exitCode, 0);
+    EXPECT_EQ(journalRows(tool({"changes"})).size(), 0u);
+    auto set = tool({"set", kLocation, "displaystr", "cellar"});
+    EXPECT_EQ(set.exitCode, 0) << set.err;
+    auto changes = tool({"changes", "--agent", agent()});
+    auto rows = journalRows(changes);
+    ASSERT_EQ(rows.size(), 1u) << changes.out;
+    EXPECT_EQ(rows[0].back(), "verified") << changes.out;
+    EXPECT_NE(changes.out.find("hall -> cellar"), std::string::npos) << changes.out;
+    EXPECT_EQ(journalRows(tool({"changes", "--agent", "127.0.0.2"})).size(), 0u);
+
+    const std::string id = rows[0][0];
+    auto undo = tool({"undo", id});
+    EXPECT_EQ(undo.exitCode, 0) << undo.err;
+    EXPECT_EQ(snmpget(kLocation), "\"hall\"\n");
+    rows = journalRows(tool({"changes"}));
+    ASSERT_EQ(rows.size(), 2u);
+    auto again = tool({"undo", id});
+    EXPECT_EQ(again.exitCode, 1);
+    EXPECT_NE(again.err.find("no longer holds what this write left"), std::string::npos)
+        << again.err;
+    EXPECT_EQ(tool({"undo", "no-such-record"}).exitCode, 1);
+    EXPECT_EQ(tool({"set", kLocation, "displaystr", "lab rack 2"}).exitCode, 0);
+}
+
+// A switch that takes a write and keeps its value: exit 4, said on standard error, and the
+// journal records it.
+TEST_F(QsxSnmpTest, ValueNotTakenExitsFour) {
+    qsxtest::SwitchSim locked;
+    ASSERT_TRUE(locked.start(qsxtest::simImage("standalone.img"), {"--misbehave", "ignore-set"}))
+        << locked.output();
+    auto set = bare({"--port", std::to_string(locked.port()), "/I127.0.0.1", "/Wtembord", "/v1",
+                     "set", kSysContact, "displaystr", "night shift"});
+    EXPECT_EQ(set.exitCode, 4);
+    EXPECT_NE(set.err.find("The switch accepted the write but holds 'network operations' for " +
+                           std::string(kSysContact)),
+              std::string::npos)
+        << set.err;
+    auto rows = journalRows(tool({"changes"}));
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].back(), "differs");
 }
 
 TEST_F(QsxSnmpTest, MissingObjectFailsNamingIt) {
