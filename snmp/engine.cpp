@@ -67,6 +67,13 @@ void forgetUsmUser(const std::string& name) {
     }
 }
 
+// Reports net-snmp could not read and dropped: those of an agent that restarted with another
+// engine ID name a user it knows only for the old one.
+unsigned strayReports() {
+    return snmp_get_statistic(STAT_USMSTATSUNKNOWNUSERNAMES) +
+           snmp_get_statistic(STAT_USMSTATSUNKNOWNENGINEIDS);
+}
+
 // One session per agent and, at v3, per user; each exchange brings its own time-out. The
 // retry count is the session's, as net-snmp counts retries per session.
 std::string sessionKey(const EngineTarget& t) {
@@ -193,6 +200,9 @@ const UsmProtocol kPrivProtocols[] = {
     {privAES128, usmAESPrivProtocol, OID_LENGTH(usmAESPrivProtocol)},
     {privAES192, usmAES192PrivProtocol, OID_LENGTH(usmAES192PrivProtocol)},
     {privAES256, usmAES256PrivProtocol, OID_LENGTH(usmAES256PrivProtocol)},
+    // net-snmp lengthens the keys of these two by the Reeder draft.
+    {privAES192Reeder, usmAES192CiscoPrivProtocol, OID_LENGTH(usmAES192CiscoPrivProtocol)},
+    {privAES256Reeder, usmAES256CiscoPrivProtocol, OID_LENGTH(usmAES256CiscoPrivProtocol)},
 };
 
 template <size_t N>
@@ -217,9 +227,17 @@ void setEngineId(u_char*& field, size_t& length, const void* id, size_t size) {
 // The agent's engine for the session, and its user's keys localised for it.
 void useEngineId(void* sessp, const std::string& id) {
     netsnmp_session* ss = snmp_sess_session(sessp);
+    // The context is the agent's engine unless one was given: it follows a new engine ID.
+    const bool ownContext =
+        ss->contextEngineIDLen == 0 ||
+        (ss->contextEngineIDLen == ss->securityEngineIDLen &&
+         memcmp(ss->contextEngineID, ss->securityEngineID, ss->securityEngineIDLen) == 0);
     setEngineId(ss->securityEngineID, ss->securityEngineIDLen, id.data(), id.size());
-    if (ss->contextEngineIDLen == 0)
+    if (ownContext)
         setEngineId(ss->contextEngineID, ss->contextEngineIDLen, id.data(), id.size());
+    // The library makes a session's user once; an agent that restarted with another engine ID
+    // needs the keys localised anew.
+    ss->flags &= ~SNMP_FLAGS_USER_CREATED;
     usm_create_user_from_session(ss);
 }
 
@@ -576,7 +594,38 @@ void SnmpEngine::enqueue(uint64_t ticket, EngineResponse&& response) {
         engineIds_.erase(s->agent);
         s->discovery = Session::Discovery::Needed;
     }
+    if (restarted(ticket, p->second, response))
+        return;
     ready_.emplace_back(ticket, std::move(response));
+}
+
+// A v3 agent that restarted with a new engine ID reports unknownEngineID under its new ID,
+// which net-snmp cannot read and drops, so the exchange times out. When such a report came
+// meanwhile, the session discovers the engine again and an asynchronous exchange goes out once
+// more; a synchronous one reports the time-out and the next exchange finds the agent.
+bool SnmpEngine::restarted(uint64_t ticket, Outstanding& o, const EngineResponse& r) {
+    Session* s = o.session;
+    if (r.status != statusTimeout || !s || !o.target || s->retired ||
+        s->discovery != Session::Discovery::Done || strayReports() == o.strayReports)
+        return false;
+    engineIds_.erase(s->agent);
+    s->discovery = Session::Discovery::Needed;
+    if (!o.completion || o.resent || !pump_)
+        return false;
+    o.resent = true;
+    // Not from inside net-snmp's time-out handling: the probe is sent from the event loop.
+    pump_->Post([this, ticket] {
+        auto p = pending_.find(ticket);
+        if (p == pending_.end())
+            return;
+        Outstanding& again = p->second;
+        if (again.session->retired)
+            fail(ticket, statusTimeout);
+        else if (int status = submit(*again.session, *again.target, again.kind, again.vbs, ticket))
+            fail(ticket, status);
+        rearmTimer();
+    });
+    return true;
 }
 
 int SnmpEngine::sendAsync(const EngineTarget& t, PduKind kind,
@@ -588,7 +637,14 @@ int SnmpEngine::sendAsync(const EngineTarget& t, PduKind kind,
     if (!session)
         return status;
     const uint64_t id = nextTicket_++;
-    pending_[id] = Outstanding{std::move(completion), session};
+    Outstanding o{std::move(completion), session};
+    if (t.version == version3) {
+        o.target = std::make_shared<const EngineTarget>(t);
+        o.kind = kind;
+        o.vbs = vbs;
+        o.strayReports = strayReports();
+    }
+    pending_[id] = std::move(o);
     status = submit(*session, t, kind, vbs, id);
     if (status != statusSuccess) {
         pending_.erase(id);

@@ -109,9 +109,18 @@ private:
     void watch(Session& s);
 
     struct Outstanding {
+        Outstanding() = default;
+        Outstanding(EngineCompletion c, Session* s) : completion(std::move(c)), session(s) {}
         EngineCompletion completion;  // empty for a synchronous exchange
         Session* session = nullptr;
+        // A v3 exchange keeps what it sent, to send it once more to an agent that restarted.
+        std::shared_ptr<const EngineTarget> target;
+        PduKind kind = PduKind::Get;
+        std::vector<NxSNMPVarBind> vbs;
+        unsigned strayReports = 0;  // reports the library dropped, when it was sent
+        bool resent = false;
     };
+    bool restarted(uint64_t ticket, Outstanding& o, const EngineResponse& r);
 
     bool started_ = false;
     bool dispatching_ = false;

@@ -37,7 +37,11 @@ enum NxPrivProtocol : int {
     privDES = 2,
     privAES128 = 3,
     privAES192 = 4,
-    privAES256 = 5
+    privAES256 = 5,
+    // AES-192 and AES-256 whose keys are lengthened as most switches in the field do it (the
+    // Reeder key extension); 4 and 5 lengthen them the other way (Blumenthal).
+    privAES192Reeder = 6,
+    privAES256Reeder = 7,
 };
 
 struct NxSNMPSecurity {

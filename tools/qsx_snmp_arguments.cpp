@@ -46,8 +46,9 @@ constexpr SwitchRule kSwitches[] = {
      "authentication protocol: 1 none, 2 HMAC-MD5, 3 HMAC-SHA, 4 HMAC-SHA-224, 5 HMAC-SHA-256, "
      "6 HMAC-SHA-384, 7 HMAC-SHA-512",
      "(SNMPv3USM) Unsupported AuthProtocol!"},
-    {"/p", true, SwitchValue::Number, 1, 5, -1, "CODE",
-     "privacy protocol: 1 none, 2 DES, 3 AES-128, 4 AES-192, 5 AES-256",
+    {"/p", true, SwitchValue::Number, 1, 7, -1, "CODE",
+     "privacy protocol: 1 none, 2 DES, 3 AES-128, 4 AES-192, 5 AES-256, 6 AES-192 with the "
+     "Reeder key extension, 7 AES-256 with the Reeder key extension",
      "(SNMPv3USM) Unsupported PrivProtocol!"},
 };
 

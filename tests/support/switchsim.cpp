@@ -29,17 +29,30 @@ std::vector<RecordedSet> recordedSets(const std::string& path) {
 
 bool SwitchSim::start(const std::string& image, const Args& options) {
     // A few tries: the free port may be taken between the look-up and the bind.
+    args_ = {"--image", image};
+    args_.insert(args_.end(), options.begin(), options.end());
     for (int attempt = 0; attempt < 3; ++attempt) {
         port_ = freeUdpPort();
-        Args argv = {QSX_SWITCHSIM, "--listen", peer(), "--image", image};
-        argv.insert(argv.end(), options.begin(), options.end());
-        if (!process_.start(argv))
-            return false;
-        if (process_.waitForOutput("ready"))
+        if (run())
             return true;
-        process_.stop();
     }
     return false;
+}
+
+bool SwitchSim::run() {
+    Args argv = {QSX_SWITCHSIM, "--listen", peer()};
+    argv.insert(argv.end(), args_.begin(), args_.end());
+    if (!process_.start(argv))
+        return false;
+    if (process_.waitForOutput("ready"))
+        return true;
+    process_.stop();
+    return false;
+}
+
+bool SwitchSim::restart() {
+    process_.stop();
+    return run();
 }
 
 CommandResult SwitchSim::run(const std::string& tool, const Args& security, const Args& args,

@@ -146,7 +146,7 @@ TEST_F(QsxSnmpTest, ArgumentErrorsAreUsageErrors) {
         {{"/nmd5des", "/v3", "get", kSysName, "displaystr"}, "/n counts only with version 3"},
         {{"/v3", "/l4", "get", kSysName, "displaystr"}, "/l takes the security level"},
         {{"/v3", "/a8", "get", kSysName, "displaystr"}, "(SNMPv3USM) Unsupported AuthProtocol!"},
-        {{"/v3", "/p6", "get", kSysName, "displaystr"}, "(SNMPv3USM) Unsupported PrivProtocol!"},
+        {{"/v3", "/p8", "get", kSysName, "displaystr"}, "(SNMPv3USM) Unsupported PrivProtocol!"},
         {{"/Rpub/Ievil", "get", kSysName, "displaystr"}, "the value of /R holds /I"},
         {{"/I", "get", kSysName, "displaystr"}, "/I needs the agent's address"},
     };
