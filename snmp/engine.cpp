@@ -561,6 +561,8 @@ int SnmpEngine::onNetSnmp(int op, netsnmp_session*, int, netsnmp_pdu* pdu, void*
                     r.engineId.assign(reinterpret_cast<const char*>(pdu->securityEngineID),
                                       pdu->securityEngineIDLen);
             } else if (pdu->command == SNMP_MSG_RESPONSE) {
+                if (pdu->version == SNMP_VERSION_3 && pdu->msgMaxSize > 0)
+                    r.maxMessageSize = static_cast<size_t>(pdu->msgMaxSize);
                 r.status = static_cast<int>(pdu->errstat);
                 r.errorIndex = static_cast<int>(pdu->errindex);
                 for (auto* v = pdu->variables; v; v = v->next_variable)

@@ -46,7 +46,8 @@ struct EngineResponse {
     int status = 0;
     int errorIndex = 0;
     std::vector<NxSNMPVarBind> varbinds;
-    std::string engineId;  // the authoritative engine of a v3 report
+    std::string engineId;       // the authoritative engine of a v3 report
+    size_t maxMessageSize = 0;  // the largest message a v3 agent takes; 0 when not said
 };
 
 using EngineCompletion = std::function<void(EngineResponse&)>;

@@ -229,6 +229,7 @@ bool NxSNMPRequest::Get(bool fromStart) {
         if (op == PduKind::GetNext && bulk_.Repetitions() > 0 && !vbs.empty()) {
             op = PduKind::GetBulk;
             target.maxRepetitions = bulk_.Repetitions();
+            bulk_.Sent();
         }
         r = EngineResponse{};
         if (int st = SnmpEngine::instance().sendSync(target, op, vbs, r))
@@ -348,6 +349,7 @@ void NxSNMPRequest::Send(Exchange kind, NxSNMPCompletion completion) {
     if (bulk) {
         op = PduKind::GetBulk;
         target.maxRepetitions = bulk_.Repetitions();
+        bulk_.Sent();
     }
     const bool readBack = kind != Exchange::Write;
     const size_t count = vbs.size();

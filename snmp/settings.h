@@ -8,10 +8,12 @@
 struct NxSNMPDevice {
     std::string address = "127.0.0.1";  // dotted IPv4 address or DNS name, as received
     uint16_t port = 161;
-    // Rows a GETBULK asks for when a table is walked; 0 walks with GET-NEXT, one row a request.
-    // SNMPv1 has no GETBULK and always walks with GET-NEXT.
+    // Rows a GETBULK asks for when a table is walked; 0 walks with GET-NEXT, one row a request;
+    // kAutoRepetitions finds the size that suits the agent. SNMPv1 has no GETBULK and always
+    // walks with GET-NEXT.
     int maxRepetitions = 0;
 };
+constexpr int kAutoRepetitions = -1;
 
 struct NxSNMPScope {
     std::string contextEngineID;

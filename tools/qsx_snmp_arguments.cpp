@@ -64,9 +64,10 @@ constexpr OptionRule kOptions[] = {
     {"--retries", "N", "tries after the first (default 1; 0 to 20)"},
     {"--scalar", nullptr, "get, set: every OID names a scalar object, whose instance .0 is added"},
     {"--keys", "N", "walk: the first N columns are index columns, read from the row's instance"},
-    {"--bulk", "N",
-     "walk: N rows a request by GETBULK (not with SNMPv1; 0: GET-NEXT, a row a request), in "
-     "place of the configuration file's MaxRepetitions"},
+    {"--bulk", "N|auto",
+     "walk: N rows a request by GETBULK (not with SNMPv1; 0: GET-NEXT, a row a request; auto: "
+     "from 10 up to 100 as the agent keeps up), in place of the configuration file's "
+     "MaxRepetitions"},
     {"--oids", nullptr, "print each value as OID = VALUE, one a line"},
     {"--help", nullptr, "print this text"},
     {"--version", nullptr, "print the version"},
@@ -183,9 +184,13 @@ void takeOption(const std::vector<std::string>& args, size_t& i, Invocation& inv
             throw UsageError("--keys takes a column count, not '" + value + "'");
         inv.keys = static_cast<int>(n);
     } else if (name == "--bulk") {
-        if (!decimal(value, kMaxRepetitions, n))
-            throw UsageError("--bulk takes a row count from 0 to 10000, not '" + value + "'");
-        inv.maxRepetitions = static_cast<int>(n);
+        if (value == "auto")
+            inv.maxRepetitions = kAutoRepetitions;
+        else if (decimal(value, kMaxRepetitions, n))
+            inv.maxRepetitions = static_cast<int>(n);
+        else
+            throw UsageError("--bulk takes a row count from 0 to 10000 or auto, not '" + value +
+                             "'");
     } else if (name == "--scalar") {
         inv.scalar = true;
     } else if (name == "--oids") {
@@ -242,7 +247,7 @@ void checkWords(const Invocation& inv) {
                          "more");
     if (inv.keys && inv.command != Command::Walk)
         throw UsageError("--keys belongs to walk");
-    if (inv.maxRepetitions >= 0 && inv.command != Command::Walk)
+    if (inv.maxRepetitions && inv.command != Command::Walk)
         throw UsageError("--bulk belongs to walk");
     if (inv.scalar && inv.command == Command::Walk)
         throw UsageError("--scalar belongs to get and set; walk reads columns");

@@ -48,8 +48,8 @@ protected:
         qsxtest::Args simUsers;
         std::vector<qsxtest::SnmpdUser> snmpdUsers;
         for (const User& u : kUsers) {
-            const std::string priv = *u.simPriv ? std::string(" ") + u.simPriv + " " + kPrivPass
-                                                : std::string();
+            const std::string priv =
+                *u.simPriv ? std::string(" ") + u.simPriv + " " + kPrivPass : std::string();
             simUsers.insert(simUsers.end(), {"--user", std::string(u.name) + " " + u.auth + " " +
                                                            u.authPass + priv + " rw"});
             snmpdUsers.push_back(
@@ -69,17 +69,15 @@ protected:
     static qsxtest::CommandResult tool(Agent a, const std::string& user, int level, int auth,
                                        const std::string& authPass, int priv,
                                        const std::string& privPass) {
-        return qsxtest::runCommand({QSX_SNMP_PATH, "--port", std::to_string(port(a)),
-                                    "/I127.0.0.1", "/v3", "/n" + user, "/l" + std::to_string(level),
-                                    "/a" + std::to_string(auth), "/A" + authPass,
-                                    "/p" + std::to_string(priv), "/P" + privPass, "get", kSysName,
-                                    "displaystr"});
+        return qsxtest::runCommand(
+            {QSX_SNMP_PATH, "--port", std::to_string(port(a)), "/I127.0.0.1", "/v3", "/n" + user,
+             "/l" + std::to_string(level), "/a" + std::to_string(auth), "/A" + authPass,
+             "/p" + std::to_string(priv), "/P" + privPass, "get", kSysName, "displaystr"});
     }
     static std::string snmpget(Agent a, const User& u) {
         auto r = qsxtest::runCommand({"snmpget", "-v3", "-Oqv", "-l", "authPriv", "-u", u.name,
                                       "-a", u.auth, "-A", u.authPass, "-x", u.snmpdPriv, "-X",
-                                      kPrivPass, "127.0.0.1:" + std::to_string(port(a)),
-                                      kSysName});
+                                      kPrivPass, "127.0.0.1:" + std::to_string(port(a)), kSysName});
         EXPECT_EQ(r.exitCode, 0) << r.err;
         std::string v = r.out;
         while (!v.empty() && (v.back() == '\n' || v.back() == '"'))
@@ -108,15 +106,14 @@ TEST_F(UsmReportsTest, ReederKeyExtensionCodesReadWhatSnmpgetReads) {
     for (Agent a : {Agent::Sim, Agent::Snmpd})
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.user.name) + (a == Agent::Sim ? " sim" : " snmpd"));
-            auto got = tool(a, c.user.name, levelAuthPriv, c.auth, c.user.authPass, c.priv,
-                            kPrivPass);
+            auto got =
+                tool(a, c.user.name, levelAuthPriv, c.auth, c.user.authPass, c.priv, kPrivPass);
             EXPECT_EQ(got.exitCode, 0) << got.err;
             EXPECT_EQ(got.out, snmpget(a, c.user) + "\n");
         }
     // The other extension of the same key length is another key.
-    auto blumenthal =
-        tool(Agent::Sim, kUsers[0].name, levelAuthPriv, authSHA, "shaauthphrase", privAES192,
-             kPrivPass);
+    auto blumenthal = tool(Agent::Sim, kUsers[0].name, levelAuthPriv, authSHA, "shaauthphrase",
+                           privAES192, kPrivPass);
     EXPECT_NE(blumenthal.err.find("(SNMPv3USM) Decryption error!"), std::string::npos)
         << blumenthal.err;
 }
@@ -136,14 +133,14 @@ TEST_F(UsmReportsTest, EveryReportIsShownByItsCatalogueText) {
     const Case cases[] = {
         {"unknownUserName", Agent::Sim, "nobody", levelAuthNoPriv, "md5authphrase", privNone, "",
          -304, "(SNMPv3USM) Unknown SecurityName!"},
-        {"unknownUserName", Agent::Snmpd, "nobody", levelAuthNoPriv, "md5authphrase", privNone,
-         "", -304, "(SNMPv3USM) Unknown SecurityName!"},
+        {"unknownUserName", Agent::Snmpd, "nobody", levelAuthNoPriv, "md5authphrase", privNone, "",
+         -304, "(SNMPv3USM) Unknown SecurityName!"},
         {"wrongDigest", Agent::Sim, "authonly", levelAuthNoPriv, "not-the-phrase", privNone, "",
          -308, "(SNMPv3USM) Authentication failure!"},
         {"wrongDigest", Agent::Snmpd, "authonly", levelAuthNoPriv, "not-the-phrase", privNone, "",
          -308, "(SNMPv3USM) Authentication failure!"},
-        {"unsupportedSecLevel", Agent::Sim, "authonly", levelAuthPriv, "md5authphrase",
-         privAES128, kPrivPass, -303, "(SNMPv3USM) Unsupported SecurityLevel!"},
+        {"unsupportedSecLevel", Agent::Sim, "authonly", levelAuthPriv, "md5authphrase", privAES128,
+         kPrivPass, -303, "(SNMPv3USM) Unsupported SecurityLevel!"},
         {"unsupportedSecLevel", Agent::Snmpd, "authonly", levelAuthPriv, "md5authphrase",
          privAES128, kPrivPass, -303, "(SNMPv3USM) Unsupported SecurityLevel!"},
         {"decryptionError", Agent::Sim, "md5aes256r", levelAuthPriv, "md5authphrase",
@@ -178,8 +175,8 @@ TEST_F(UsmReportsTest, RestartedAgentIsReadAgain) {
     for (Agent a : {Agent::Sim, Agent::Snmpd}) {
         SCOPED_TRACE(a == Agent::Sim ? "sim" : "snmpd");
         qsxtest::UseLoopbackAgent(port(a));
-        qsxtest::UseV3User("shaaes192r", levelAuthPriv, authSHA, "shaauthphrase",
-                           privAES192Reeder, kPrivPass);
+        qsxtest::UseV3User("shaaes192r", levelAuthPriv, authSHA, "shaauthphrase", privAES192Reeder,
+                           kPrivPass);
         // As the panels poll: asynchronously.
         auto read = [] {
             NxSNMPRequest r;
