@@ -49,6 +49,11 @@ struct SnmpEngine::Session {
         std::vector<NxSNMPVarBind> vbs;
     };
     std::vector<Waiting> waiting;
+    // Background exchanges go out one at a time, and not while the foreground has exchanges
+    // out: the one sent, and those held until the next answer (after what its completion
+    // sends). So a dialog's read waits for one poll at most, not for a queue of them.
+    uint64_t background = 0;
+    std::deque<Waiting> held;
 };
 
 namespace {
@@ -352,6 +357,15 @@ void SnmpEngine::retireSession(Session& s, Session& replacement) {
         if (int status = submit(replacement, w.target, w.kind, w.vbs, w.ticket))
             fail(w.ticket, status);
     }
+    for (auto& w : s.held) {
+        auto p = pending_.find(w.ticket);
+        if (p == pending_.end())
+            continue;
+        p->second.session = &replacement;
+        replacement.held.push_back(std::move(w));
+    }
+    s.held.clear();
+    s.background = 0;
     closeRetiredSessions();
 }
 
@@ -598,6 +612,15 @@ void SnmpEngine::enqueue(uint64_t ticket, EngineResponse&& response) {
     }
     if (restarted(ticket, p->second, response))
         return;
+    // A poll that found no answer speaks for the polls held behind it: they end with it
+    // rather than each waiting its own time-out in turn.
+    if (Session* s = p->second.session;
+        s && p->second.background && response.status == statusTimeout) {
+        std::deque<Session::Waiting> held;
+        held.swap(s->held);
+        for (auto& w : held)
+            fail(w.ticket, statusTimeout);
+    }
     ready_.emplace_back(ticket, std::move(response));
 }
 
@@ -646,7 +669,17 @@ int SnmpEngine::sendAsync(const EngineTarget& t, PduKind kind,
         o.vbs = vbs;
         o.strayReports = strayReports();
     }
+    o.background = t.background;
     pending_[id] = std::move(o);
+    if (t.background) {
+        const bool polling = session->background && pending_.count(session->background);
+        if (polling || foregroundBusy(*session)) {
+            session->held.push_back({id, t, kind, vbs});
+            ticket = id;
+            return statusSuccess;
+        }
+        session->background = id;
+    }
     status = submit(*session, t, kind, vbs, id);
     if (status != statusSuccess) {
         pending_.erase(id);
@@ -656,6 +689,37 @@ int SnmpEngine::sendAsync(const EngineTarget& t, PduKind kind,
     watch(*session);
     rearmTimer();
     return statusSuccess;
+}
+
+bool SnmpEngine::foregroundBusy(const Session& s) const {
+    return std::any_of(pending_.begin(), pending_.end(), [&](const auto& p) {
+        return p.second.session == &s && p.second.completion && !p.second.background &&
+               p.first != s.probeTicket;
+    });
+}
+
+// After an answer: the next held background exchange goes out once the last one has been
+// answered, behind what the answer's completion has sent (a dialog's next row goes first).
+void SnmpEngine::releaseBackground() {
+    bool sent = false;
+    for (auto& s : sessions_) {
+        if (s->background && !pending_.count(s->background))
+            s->background = 0;
+        while (!s->background && !s->held.empty()) {
+            Session::Waiting w = std::move(s->held.front());
+            s->held.pop_front();
+            if (!pending_.count(w.ticket))
+                continue;
+            s->background = w.ticket;
+            if (int status = submit(*s, w.target, w.kind, w.vbs, w.ticket)) {
+                s->background = 0;
+                fail(w.ticket, status);
+            }
+            sent = true;
+        }
+    }
+    if (sent)
+        rearmTimer();
 }
 
 // Sends an exchange, or lets it wait for the engine discovery of its v3 session.
@@ -856,6 +920,7 @@ void SnmpEngine::dispatch() {
         } catch (const std::exception& e) {
             std::fprintf(stderr, "SNMP completion failed: %s\n", e.what());
         }
+        releaseBackground();
     }
     dispatching_ = false;
     closeRetiredSessions();
@@ -903,11 +968,16 @@ uint64_t SnmpEngine::post(EngineCompletion completion) {
 
 void SnmpEngine::cancel(uint64_t ticket) {
     pending_.erase(ticket);
-    for (auto& session : sessions_)
+    for (auto& session : sessions_) {
         std::erase_if(session->waiting, [&](const auto& w) { return w.ticket == ticket; });
+        std::erase_if(session->held, [&](const auto& w) { return w.ticket == ticket; });
+    }
     ready_.erase(std::remove_if(ready_.begin(), ready_.end(),
                                 [&](const auto& e) { return e.first == ticket; }),
                  ready_.end());
+    // Held polls wait for an answer that may never come now (dispatch releases them otherwise).
+    if (!dispatching_ && pump_)
+        pump_->Post([this] { releaseBackground(); });
 }
 
 }  // namespace qsx::snmp

@@ -36,6 +36,10 @@ struct EngineTarget {
     unsigned timeout = 100;  // hundredths of a second
     int retries = 1;
     int maxRepetitions = 0;  // GETBULK only (no non-repeaters)
+    // A poll that makes room: one at a time per session, and while the foreground has exchanges
+    // out it waits for the next answer and goes out behind what that answer's completion sends
+    // (asynchronous exchanges only).
+    bool background = false;
 };
 
 enum class PduKind { Get, GetNext, GetBulk, Set };
@@ -99,6 +103,8 @@ private:
     void startDiscovery(Session& s, const EngineTarget& target);
     void discovered(Session& s, const EngineResponse& r);
     void fail(uint64_t ticket, int status);
+    bool foregroundBusy(const Session& s) const;
+    void releaseBackground();
     bool runReady(uint64_t ticket);
     static int onNetSnmp(int op, ::snmp_session* sp, int reqid, ::snmp_pdu* pdu, void* magic);
     void enqueue(uint64_t ticket, EngineResponse&& response);
@@ -120,6 +126,7 @@ private:
         std::vector<NxSNMPVarBind> vbs;
         unsigned strayReports = 0;  // reports the library dropped, when it was sent
         bool resent = false;
+        bool background = false;  // see EngineTarget::background
     };
     bool restarted(uint64_t ticket, Outstanding& o, const EngineResponse& r);
 

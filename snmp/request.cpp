@@ -124,8 +124,10 @@ const std::vector<NxSNMPVarBind>& NxSNMPRequest::BuildPdu(Exchange kind, PduKind
 }
 
 EngineTarget NxSNMPRequest::BuildTarget(Exchange kind) const {
-    return qsx::snmp::BuildTarget(device, scope, security, timeout, retries,
-                                  kind == Exchange::Write);
+    EngineTarget t =
+        qsx::snmp::BuildTarget(device, scope, security, timeout, retries, kind == Exchange::Write);
+    t.background = background;
+    return t;
 }
 
 // A response that does not fit its request ends the exchange as an invalid PDU.

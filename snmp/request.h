@@ -60,6 +60,8 @@ public:
     NxSNMPVarList varList;
     bool alive = true;
     int pending = 0;
+    // The request polls in the background (the LEDs): other reads go before it.
+    bool background = false;
 
 protected:
     virtual std::string DecodeIndex(int i, const std::string& oidText);

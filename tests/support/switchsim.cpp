@@ -50,8 +50,9 @@ bool SwitchSim::run() {
     return false;
 }
 
-bool SwitchSim::restart() {
+bool SwitchSim::restart(const Args& moreOptions) {
     process_.stop();
+    args_.insert(args_.end(), moreOptions.begin(), moreOptions.end());
     return run();
 }
 
