@@ -4,6 +4,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "binding/led_pacer.h"
 #include "snmp/errors.h"
 #include "snmp/option_list.h"
 #include "snmp/raw_value.h"
@@ -17,6 +18,8 @@ constexpr int kBlinkIntervalMs = 60;
 }  // namespace
 
 NxSNMPRequest2Leds::NxSNMPRequest2Leds(QWidget* owner) : NxSNMPRequest2Controls(owner) {
+    // The polls make room for the dialogs' reads.
+    Request.background = true;
     PollTimer = new QTimer(owner);
     QObject::connect(PollTimer, &QTimer::timeout, PollTimer, [this] { Poll(); });
     BlinkTimer = new QTimer(owner);
@@ -26,6 +29,7 @@ NxSNMPRequest2Leds::NxSNMPRequest2Leds(QWidget* owner) : NxSNMPRequest2Controls(
 }
 
 NxSNMPRequest2Leds::~NxSNMPRequest2Leds() {
+    qsx::binding::LedPacer::instance().Remove(this);
     Stop();
     delete PollTimer.data();
     delete BlinkTimer.data();
@@ -62,10 +66,12 @@ void NxSNMPRequest2Leds::SetLayout(int mode, int boundary) {
 
 void NxSNMPRequest2Leds::Start(int interval) {
     if (PollTimer) {
-        PollTimer->setInterval(interval * 10);
+        // The interval, or longer while the switch answers slowly.
+        qsx::binding::LedPacer::instance().Add(this, interval * 10);
         PollTimer->start();
     }
     try {
+        qsx::binding::LedPacer::instance().Sent(this);
         Get();
     } catch (...) {
         ResetLeds();
@@ -74,6 +80,7 @@ void NxSNMPRequest2Leds::Start(int interval) {
 }
 
 void NxSNMPRequest2Leds::Stop() {
+    qsx::binding::LedPacer::instance().Remove(this);
     if (PollTimer)
         PollTimer->stop();
     if (BlinkTimer)
@@ -97,9 +104,12 @@ void NxSNMPRequest2Leds::ShowAll(uint32_t colour) {
     }
 }
 
-// A tick polls whether or not the previous poll has ended.
+// A tick polls unless the previous poll has not ended: at a slow switch, polls would pile up.
 void NxSNMPRequest2Leds::Poll() {
+    if (Busy)
+        return;
     try {
+        qsx::binding::LedPacer::instance().Sent(this);
         Get();
     } catch (const std::exception& e) {
         ResetLeds();
@@ -108,6 +118,7 @@ void NxSNMPRequest2Leds::Poll() {
 }
 
 void NxSNMPRequest2Leds::ShowResponse() {
+    qsx::binding::LedPacer::instance().Answered(this);
     // An agent without the LED status answers, but has nothing to show: a failure, not an Ok.
     if (const int missing = Request.MissingItem(); missing >= 0) {
         ResetLeds();
@@ -122,6 +133,7 @@ void NxSNMPRequest2Leds::ShowResponse() {
 }
 
 void NxSNMPRequest2Leds::ReportGetError(const NxSNMPError& result) {
+    qsx::binding::LedPacer::instance().Failed(this);
     ResetLeds();
     LastOperation = qsx::snmp::reportRead;
     Report(result.message);

@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
@@ -15,6 +16,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "binding/led_pacer.h"
 #include "binding/qt_text.h"
 #include "binding/write_approval.h"
 #include "catalog/menu_tree.h"
@@ -187,6 +189,20 @@ void TMainForm::BuildWindow() {
     StatusPanel0 = new StatusPanel(StatusBar);
     StatusPanel0->setObjectName(QStringLiteral("StatusPanel0"));
     StatusBar->addWidget(StatusPanel0, 1);
+    // While a slow switch stretches the LED polls, the interval in use.
+    auto* ledPace = new QLabel(StatusBar);
+    ledPace->setObjectName(QStringLiteral("ST_LedPace"));
+    ledPace->setContentsMargins(generic::Scaled(6), 0, generic::Scaled(6), 0);
+    ledPace->hide();
+    StatusBar->addPermanentWidget(ledPace);
+    binding::LedPacer::instance().SetNotice(
+        [ledPace = QPointer<QLabel>(ledPace)](int ms, bool stretched) {
+            if (!ledPace)
+                return;
+            ledPace->setText(QStringLiteral("LEDs every %1 s (slow answers)")
+                                 .arg(QString::number(ms / 1000.0, 'f', ms % 1000 ? 1 : 0)));
+            ledPace->setVisible(stretched);
+        });
     log_ = new MessageLog(this);
     connect(StatusPanel0, &StatusPanel::clicked, this, &TMainForm::ShowMessages);
 
@@ -560,6 +576,7 @@ void TMainForm::Shutdown() {
         snmp::SetBulkNotice(nullptr);
         snmp::SetWriteNotice(nullptr);
         binding::RemoveWriteApproval();
+        binding::LedPacer::instance().SetNotice(nullptr);
         state.rereadUnits = nullptr;
         state.stpVersion = nullptr;
         state.readStpVersion = nullptr;

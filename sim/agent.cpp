@@ -50,6 +50,36 @@ int checkPacket(netsnmp_session* session, netsnmp_transport* transport, void* da
     return netsnmp_agent_check_packet(session, transport, data, length);
 }
 
+// net-snmp's USM takes any AES ciphertext as decrypted, and the garbage a wrong privacy key gives
+// then fails to parse and is dropped without a word. Switches in the field answer it with a
+// decryptionError report, which tells the manager what is wrong: so does the simulated switch.
+SecmodInMsg* usmDecode = nullptr;
+
+int decodeOrReportDecryptionError(struct snmp_secmod_incoming_params* parms) {
+    const int status = usmDecode(parms);
+    if (status != SNMPERR_SUCCESS || parms->secLevel != SNMP_SEC_LEVEL_AUTHPRIV)
+        return status;
+    // A scoped PDU is a sequence that begins with the context engine ID, an octet string.
+    u_char* data = *parms->scopedPdu;
+    size_t length = *parms->scopedPduLen;
+    u_char type = 0;
+    data = asn_parse_sequence(data, &length, &type, ASN_SEQUENCE | ASN_CONSTRUCTOR, "scopedPDU");
+    if (data)
+        data = asn_parse_header(data, &length, &type);
+    if (data && type == ASN_OCTET_STR)
+        return status;
+    snmp_increment_statistic(STAT_USMSTATSDECRYPTIONERRORS);
+    return SNMPERR_USM_DECRYPTIONERROR;
+}
+
+void reportDecryptionErrors() {
+    struct snmp_secmod_def* usm = find_sec_mod(USM_SEC_MODEL_NUMBER);
+    if (!usm || usm->decode == &decodeOrReportDecryptionError)
+        return;
+    usmDecode = usm->decode;
+    usm->decode = &decodeOrReportDecryptionError;
+}
+
 // Every SET that parses is written down before the agent looks at it; a SET dropped on demand
 // goes no further (0 makes net-snmp discard the message).
 int checkParse(netsnmp_session* session, netsnmp_pdu* pdu, int result) {
@@ -169,6 +199,7 @@ void Agent::start() {
     init_snmpEngine();
     init_vacm_vars();
     init_snmp(kAppName);
+    reportDecryptionErrors();
     runningAgent = this;
 
     std::vector<std::string> config = {"rocommunity " + options_.readCommunity,

@@ -22,7 +22,9 @@ void checkPass(const UsmUser& u, const std::string& pass, const char* which) {
 // The protocol names net-snmp's createUser takes.
 const std::vector<std::string> kAuthNames = {"MD5",     "SHA",     "SHA-224",
                                              "SHA-256", "SHA-384", "SHA-512"};
-const std::vector<std::string> kPrivNames = {"DES", "AES", "AES-128", "AES-192", "AES-256"};
+// "-C": AES-192 and AES-256 whose keys are lengthened by the Reeder draft, as most switches do.
+const std::vector<std::string> kPrivNames = {"DES",     "AES",       "AES-128",  "AES-192",
+                                             "AES-256", "AES-192-C", "AES-256-C"};
 
 bool oneOf(const std::vector<std::string>& names, const std::string& name) {
     for (const auto& n : names)
@@ -59,7 +61,8 @@ UsmUser parseUser(const std::string& line) {
         u.priv = words[3];
         if (!oneOf(kPrivNames, u.priv))
             throw std::invalid_argument("user " + u.name +
-                                        ": privacy is DES, AES (AES-128), AES-192 or AES-256");
+                                        ": privacy is DES, AES (AES-128), AES-192, AES-256, "
+                                        "AES-192-C or AES-256-C");
         u.privPass = words[4];
         checkPass(u, u.privPass, "privacy");
     }

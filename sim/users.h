@@ -7,14 +7,15 @@
 namespace qsxsim {
 
 constexpr char kUserSyntax[] =
-    "NAME [MD5|SHA|SHA-224|SHA-256|SHA-384|SHA-512 AUTHPASS [DES|AES|AES-192|AES-256 PRIVPASS]] "
+    "NAME [MD5|SHA|SHA-224|SHA-256|SHA-384|SHA-512 AUTHPASS "
+    "[DES|AES|AES-192|AES-256|AES-192-C|AES-256-C PRIVPASS]] "
     "[ro|rw]";
 
 struct UsmUser {
     std::string name;
     std::string auth;  // "MD5", "SHA", "SHA-224" ... "SHA-512", or empty for noAuthNoPriv
     std::string authPass;
-    std::string priv;  // "DES", "AES", "AES-192", "AES-256", or empty
+    std::string priv;  // "DES", "AES", "AES-192", "AES-256", "AES-192-C", "AES-256-C" or empty
     std::string privPass;
     bool readOnly = false;
 };

@@ -49,6 +49,11 @@ struct SnmpEngine::Session {
         std::vector<NxSNMPVarBind> vbs;
     };
     std::vector<Waiting> waiting;
+    // Background exchanges go out one at a time, and not while the foreground has exchanges
+    // out: the one sent, and those held until the next answer (after what its completion
+    // sends). So a dialog's read waits for one poll at most, not for a queue of them.
+    uint64_t background = 0;
+    std::deque<Waiting> held;
 };
 
 namespace {
@@ -65,6 +70,13 @@ void forgetUsmUser(const std::string& name) {
         }
         u = next;
     }
+}
+
+// Reports net-snmp could not read and dropped: those of an agent that restarted with another
+// engine ID name a user it knows only for the old one.
+unsigned strayReports() {
+    return snmp_get_statistic(STAT_USMSTATSUNKNOWNUSERNAMES) +
+           snmp_get_statistic(STAT_USMSTATSUNKNOWNENGINEIDS);
 }
 
 // One session per agent and, at v3, per user; each exchange brings its own time-out. The
@@ -198,6 +210,9 @@ const UsmProtocol kPrivProtocols[] = {
     {privAES128, usmAESPrivProtocol, OID_LENGTH(usmAESPrivProtocol)},
     {privAES192, usmAES192PrivProtocol, OID_LENGTH(usmAES192PrivProtocol)},
     {privAES256, usmAES256PrivProtocol, OID_LENGTH(usmAES256PrivProtocol)},
+    // net-snmp lengthens the keys of these two by the Reeder draft.
+    {privAES192Reeder, usmAES192CiscoPrivProtocol, OID_LENGTH(usmAES192CiscoPrivProtocol)},
+    {privAES256Reeder, usmAES256CiscoPrivProtocol, OID_LENGTH(usmAES256CiscoPrivProtocol)},
 };
 
 template <size_t N>
@@ -222,9 +237,17 @@ void setEngineId(u_char*& field, size_t& length, const void* id, size_t size) {
 // The agent's engine for the session, and its user's keys localised for it.
 void useEngineId(void* sessp, const std::string& id) {
     netsnmp_session* ss = snmp_sess_session(sessp);
+    // The context is the agent's engine unless one was given: it follows a new engine ID.
+    const bool ownContext =
+        ss->contextEngineIDLen == 0 ||
+        (ss->contextEngineIDLen == ss->securityEngineIDLen &&
+         memcmp(ss->contextEngineID, ss->securityEngineID, ss->securityEngineIDLen) == 0);
     setEngineId(ss->securityEngineID, ss->securityEngineIDLen, id.data(), id.size());
-    if (ss->contextEngineIDLen == 0)
+    if (ownContext)
         setEngineId(ss->contextEngineID, ss->contextEngineIDLen, id.data(), id.size());
+    // The library makes a session's user once; an agent that restarted with another engine ID
+    // needs the keys localised anew.
+    ss->flags &= ~SNMP_FLAGS_USER_CREATED;
     usm_create_user_from_session(ss);
 }
 
@@ -339,6 +362,15 @@ void SnmpEngine::retireSession(Session& s, Session& replacement) {
         if (int status = submit(replacement, w.target, w.kind, w.vbs, w.ticket))
             fail(w.ticket, status);
     }
+    for (auto& w : s.held) {
+        auto p = pending_.find(w.ticket);
+        if (p == pending_.end())
+            continue;
+        p->second.session = &replacement;
+        replacement.held.push_back(std::move(w));
+    }
+    s.held.clear();
+    s.background = 0;
     closeRetiredSessions();
 }
 
@@ -548,6 +580,8 @@ int SnmpEngine::onNetSnmp(int op, netsnmp_session*, int, netsnmp_pdu* pdu, void*
                     r.engineId.assign(reinterpret_cast<const char*>(pdu->securityEngineID),
                                       pdu->securityEngineIDLen);
             } else if (pdu->command == SNMP_MSG_RESPONSE) {
+                if (pdu->version == SNMP_VERSION_3 && pdu->msgMaxSize > 0)
+                    r.maxMessageSize = static_cast<size_t>(pdu->msgMaxSize);
                 r.status = static_cast<int>(pdu->errstat);
                 r.errorIndex = static_cast<int>(pdu->errindex);
                 for (auto* v = pdu->variables; v; v = v->next_variable)
@@ -581,7 +615,47 @@ void SnmpEngine::enqueue(uint64_t ticket, EngineResponse&& response) {
         engineIds_.erase(s->agent);
         s->discovery = Session::Discovery::Needed;
     }
+    if (restarted(ticket, p->second, response))
+        return;
+    // A poll that found no answer speaks for the polls held behind it: they end with it
+    // rather than each waiting its own time-out in turn.
+    if (Session* s = p->second.session;
+        s && p->second.background && response.status == statusTimeout) {
+        std::deque<Session::Waiting> held;
+        held.swap(s->held);
+        for (auto& w : held)
+            fail(w.ticket, statusTimeout);
+    }
     ready_.emplace_back(ticket, std::move(response));
+}
+
+// A v3 agent that restarted with a new engine ID reports unknownEngineID under its new ID,
+// which net-snmp cannot read and drops, so the exchange times out. When such a report came
+// meanwhile, the session discovers the engine again and an asynchronous exchange goes out once
+// more; a synchronous one reports the time-out and the next exchange finds the agent.
+bool SnmpEngine::restarted(uint64_t ticket, Outstanding& o, const EngineResponse& r) {
+    Session* s = o.session;
+    if (r.status != statusTimeout || !s || !o.target || s->retired ||
+        s->discovery != Session::Discovery::Done || strayReports() == o.strayReports)
+        return false;
+    engineIds_.erase(s->agent);
+    s->discovery = Session::Discovery::Needed;
+    if (!o.completion || o.resent || !pump_)
+        return false;
+    o.resent = true;
+    // Not from inside net-snmp's time-out handling: the probe is sent from the event loop.
+    pump_->Post([this, ticket] {
+        auto p = pending_.find(ticket);
+        if (p == pending_.end())
+            return;
+        Outstanding& again = p->second;
+        if (again.session->retired)
+            fail(ticket, statusTimeout);
+        else if (int status = submit(*again.session, *again.target, again.kind, again.vbs, ticket))
+            fail(ticket, status);
+        rearmTimer();
+    });
+    return true;
 }
 
 int SnmpEngine::sendAsync(const EngineTarget& t, PduKind kind,
@@ -593,7 +667,24 @@ int SnmpEngine::sendAsync(const EngineTarget& t, PduKind kind,
     if (!session)
         return status;
     const uint64_t id = nextTicket_++;
-    pending_[id] = Outstanding{std::move(completion), session};
+    Outstanding o{std::move(completion), session};
+    if (t.version == version3) {
+        o.target = std::make_shared<const EngineTarget>(t);
+        o.kind = kind;
+        o.vbs = vbs;
+        o.strayReports = strayReports();
+    }
+    o.background = t.background;
+    pending_[id] = std::move(o);
+    if (t.background) {
+        const bool polling = session->background && pending_.count(session->background);
+        if (polling || foregroundBusy(*session)) {
+            session->held.push_back({id, t, kind, vbs});
+            ticket = id;
+            return statusSuccess;
+        }
+        session->background = id;
+    }
     status = submit(*session, t, kind, vbs, id);
     if (status != statusSuccess) {
         pending_.erase(id);
@@ -603,6 +694,37 @@ int SnmpEngine::sendAsync(const EngineTarget& t, PduKind kind,
     watch(*session);
     rearmTimer();
     return statusSuccess;
+}
+
+bool SnmpEngine::foregroundBusy(const Session& s) const {
+    return std::any_of(pending_.begin(), pending_.end(), [&](const auto& p) {
+        return p.second.session == &s && p.second.completion && !p.second.background &&
+               p.first != s.probeTicket;
+    });
+}
+
+// After an answer: the next held background exchange goes out once the last one has been
+// answered, behind what the answer's completion has sent (a dialog's next row goes first).
+void SnmpEngine::releaseBackground() {
+    bool sent = false;
+    for (auto& s : sessions_) {
+        if (s->background && !pending_.count(s->background))
+            s->background = 0;
+        while (!s->background && !s->held.empty()) {
+            Session::Waiting w = std::move(s->held.front());
+            s->held.pop_front();
+            if (!pending_.count(w.ticket))
+                continue;
+            s->background = w.ticket;
+            if (int status = submit(*s, w.target, w.kind, w.vbs, w.ticket)) {
+                s->background = 0;
+                fail(w.ticket, status);
+            }
+            sent = true;
+        }
+    }
+    if (sent)
+        rearmTimer();
 }
 
 // Sends an exchange, or lets it wait for the engine discovery of its v3 session.
@@ -803,6 +925,7 @@ void SnmpEngine::dispatch() {
         } catch (const std::exception& e) {
             std::fprintf(stderr, "SNMP completion failed: %s\n", e.what());
         }
+        releaseBackground();
     }
     dispatching_ = false;
     closeRetiredSessions();
@@ -850,11 +973,16 @@ uint64_t SnmpEngine::post(EngineCompletion completion) {
 
 void SnmpEngine::cancel(uint64_t ticket) {
     pending_.erase(ticket);
-    for (auto& session : sessions_)
+    for (auto& session : sessions_) {
         std::erase_if(session->waiting, [&](const auto& w) { return w.ticket == ticket; });
+        std::erase_if(session->held, [&](const auto& w) { return w.ticket == ticket; });
+    }
     ready_.erase(std::remove_if(ready_.begin(), ready_.end(),
                                 [&](const auto& e) { return e.first == ticket; }),
                  ready_.end());
+    // Held polls wait for an answer that may never come now (dispatch releases them otherwise).
+    if (!dispatching_ && pump_)
+        pump_->Post([this] { releaseBackground(); });
 }
 
 }  // namespace qsx::snmp

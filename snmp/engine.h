@@ -36,6 +36,10 @@ struct EngineTarget {
     unsigned timeout = 100;  // hundredths of a second
     int retries = 1;
     int maxRepetitions = 0;  // GETBULK only (no non-repeaters)
+    // A poll that makes room: one at a time per session, and while the foreground has exchanges
+    // out it waits for the next answer and goes out behind what that answer's completion sends
+    // (asynchronous exchanges only).
+    bool background = false;
 };
 
 enum class PduKind { Get, GetNext, GetBulk, Set };
@@ -46,7 +50,8 @@ struct EngineResponse {
     int status = 0;
     int errorIndex = 0;
     std::vector<NxSNMPVarBind> varbinds;
-    std::string engineId;  // the authoritative engine of a v3 report
+    std::string engineId;       // the authoritative engine of a v3 report
+    size_t maxMessageSize = 0;  // the largest message a v3 agent takes; 0 when not said
 };
 
 using EngineCompletion = std::function<void(EngineResponse&)>;
@@ -98,6 +103,8 @@ private:
     void startDiscovery(Session& s, const EngineTarget& target);
     void discovered(Session& s, const EngineResponse& r);
     void fail(uint64_t ticket, int status);
+    bool foregroundBusy(const Session& s) const;
+    void releaseBackground();
     bool runReady(uint64_t ticket);
     static int onNetSnmp(int op, ::snmp_session* sp, int reqid, ::snmp_pdu* pdu, void* magic);
     void enqueue(uint64_t ticket, EngineResponse&& response);
@@ -109,9 +116,19 @@ private:
     void watch(Session& s);
 
     struct Outstanding {
+        Outstanding() = default;
+        Outstanding(EngineCompletion c, Session* s) : completion(std::move(c)), session(s) {}
         EngineCompletion completion;  // empty for a synchronous exchange
         Session* session = nullptr;
+        // A v3 exchange keeps what it sent, to send it once more to an agent that restarted.
+        std::shared_ptr<const EngineTarget> target;
+        PduKind kind = PduKind::Get;
+        std::vector<NxSNMPVarBind> vbs;
+        unsigned strayReports = 0;  // reports the library dropped, when it was sent
+        bool resent = false;
+        bool background = false;  // see EngineTarget::background
     };
+    bool restarted(uint64_t ticket, Outstanding& o, const EngineResponse& r);
 
     bool started_ = false;
     bool dispatching_ = false;

@@ -189,8 +189,10 @@ const std::vector<NxSNMPVarBind>& NxSNMPRequest::BuildPdu(Exchange kind, PduKind
 }
 
 EngineTarget NxSNMPRequest::BuildTarget(Exchange kind) const {
-    return qsx::snmp::BuildTarget(device, scope, security, timeout, retries,
-                                  kind == Exchange::Write);
+    EngineTarget t =
+        qsx::snmp::BuildTarget(device, scope, security, timeout, retries, kind == Exchange::Write);
+    t.background = background;
+    return t;
 }
 
 // A response that does not fit its request ends the exchange as an invalid PDU.
@@ -306,6 +308,7 @@ bool NxSNMPRequest::Get(bool fromStart) {
         if (op == PduKind::GetNext && bulk_.Repetitions() > 0 && !vbs.empty()) {
             op = PduKind::GetBulk;
             target.maxRepetitions = bulk_.Repetitions();
+            bulk_.Sent();
         }
         r = EngineResponse{};
         if (int st = SnmpEngine::instance().sendSync(target, op, vbs, r))
@@ -593,6 +596,7 @@ void NxSNMPRequest::Send(Exchange kind, NxSNMPCompletion completion) {
     if (bulk) {
         op = PduKind::GetBulk;
         target.maxRepetitions = bulk_.Repetitions();
+        bulk_.Sent();
     }
     const bool readBack = kind != Exchange::Write;
     const size_t count = vbs.size();

@@ -84,6 +84,8 @@ public:
     // The record of the last write that reached the switch (values before, sent, after), or
     // null.
     const qsx::snmp::ChangeRecord* LastWrite() const { return lastWrite_.get(); }
+    // The request polls in the background (the LEDs): other reads go before it.
+    bool background = false;
 
 protected:
     virtual std::string DecodeIndex(int i, const std::string& oidText);

@@ -8,10 +8,12 @@
 struct NxSNMPDevice {
     std::string address = "127.0.0.1";  // dotted IPv4 address or DNS name, as received
     uint16_t port = 161;
-    // Rows a GETBULK asks for when a table is walked; 0 walks with GET-NEXT, one row a request.
-    // SNMPv1 has no GETBULK and always walks with GET-NEXT.
+    // Rows a GETBULK asks for when a table is walked; 0 walks with GET-NEXT, one row a request;
+    // kAutoRepetitions finds the size that suits the agent. SNMPv1 has no GETBULK and always
+    // walks with GET-NEXT.
     int maxRepetitions = 0;
 };
+constexpr int kAutoRepetitions = -1;
 
 struct NxSNMPScope {
     std::string contextEngineID;
@@ -37,7 +39,11 @@ enum NxPrivProtocol : int {
     privDES = 2,
     privAES128 = 3,
     privAES192 = 4,
-    privAES256 = 5
+    privAES256 = 5,
+    // AES-192 and AES-256 whose keys are lengthened as most switches in the field do it (the
+    // Reeder key extension); 4 and 5 lengthen them the other way (Blumenthal).
+    privAES192Reeder = 6,
+    privAES256Reeder = 7,
 };
 
 struct NxSNMPSecurity {

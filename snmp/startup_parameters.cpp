@@ -8,6 +8,8 @@
 #include <cstring>
 #include <filesystem>
 
+#include <strings.h>
+
 #include "platform/ini_file.h"
 #include "platform/registry.h"
 #include "snmp/catalogues.h"
@@ -59,10 +61,13 @@ int toInt(const std::string& text, const std::string& where = {}) {
     return static_cast<int>(v);
 }
 
-// MaxRepetitions is optional: absent or empty walks with GET-NEXT, as 0 does.
+// MaxRepetitions is optional: absent or empty walks with GET-NEXT, as 0 does; "auto" sizes the
+// GETBULKs to the agent.
 int toRepetitions(const std::string& text, const std::string& where) {
     if (text.empty())
         return 0;
+    if (strcasecmp(text.c_str(), "auto") == 0)
+        return kAutoRepetitions;
     const int n = toInt(text, where);
     if (n < 0)
         throw std::invalid_argument(where + ": the repetitions of a GETBULK cannot be negative (" +

@@ -320,8 +320,8 @@ int run(const Invocation& inv) {
     ApplySwitches(inv.switches, dirs.configDirectory);
     if (inv.port)
         SessionDevice.port = static_cast<uint16_t>(inv.port);
-    if (inv.maxRepetitions >= 0)
-        SessionDevice.maxRepetitions = inv.maxRepetitions;
+    if (inv.maxRepetitions)
+        SessionDevice.maxRepetitions = *inv.maxRepetitions;
     SetBulkNotice(
         [](const std::string& text) { std::fprintf(stderr, "qsx-snmp: %s\n", text.c_str()); });
     SetWriteNotice([](const std::string& text, bool) {

@@ -46,8 +46,9 @@ constexpr SwitchRule kSwitches[] = {
      "authentication protocol: 1 none, 2 HMAC-MD5, 3 HMAC-SHA, 4 HMAC-SHA-224, 5 HMAC-SHA-256, "
      "6 HMAC-SHA-384, 7 HMAC-SHA-512",
      "(SNMPv3USM) Unsupported AuthProtocol!"},
-    {"/p", true, SwitchValue::Number, 1, 5, -1, "CODE",
-     "privacy protocol: 1 none, 2 DES, 3 AES-128, 4 AES-192, 5 AES-256",
+    {"/p", true, SwitchValue::Number, 1, 7, -1, "CODE",
+     "privacy protocol: 1 none, 2 DES, 3 AES-128, 4 AES-192, 5 AES-256, 6 AES-192 with the "
+     "Reeder key extension, 7 AES-256 with the Reeder key extension",
      "(SNMPv3USM) Unsupported PrivProtocol!"},
 };
 
@@ -63,9 +64,10 @@ constexpr OptionRule kOptions[] = {
     {"--retries", "N", "tries after the first (default 1; 0 to 20)"},
     {"--scalar", nullptr, "get, set: every OID names a scalar object, whose instance .0 is added"},
     {"--keys", "N", "walk: the first N columns are index columns, read from the row's instance"},
-    {"--bulk", "N",
-     "walk: N rows a request by GETBULK (not with SNMPv1; 0: GET-NEXT, a row a request), in "
-     "place of the configuration file's MaxRepetitions"},
+    {"--bulk", "N|auto",
+     "walk: N rows a request by GETBULK (not with SNMPv1; 0: GET-NEXT, a row a request; auto: "
+     "from 10 up to 100 as the agent keeps up), in place of the configuration file's "
+     "MaxRepetitions"},
     {"--oids", nullptr, "print each value as OID = VALUE, one a line"},
     {"--dry-run", nullptr,
      "set: print each varbind with the value the agent holds now and the value it would get; "
@@ -186,9 +188,13 @@ void takeOption(const std::vector<std::string>& args, size_t& i, Invocation& inv
             throw UsageError("--keys takes a column count, not '" + value + "'");
         inv.keys = static_cast<int>(n);
     } else if (name == "--bulk") {
-        if (!decimal(value, kMaxRepetitions, n))
-            throw UsageError("--bulk takes a row count from 0 to 10000, not '" + value + "'");
-        inv.maxRepetitions = static_cast<int>(n);
+        if (value == "auto")
+            inv.maxRepetitions = kAutoRepetitions;
+        else if (decimal(value, kMaxRepetitions, n))
+            inv.maxRepetitions = static_cast<int>(n);
+        else
+            throw UsageError("--bulk takes a row count from 0 to 10000 or auto, not '" + value +
+                             "'");
     } else if (name == "--scalar") {
         inv.scalar = true;
     } else if (name == "--oids") {
@@ -282,7 +288,7 @@ void checkWords(const Invocation& inv) {
                          "more");
     if (inv.keys && inv.command != Command::Walk)
         throw UsageError("--keys belongs to walk");
-    if (inv.maxRepetitions >= 0 && inv.command != Command::Walk)
+    if (inv.maxRepetitions && inv.command != Command::Walk)
         throw UsageError("--bulk belongs to walk");
     if (inv.scalar && inv.command == Command::Walk)
         throw UsageError("--scalar belongs to get and set; walk reads columns");

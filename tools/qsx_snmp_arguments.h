@@ -2,6 +2,7 @@
 // with its words, every one checked before anything is sent.
 #pragma once
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -25,7 +26,8 @@ struct Invocation {
     unsigned timeout = 0;               // hundredths of a second; 0: the library's
     int retries = -1;                   // -1: the library's
     int keys = 0;                       // walk: leading index columns
-    int maxRepetitions = -1;            // walk: GETBULK rows; -1: as the configuration file says
+    std::optional<int> maxRepetitions;  // walk: GETBULK rows, or kAutoRepetitions; none: as the
+                                        // configuration file says
     bool scalar = false;                // ".0" after every OID of get and set
     bool printOids = false;             // "OID = VALUE" lines
     bool noJournal = false;             // set, undo: leave the change journal out

@@ -2,9 +2,10 @@
 // switch: a get of one object against snmpget, a walk of a 1,000-row, six-column table
 // against snmptable -Cb -CB (one GET-NEXT per row carrying every column, the same exchange),
 // and a GETBULK walk of the simulator's 20,000-row port information table (five columns, two
-// index arcs) against snmpbulkwalk of the same subtree, 25 repetitions each.
+// index arcs) against snmpbulkwalk of the same subtree, 25 repetitions each, and the same walk
+// with the GETBULKs sized to the agent (--bulk auto) against snmpbulkwalk's 25.
 // The runs alternate between the two; the medians and their ratio are printed.
-// Usage: bench_tool [get-runs [walk-runs [bulk-runs]]]
+// Usage: bench_tool [get-runs [walk-runs [bulk-runs [auto-runs]]]]
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -59,6 +60,7 @@ int main(int argc, char** argv) {
     const int getRuns = argc > 1 ? std::atoi(argv[1]) : 51;
     const int walkRuns = argc > 2 ? std::atoi(argv[2]) : 15;
     const int bulkRuns = argc > 3 ? std::atoi(argv[3]) : 7;
+    const int autoRuns = argc > 4 ? std::atoi(argv[4]) : 7;
 
     qsxtest::TempDir dir;
     setenv("QSX_REGISTRY", dir.file("registry.ini").c_str(), 1);
@@ -110,11 +112,15 @@ int main(int argc, char** argv) {
                     1.0};
     for (int c = 1; c <= 7; ++c)
         bulk.tool.insert(bulk.tool.end(), {portInfo + "." + std::to_string(c), "integer"});
+    Comparison sized = bulk;
+    sized.name = "bulk walk auto (snmpbulkwalk -Cr25)";
+    *(std::find(sized.tool.begin(), sized.tool.end(), "--bulk") + 1) = "auto";
+    sized.target = 0.6;
 
     std::printf("%-38s %5s %12s %13s %7s %7s\n", "comparison", "runs", "qsx-snmp ms",
                 "reference ms", "ratio", "target");
-    for (auto [c, runs] :
-         {std::pair{&get, getRuns}, std::pair{&walk, walkRuns}, std::pair{&bulk, bulkRuns}}) {
+    for (auto [c, runs] : {std::pair{&get, getRuns}, std::pair{&walk, walkRuns},
+                           std::pair{&bulk, bulkRuns}, std::pair{&sized, autoRuns}}) {
         // A first run of each warms the file cache and checks the output.
         timedRun(c->tool, c->toolLines);
         timedRun(c->reference, c->referenceLines);

@@ -15,10 +15,12 @@
 #include <functional>
 #include <sstream>
 
+#include "binding/led_pacer.h"
 #include "binding/list_view.h"
 #include "binding/request2leds.h"
 #include "catalog/led_color_maps.h"
 #include "catalog/port_popup.h"
+#include "catalog/stack_tables.h"
 #include "device/front_panel.h"
 #include "device/front_panels.h"
 #include "device/led_host_panel.h"
@@ -505,6 +507,68 @@ TEST_F(StackViewTest, ASwitchThatStopsAnsweringKeepsThePanelsAndReportsEachFaile
         EXPECT_FALSE(p->NoAnswer());
         EXPECT_EQ(LedAt(p, 0)->Colour, 0x00FF00u);  // power
     }
+}
+
+// Twelve panels polling every 3 s would take 3.6 s of a switch that answers in 300 ms: the
+// polls stretch so that a dialog's table read still gets through, and every panel keeps
+// showing its LEDs at the stretched interval; the interval in use is told.
+TEST_F(StackViewTest, PollsOfASlowSwitchMakeRoomForADialogsRead) {
+    Start("stack.img", {"--models", "5020,5020,5020,5020,5020,5020,5020,5020,5020,5020,5020,5020",
+                        "--link-flaps", "0"});
+    ASSERT_EQ(view->Panels().size(), 12u);
+    ASSERT_TRUE(WaitForLeds());
+    std::vector<std::pair<int, bool>> notices;
+    LedPacer::instance().SetNotice(
+        [&](int ms, bool stretched) { notices.emplace_back(ms, stretched); });
+    ASSERT_TRUE(sim.restart({"--delay-ms", "300"})) << sim.output();
+    // At most half the switch's time: 12 polls of 300 ms every 7.2 s or so.
+    ASSERT_TRUE(waitFor([] { return LedPacer::instance().IntervalMs() >= 6000; }, 30000));
+    ASSERT_FALSE(notices.empty());
+    EXPECT_TRUE(notices.back().second);
+
+    // The unit table, as a dialog reads it: a row a request.
+    NxSNMPRequest read;
+    read.varList = NxSNMPVarList(UnitTable, MVT_FMV, 1);
+    int rows = 0;
+    bool done = false;
+    NxSNMPError outcome;
+    NxSNMPCompletion next = [&](const NxSNMPError& e, NxSNMPVarList&) {
+        if (e.code == 0 && !e.finished) {
+            ++rows;
+            read.GetAsync(next, false);
+            return;
+        }
+        outcome = e;
+        done = true;
+    };
+    read.GetAsync(next, true);
+    EXPECT_TRUE(waitFor([&] { return done; }, 90000));
+    EXPECT_EQ(outcome.code, 0) << outcome.message;
+    EXPECT_EQ(rows, 12);
+
+    // The panels go on: each shows new LEDs within two stretched intervals, and none more often
+    // than the interval lets it.
+    const int interval = LedPacer::instance().IntervalMs();
+    std::vector<int> before;
+    for (FrontPanel* p : view->Panels())
+        before.push_back(p->LedResults());
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_TRUE(waitFor(
+        [&] {
+            for (size_t i = 0; i < before.size(); ++i)
+                if (view->Panels()[i]->LedResults() == before[i])
+                    return false;
+            return true;
+        },
+        2 * interval + 5000));
+    const int most = static_cast<int>(clock.elapsed() / interval) + 2;
+    for (size_t i = 0; i < before.size(); ++i) {
+        FrontPanel* p = view->Panels()[i];
+        EXPECT_LE(p->LedResults() - before[i], most) << "unit " << i + 1;
+        EXPECT_FALSE(p->NoAnswer()) << "unit " << i + 1;
+    }
+    LedPacer::instance().SetNotice(nullptr);
 }
 
 TEST(StackViewWithoutSwitch, DiscoveryFailureIsReportedAndAStandAlonePanelShown) {

@@ -371,7 +371,7 @@ TEST(Options, RefusesBadOptionsWithAClearMessage) {
          "user eve: authentication is MD5, SHA, SHA-224, SHA-256, SHA-384 or SHA-512"},
         {{"--listen", "127.0.0.1:161", "--image", "x", "--user",
           "eve SHA-256 longenough AES-512 longenough"},
-         "user eve: privacy is DES, AES (AES-128), AES-192 or AES-256"},
+         "user eve: privacy is DES, AES (AES-128), AES-192, AES-256, AES-192-C or AES-256-C"},
         {{"--listen", "127.0.0.1:161", "--image", "x", "--verbose"}, "unknown option '--verbose'"},
         {{"--listen", "127.0.0.1:161", "--image", "x", "--models", "5020,5090"},
          "--models: unknown model '5090'"},

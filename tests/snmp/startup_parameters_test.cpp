@@ -201,15 +201,19 @@ TEST_F(StartupParametersTest, MaxRepetitionsOfTheFileChoosesGetBulk) {
         "AuthProtocol=0\nPrivProtocol=0\n";
     struct Row {
         std::string line;  // the MaxRepetitions line, if any
-        int repetitions;   // -1: refused
+        int repetitions;   // kRefused: refused
         const char* message;
-    } const rows[] = {
+    };
+    constexpr int kRefused = -100;
+    const Row rows[] = {
         {"", 0, ""},
         {"MaxRepetitions=\n", 0, ""},
         {"maxrepetitions = 25 \n", 25, ""},
         {"MaxRepetitions=0\n", 0, ""},
-        {"MaxRepetitions=many\n", -1, "'many' is not a valid integer value"},
-        {"MaxRepetitions=-5\n", -1, "the repetitions of a GETBULK cannot be negative (-5)"},
+        {"MaxRepetitions=auto\n", kAutoRepetitions, ""},
+        {"MaxRepetitions = Auto\n", kAutoRepetitions, ""},
+        {"MaxRepetitions=many\n", kRefused, "'many' is not a valid integer value"},
+        {"MaxRepetitions=-5\n", kRefused, "the repetitions of a GETBULK cannot be negative (-5)"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.line);
@@ -220,7 +224,7 @@ TEST_F(StartupParametersTest, MaxRepetitionsOfTheFileChoosesGetBulk) {
             ApplyArguments({"/I10.0.0.1", "/Rpub"}, dir.path() + "/", lp);
             EXPECT_EQ(SessionDevice.maxRepetitions, r.repetitions);
         } catch (const std::exception& e) {
-            EXPECT_EQ(r.repetitions, -1);
+            EXPECT_EQ(r.repetitions, kRefused);
             // The file and key, then what is wrong.
             EXPECT_EQ(
                 std::string(e.what()),

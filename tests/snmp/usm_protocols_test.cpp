@@ -37,6 +37,8 @@ const ProtocolCase kCases[] = {
     {"sha256aes128", authSHA256, "SHA-256", privAES128, "AES", "AES"},
     {"sha384aes256", authSHA384, "SHA-384", privAES256, "AES-256", "AES-256"},
     {"sha512aes256", authSHA512, "SHA-512", privAES256, "AES-256", "AES-256"},
+    {"sha224aes192r", authSHA224, "SHA-224", privAES192Reeder, "AES192C", "AES192C"},
+    {"sha256aes256r", authSHA256, "SHA-256", privAES256Reeder, "AES256C", "AES256C"},
 };
 
 constexpr char kAuthPass[] = "sha2authphrase";
@@ -165,7 +167,7 @@ TEST_F(UsmProtocolsTest, CodeOutsideTheTableIsRefusedBeforeAnythingIsSent) {
         {8, privAES128, -312, "(SNMPv3USM) Unsupported AuthProtocol!"},
         {0, privAES128, -312, "(SNMPv3USM) Unsupported AuthProtocol!"},
         {authNone, privAES128, -312, "(SNMPv3USM) Unsupported AuthProtocol!"},
-        {authSHA256, 6, -313, "(SNMPv3USM) Unsupported PrivProtocol!"},
+        {authSHA256, 8, -313, "(SNMPv3USM) Unsupported PrivProtocol!"},
         {authSHA256, privNone, -313, "(SNMPv3USM) Unsupported PrivProtocol!"},
     };
     // A port where nobody listens: a packet sent would time out instead.

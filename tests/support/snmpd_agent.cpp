@@ -65,28 +65,46 @@ bool SnmpdAgent::start(const std::vector<std::string>& extraConfig,
         conf << line << "\n";
     writeFile(dir_ + "/snmpd.conf", conf.str());
 
+    // The state snmpd keeps (its engine ID and boots) lives apart from the configuration, which
+    // it would otherwise overwrite when it stops.
+    std::filesystem::create_directory(dir_ + "/state");
     // A few tries: the free port may be taken between the look-up and snmpd's bind.
     for (int attempt = 0; attempt < 3; ++attempt) {
         port_ = freeUdpPort();
-        std::vector<std::string> argv = {"env",
-                                         "SNMP_PERSISTENT_DIR=" + dir_,
-                                         "MIBS=",
-                                         "/usr/sbin/snmpd",
-                                         "-f",
-                                         "-Lo",
-                                         "-C",
-                                         "-c",
-                                         dir_ + "/snmpd.conf",
-                                         "-p",
-                                         dir_ + "/snmpd.pid",
-                                         "udp:127.0.0.1:" + std::to_string(port_)};
-        if (!process_.start(argv))
-            return false;
-        if (waitForAgent(port_, kReadCommunity))
+        if (run())
             return true;
-        process_.stop();
     }
     return false;
+}
+
+bool SnmpdAgent::run() {
+    // -C reads no file but those named: the state of an earlier run is named when there is one.
+    std::string config = dir_ + "/snmpd.conf";
+    if (std::filesystem::exists(dir_ + "/state/snmpd.conf"))
+        config += "," + dir_ + "/state/snmpd.conf";
+    std::vector<std::string> argv = {"env",
+                                     "SNMP_PERSISTENT_DIR=" + dir_ + "/state",
+                                     "MIBS=",
+                                     "/usr/sbin/snmpd",
+                                     "-f",
+                                     "-Lo",
+                                     "-C",
+                                     "-c",
+                                     config,
+                                     "-p",
+                                     dir_ + "/snmpd.pid",
+                                     "udp:127.0.0.1:" + std::to_string(port_)};
+    if (!process_.start(argv))
+        return false;
+    if (waitForAgent(port_, kReadCommunity))
+        return true;
+    process_.stop();
+    return false;
+}
+
+bool SnmpdAgent::restart() {
+    process_.stop();
+    return run();
 }
 
 void SnmpdAgent::stop() {

@@ -12,7 +12,7 @@ struct SnmpdUser {
     std::string name;
     std::string authProtocol;  // "MD5", "SHA" or empty for noAuthNoPriv
     std::string authPass;
-    std::string privProtocol;  // "DES" or empty
+    std::string privProtocol;  // snmpd's createUser name ("DES", "AES192C", ...) or empty
     std::string privPass;
 };
 
@@ -31,6 +31,8 @@ public:
     bool start(const std::vector<std::string>& extraConfig = {},
                const std::vector<SnmpdUser>& users = defaultUsers());
     void stop();
+    // Stops snmpd and starts it again on the same port with the same engine ID, one boot later.
+    bool restart();
 
     int port() const { return port_; }
     std::string peer() const { return "127.0.0.1:" + std::to_string(port_); }
@@ -38,6 +40,8 @@ public:
     std::string output() const { return process_.output(); }  // snmpd's log
 
 private:
+    bool run();
+
     ChildProcess process_;
     int port_ = 0;
     std::string dir_;

@@ -29,17 +29,31 @@ std::vector<RecordedSet> recordedSets(const std::string& path) {
 
 bool SwitchSim::start(const std::string& image, const Args& options) {
     // A few tries: the free port may be taken between the look-up and the bind.
+    args_ = {"--image", image};
+    args_.insert(args_.end(), options.begin(), options.end());
     for (int attempt = 0; attempt < 3; ++attempt) {
         port_ = freeUdpPort();
-        Args argv = {QSX_SWITCHSIM, "--listen", peer(), "--image", image};
-        argv.insert(argv.end(), options.begin(), options.end());
-        if (!process_.start(argv))
-            return false;
-        if (process_.waitForOutput("ready"))
+        if (run())
             return true;
-        process_.stop();
     }
     return false;
+}
+
+bool SwitchSim::run() {
+    Args argv = {QSX_SWITCHSIM, "--listen", peer()};
+    argv.insert(argv.end(), args_.begin(), args_.end());
+    if (!process_.start(argv))
+        return false;
+    if (process_.waitForOutput("ready"))
+        return true;
+    process_.stop();
+    return false;
+}
+
+bool SwitchSim::restart(const Args& moreOptions) {
+    process_.stop();
+    args_.insert(args_.end(), moreOptions.begin(), moreOptions.end());
+    return run();
 }
 
 CommandResult SwitchSim::run(const std::string& tool, const Args& security, const Args& args,

@@ -34,6 +34,9 @@ public:
     // Starts the simulator with the image and any further options; waits for "ready".
     bool start(const std::string& image, const Args& options = {});
     int stop() { return process_.stop(); }
+    // Stops the simulator and starts it again on the same port with the same options and any
+    // further ones: a switch that restarted, with a new engine ID.
+    bool restart(const Args& moreOptions = {});
     std::string output() const { return process_.output(); }
     int port() const { return port_; }
     pid_t pid() const { return process_.pid(); }
@@ -44,8 +47,11 @@ public:
                       const Args& toolOptions = {"-t", "1", "-r", "1"}) const;
 
 private:
+    bool run();
+
     ChildProcess process_;
     int port_ = 0;
+    Args args_;
 };
 
 }  // namespace qsxtest

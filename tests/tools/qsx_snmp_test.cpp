@@ -142,6 +142,8 @@ TEST_F(QsxSnmpTest, ArgumentErrorsAreUsageErrors) {
         {{"walk", "--scalar", "1.3.6.1.2.1.2.2.1.1", "integer"}, "--scalar belongs"},
         {{"--bulk", "25", "get", kSysName, "displaystr"}, "--bulk belongs to walk"},
         {{"walk", "--bulk", "-1", "1.3.6.1.2.1.2.2.1.1", "integer"}, "--bulk takes a row count"},
+        {{"walk", "--bulk", "Auto", "1.3.6.1.2.1.2.2.1.1", "integer"}, "or auto, not 'Auto'"},
+        {{"--bulk", "auto", "get", kSysName, "displaystr"}, "--bulk belongs to walk"},
         {{"walk", "--bulk", "10001", "1.3.6.1.2.1.2.2.1.1", "integer"}, "--bulk takes a row"},
         {{"set", cell, "integer", "rstp"}, "value 'rstp' for 1.3.6.1.2.1.2.2.1.7.3: integer takes"},
         {{"set", cell, "integer", "2x"}, "value '2x' for"},
@@ -164,7 +166,7 @@ TEST_F(QsxSnmpTest, ArgumentErrorsAreUsageErrors) {
         {{"/nmd5des", "/v3", "get", kSysName, "displaystr"}, "/n counts only with version 3"},
         {{"/v3", "/l4", "get", kSysName, "displaystr"}, "/l takes the security level"},
         {{"/v3", "/a8", "get", kSysName, "displaystr"}, "(SNMPv3USM) Unsupported AuthProtocol!"},
-        {{"/v3", "/p6", "get", kSysName, "displaystr"}, "(SNMPv3USM) Unsupported PrivProtocol!"},
+        {{"/v3", "/p8", "get", kSysName, "displaystr"}, "(SNMPv3USM) Unsupported PrivProtocol!"},
         {{"/Rpub/Ievil", "get", kSysName, "displaystr"}, "the value of /R holds /I"},
         {{"/I", "get", kSysName, "displaystr"}, "/I needs the agent's address"},
         {{"get", kSysName, "displaystr", "--dry-run"}, "--dry-run belongs to set"},
@@ -516,6 +518,59 @@ TEST_F(QsxSnmpTest, BulkWalkPrintsTheLinesOfThePlainWalk) {
         EXPECT_EQ(bulk.exitCode, 0) << bulk.err;
         EXPECT_EQ(bulk.err, "");
         EXPECT_TRUE(bulk.out == plain.out) << version;
+    }
+}
+
+// --bulk auto reads the lines of the GET-NEXT walk whatever the agent: one that answers tooBig
+// past 30 values, and a slow one that loses a tenth of the requests. It tells the size it found
+// once; nothing failed on the way.
+TEST_F(QsxSnmpTest, BulkAutoReadsTheWholeTableAtTheSizeTheAgentTakes) {
+    const std::string entry =
+        "1.3.6.1.4.1." + std::to_string(VENDOR_ENTERPRISE_NUMBER) + ".11.70.6.2.3.1.1";
+    // The two index columns from the instance, and one column read: the size is in rows.
+    const Args walk = {"walk",       "--keys",  "2",          entry + ".1", "integer",
+                       entry + ".2", "integer", entry + ".3", "integer"};
+    struct Case {
+        const char* name;
+        Args simOptions;
+        int most;  // the size found is at most this
+    } const cases[] = {
+        {"quick", {}, 100},
+        {"tooBig past 30", {"--bulk-limit", "30"}, 30},
+        {"slow and lossy", {"--delay-ms", "300", "--drop", "10"}, 100},
+    };
+    std::string plain;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        qsxtest::SwitchSim huge;
+        Args options = {"--misbehave", "huge-table", "--link-flaps", "0"};
+        options.insert(options.end(), c.simOptions.begin(), c.simOptions.end());
+        ASSERT_TRUE(huge.start(qsxtest::simImage("stack.img"), options)) << huge.output();
+        auto run = [&](const Args& bulk) {
+            Args argv = {QSX_SNMP_PATH, "--port",   std::to_string(huge.port()),
+                         "/I127.0.0.1", "/Rravelo", "/v1"};
+            argv.insert(argv.end(), bulk.begin(), bulk.end());
+            argv.insert(argv.end(), walk.begin(), walk.end());
+            // 200 answers at 300 ms, and the lost ones asked again: minutes, not seconds.
+            return qsxtest::runCommand(argv, std::chrono::minutes(5));
+        };
+        if (plain.empty()) {
+            auto getNext = run({});
+            ASSERT_EQ(getNext.exitCode, 0) << getNext.err;
+            plain = getNext.out;
+            ASSERT_EQ(linesOf(plain).size(), 20000u);
+        }
+        auto automatic = run({"--bulk", "auto"});
+        EXPECT_EQ(automatic.exitCode, 0) << automatic.err;
+        EXPECT_TRUE(automatic.out == plain) << linesOf(automatic.out).size() << " lines";
+        // The notice of the size, and nothing else.
+        const std::string says =
+            "qsx-snmp: Tables of the agent 127.0.0.1:" + std::to_string(huge.port()) + " are read ";
+        ASSERT_EQ(automatic.err.rfind(says, 0), 0u) << automatic.err;
+        const int size = std::atoi(automatic.err.c_str() + says.size());
+        EXPECT_GE(size, 1);
+        EXPECT_LE(size, c.most);
+        EXPECT_EQ(automatic.err.substr(automatic.err.find('\n') + 1), "") << automatic.err;
     }
 }
 
