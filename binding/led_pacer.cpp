@@ -60,8 +60,8 @@ void LedPacer::Answered(NxSNMPRequest2Leds* leds) {
     const double took = std::chrono::duration<double, std::milli>(now - since).count();
     answerMs_ = answerMs_ == 0 ? took : answerMs_ + kWeight * (took - answerMs_);
     const double wanted = static_cast<double>(polls_.size()) * answerMs_ / kShare;
-    int interval = std::clamp(static_cast<int>(std::ceil(wanted / kStepMs)) * kStepMs, baseMs_,
-                              kLongestMs);
+    int interval =
+        std::clamp(static_cast<int>(std::ceil(wanted / kStepMs)) * kStepMs, baseMs_, kLongestMs);
     if (std::abs(interval - intervalMs_) > kChange * intervalMs_ || interval == baseMs_)
         Apply(interval);
 }
