@@ -132,7 +132,8 @@ TEST_F(JournaledDialogs, ValueNotTakenIsAFailureInTheWindow) {
     const QString status = child<QStatusBar>(*servers, "StatusBar1")->findChild<QLabel*>()->text();
     EXPECT_TRUE(status.contains("The switch accepted the write but holds '5' for Server Timeout"))
         << status.toStdString();
-    const WrittenValue* timeout = valueOf(records()[0], kServers + ".5");
+    const ChangeRecord record = records()[0];
+    const WrittenValue* timeout = valueOf(record, kServers + ".5");
     ASSERT_NE(timeout, nullptr);
     EXPECT_EQ(timeout->outcome, WriteOutcome::Differs);
 }
