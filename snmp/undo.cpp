@@ -6,23 +6,11 @@
 #include "snmp/change_journal.h"
 #include "snmp/option_list.h"
 #include "snmp/request.h"
+#include "snmp/typed_request.h"
 
 namespace qsx::snmp {
 
 namespace {
-
-// A read that tells an instance the switch does not have from a value.
-class InstanceReader : public NxSNMPRequest {
-public:
-    std::vector<uint8_t> types;
-
-protected:
-    void DecodeValue(int i, const NxSNMPVarBind& varbind) override {
-        types.resize(static_cast<size_t>(varList.Count()), asnNull);
-        types[static_cast<size_t>(i)] = varbind.type;
-        NxSNMPRequest::DecodeValue(i, varbind);
-    }
-};
 
 struct Instance {
     std::string oid, label;
@@ -34,7 +22,7 @@ std::vector<HeldValue> readNow(const ChangeRecord& record, const std::vector<Ins
     std::vector<HeldValue> now(instances.size());
     if (instances.empty())
         return now;
-    InstanceReader reader;
+    TypedRequest reader;
     reader.device.address = record.agent;
     reader.device.port = record.port;
     std::vector<NxSNMPVarDesc> table;

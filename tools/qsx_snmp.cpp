@@ -18,6 +18,7 @@
 #include "snmp/request.h"
 #include "snmp/startup_parameters.h"
 #include "snmp/syntax.h"
+#include "snmp/typed_request.h"
 #include "snmp/undo.h"
 #include "snmp/write_road.h"
 #include "snmp/write_roles.h"
@@ -31,18 +32,7 @@ namespace {
 
 constexpr char kNotDone[] = "(NOTDONE)";
 
-// A request that keeps the type of each value it read, to tell a missing object from a value.
-class ToolRequest : public NxSNMPRequest {
-public:
-    std::vector<uint8_t> types;
-
-protected:
-    void DecodeValue(int i, const NxSNMPVarBind& varbind) override {
-        types.resize(static_cast<size_t>(varList.Count()), asnNull);
-        types[static_cast<size_t>(i)] = varbind.type;
-        NxSNMPRequest::DecodeValue(i, varbind);
-    }
-};
+using ToolRequest = TypedRequest;
 
 std::string agentOf(const NxSNMPRequest& r) {
     return r.device.address + ":" + std::to_string(r.device.port);
